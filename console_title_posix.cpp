@@ -1,0 +1,60 @@
+// A terminal takes its window title from the sequence ESC ] 0 ; title BEL.
+// It is written to the controlling terminal, never to standard output or
+// standard error, so that redirected output holds only what the program
+// prints.
+
+#include "console.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A terminal that announces itself as dumb shows escape sequences as
+// garbage, and one that announces nothing at all may be anything.
+bool terminal_takes_titles()
+{
+	const char *term = std::getenv("TERM");
+	return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
+
+} // namespace
+
+BOOL SetConsoleTitleA(LPCSTR title)
+{
+	if (!terminal_takes_titles())
+		return 0;
+
+	// The sequence goes out in one write so that nothing else on the
+	// terminal can land inside it. Control bytes in the title would end
+	// the sequence early, so they are left out.
+	static const char start[] = "\033]0;";
+	char sequence[256];
+	std::size_t length = sizeof start - 1;
+	std::memcpy(sequence, start, length);
+	for (const char *c = title; *c != '\0' && length < sizeof sequence - 1; c++) {
+		const auto byte = static_cast<unsigned char>(*c);
+		if (byte >= 0x20 && byte != 0x7f)
+			sequence[length++] = *c;
+	}
+	sequence[length++] = '\a';
+
+	const int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+	if (tty == -1)
+		return 0;
+
+	// A background job does not retitle the window, and with `stty tostop`
+	// its write would stop it.
+	ssize_t written = -1;
+	if (tcgetpgrp(tty) == getpgrp()) {
+		do
+			written = write(tty, sequence, length);
+		while (written == -1 && errno == EINTR);
+	}
+	close(tty);
+	return written == static_cast<ssize_t>(length);
+}

@@ -1,0 +1,58 @@
+// What the program is meant to print, and how the tests start it.
+
+#ifndef ARRAY_REPORT_TESTS_EXPECTED_H
+#define ARRAY_REPORT_TESTS_EXPECTED_H
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "process.h"
+
+namespace expected {
+
+inline constexpr std::array<std::string_view, 12> lines = {
+        "Array values using pointer ",
+        "*(p + 0) : 1000",
+        "*(p + 1) : 2",
+        "*(p + 2) : 3.4",
+        "*(p + 3) : 17",
+        "*(p + 4) : 50",
+        "Array values using balance as address ",
+        "*(balance + 0) : 1000",
+        "*(balance + 1) : 2",
+        "*(balance + 2) : 3.4",
+        "*(balance + 3) : 17",
+        "*(balance + 4) : 50",
+};
+
+// The twelve lines, each ended by end_of_line.
+inline std::string output(const std::string &end_of_line = "\n")
+{
+	std::string all;
+	for (const auto line : lines)
+		all.append(line).append(end_of_line);
+	return all;
+}
+
+inline constexpr std::string_view title = "array-report.example.org";
+
+// What a terminal is sent to set that title.
+inline std::string title_sequence()
+{
+	return "\033]0;" + std::string(title) + "\a";
+}
+
+} // namespace expected
+
+// The native program, started with nothing but the given arguments.
+inline process::Launch array_report(std::vector<std::string> args = {})
+{
+	process::Launch launch;
+	launch.argv.emplace_back(ARRAY_REPORT_PROGRAM);
+	launch.argv.insert(launch.argv.end(), args.begin(), args.end());
+	return launch;
+}
+
+#endif

@@ -1,0 +1,119 @@
+// The report itself: the same twelve lines wherever they go, whatever the
+// program is given.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "expected.h"
+#include "process.h"
+#include "temp_dir.h"
+
+namespace {
+
+void expect_report(const process::Outcome &outcome)
+{
+	EXPECT_EQ(outcome.out, expected::output());
+	EXPECT_EQ(outcome.err, "");
+	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
+}
+
+TEST(Report, WritesExactlyTheTwelveLinesToAPipe)
+{
+	expect_report(process::run(array_report()));
+}
+
+TEST(Report, WritesExactlyTheTwelveLinesToAFile)
+{
+	TempDir dir;
+	const std::string path = dir.path() + "/out.txt";
+	FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+
+	auto launch = array_report();
+	launch.out = process::Stream::to(file.get());
+	const auto outcome = process::run(launch);
+
+	EXPECT_EQ(read_file(path), expected::output());
+	EXPECT_EQ(outcome.err, "");
+	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
+}
+
+struct Arguments {
+	const char *name;
+	std::vector<std::string> args;
+};
+
+class IgnoresArguments : public testing::TestWithParam<Arguments> {};
+
+TEST_P(IgnoresArguments, OutputAndExitStatusUnchanged)
+{
+	expect_report(process::run(array_report(GetParam().args)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Report, IgnoresArguments,
+        testing::Values(Arguments{"None", {}}, Arguments{"Help", {"--help"}},
+                        Arguments{"Version", {"-v"}},
+                        Arguments{"SeveralWords", {"one", "two", "three", "--", "-x"}},
+                        Arguments{"EmptyString", {""}},
+                        Arguments{"NotUtf8", {"\xff\xfe\x80", "caf\xe9"}},
+                        Arguments{"VeryLong", {std::string(100000, 'a')}}),
+        [](const testing::TestParamInfo<Arguments> &param) { return param.param.name; });
+
+TEST(Report, IgnoresJunkOnStandardInput)
+{
+	auto launch = array_report();
+	launch.in = process::Stream::capture();
+	launch.input = std::string("junk\n\0\xff 42 -1e999\n", 18) + std::string(8192, 'x');
+	expect_report(process::run(launch));
+}
+
+TEST(Report, RunsWithStandardInputClosed)
+{
+	auto launch = array_report();
+	launch.in = process::Stream::closed();
+	expect_report(process::run(launch));
+}
+
+// A locale whose decimal point is a comma, made for the test because few
+// machines have one built.
+class CommaLocale : public testing::Test {
+protected:
+	void SetUp() override
+	{
+		process::Launch localedef;
+		localedef.argv = {"/usr/bin/localedef",       "-i", "de_DE", "-f", "UTF-8",
+		                  dir.path() + "/de_DE.UTF-8"};
+		if (access(localedef.argv[0].c_str(), X_OK) != 0)
+			GTEST_SKIP() << "localedef is not installed";
+		// It unpacks its character maps through a pipe of its own standard input.
+		localedef.in = process::Stream::capture();
+		process::run(localedef);
+
+		process::Launch probe;
+		probe.argv = {"/usr/bin/locale", "decimal_point"};
+		probe.env = environment();
+		if (access(probe.argv[0].c_str(), X_OK) != 0 || process::run(probe).out != ",\n")
+			GTEST_SKIP() << "no de_DE locale could be made (the locales package "
+			                "brings the tool and its sources)";
+	}
+
+	[[nodiscard]] std::vector<std::string> environment() const
+	{
+		return {"LOCPATH=" + dir.path(), "LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
+	}
+
+	TempDir dir;
+};
+
+TEST_F(CommaLocale, StillPrintsAPointAsTheDecimalSeparator)
+{
+	auto launch = array_report();
+	launch.env = environment();
+	expect_report(process::run(launch));
+}
+
+} // namespace

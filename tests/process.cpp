@@ -1,0 +1,234 @@
+#include "process.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace process {
+
+namespace {
+
+[[noreturn]] void fail(const char *what)
+{
+	throw std::system_error(errno, std::generic_category(), what);
+}
+
+std::vector<char *> pointers(const std::vector<std::string> &strings)
+{
+	std::vector<char *> result;
+	result.reserve(strings.size() + 1);
+	for (const auto &s : strings)
+		result.push_back(const_cast<char *>(s.c_str()));
+	result.push_back(nullptr);
+	return result;
+}
+
+// In the child, between fork and exec: only async-signal-safe calls.
+void attach(const Stream &stream, int child_end, int target)
+{
+	switch (stream.kind) {
+	case Stream::Capture:
+		dup2(child_end, target);
+		break;
+	case Stream::Fd:
+		dup2(stream.fd, target);
+		break;
+	case Stream::Closed:
+		close(target);
+		break;
+	}
+}
+
+void append_available(int fd, std::string &to, bool &open)
+{
+	char buffer[4096];
+	const ssize_t n = ::read(fd, buffer, sizeof buffer);
+	if (n > 0)
+		to.append(buffer, static_cast<std::size_t>(n));
+	else if (n == 0 || errno != EINTR)
+		open = false;
+}
+
+} // namespace
+
+bool Outcome::exited_with(int code) const
+{
+	return WIFEXITED(wait_status) && WEXITSTATUS(wait_status) == code;
+}
+
+std::string Outcome::status() const
+{
+	if (WIFEXITED(wait_status))
+		return "exited with " + std::to_string(WEXITSTATUS(wait_status));
+	if (WIFSIGNALED(wait_status))
+		return "killed by signal " + std::to_string(WTERMSIG(wait_status));
+	return "wait status " + std::to_string(wait_status);
+}
+
+Pair::~Pair()
+{
+	close_read();
+	close_write();
+}
+
+void Pair::close_read()
+{
+	if (read != -1)
+		::close(read);
+	read = -1;
+}
+
+void Pair::close_write()
+{
+	if (write != -1)
+		::close(write);
+	write = -1;
+}
+
+void make_pipe(Pair &pair)
+{
+	int fds[2];
+	if (pipe2(fds, O_CLOEXEC) == -1)
+		fail("pipe2");
+	pair.read = fds[0];
+	pair.write = fds[1];
+}
+
+void make_seqpacket(Pair &pair)
+{
+	int fds[2];
+	if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds) == -1)
+		fail("socketpair");
+	pair.read = fds[0];
+	pair.write = fds[1];
+	shutdown(pair.read, SHUT_WR);
+}
+
+void make_terminal(Pair &pair)
+{
+	pair.read = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+	if (pair.read == -1)
+		fail("posix_openpt");
+	if (grantpt(pair.read) == -1 || unlockpt(pair.read) == -1)
+		fail("grantpt");
+	const char *name = ptsname(pair.read);
+	if (name == nullptr)
+		fail("ptsname");
+	pair.write = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+	if (pair.write == -1)
+		fail("open pty");
+	termios mode{};
+	if (tcgetattr(pair.write, &mode) == -1)
+		fail("tcgetattr");
+	cfmakeraw(&mode);
+	if (tcsetattr(pair.write, TCSANOW, &mode) == -1)
+		fail("tcsetattr");
+}
+
+std::string read_all(int fd)
+{
+	std::string result;
+	char buffer[4096];
+	for (;;) {
+		const ssize_t n = ::read(fd, buffer, sizeof buffer);
+		if (n > 0)
+			result.append(buffer, static_cast<std::size_t>(n));
+		else if (n == -1 && errno == EINTR)
+			continue;
+		else if (n == 0 || errno == EIO)
+			return result;
+		else
+			fail("read");
+	}
+}
+
+Outcome run(const Launch &launch)
+{
+	if (launch.argv.empty())
+		throw std::invalid_argument("process::run: empty argv");
+
+	Pair in;
+	Pair out;
+	Pair err;
+	if (launch.in.kind == Stream::Capture)
+		make_pipe(in);
+	if (launch.out.kind == Stream::Capture)
+		make_pipe(out);
+	if (launch.err.kind == Stream::Capture)
+		make_pipe(err);
+
+	auto argv = pointers(launch.argv);
+	auto envp = pointers(launch.env);
+
+	const pid_t pid = fork();
+	if (pid == -1)
+		fail("fork");
+	if (pid == 0) {
+		setsid();
+		if (launch.controlling_terminal != -1)
+			(void)ioctl(launch.controlling_terminal, TIOCSCTTY, 0);
+		attach(launch.in, in.read, STDIN_FILENO);
+		attach(launch.out, out.write, STDOUT_FILENO);
+		attach(launch.err, err.write, STDERR_FILENO);
+		// A disposition of SIG_IGN would survive exec and hide what the
+		// program does about a broken pipe.
+		(void)signal(SIGPIPE, SIG_DFL);
+		execve(argv[0], argv.data(), envp.data());
+		_exit(127);
+	}
+
+	in.close_read();
+	out.close_write();
+	err.close_write();
+
+	if (in.write != -1) {
+		// The child may leave without reading; that is no error here.
+		const auto previous = signal(SIGPIPE, SIG_IGN);
+		std::size_t sent = 0;
+		while (sent < launch.input.size()) {
+			const ssize_t n = ::write(in.write, launch.input.data() + sent,
+			                          launch.input.size() - sent);
+			if (n <= 0 && errno != EINTR)
+				break;
+			if (n > 0)
+				sent += static_cast<std::size_t>(n);
+		}
+		(void)signal(SIGPIPE, previous);
+		in.close_write();
+	}
+
+	Outcome outcome;
+	bool out_open = out.read != -1;
+	bool err_open = err.read != -1;
+	while (out_open || err_open) {
+		pollfd fds[2] = {{out_open ? out.read : -1, POLLIN, 0},
+		                 {err_open ? err.read : -1, POLLIN, 0}};
+		if (poll(fds, 2, -1) == -1) {
+			if (errno == EINTR)
+				continue;
+			fail("poll");
+		}
+		if (fds[0].revents != 0)
+			append_available(out.read, outcome.out, out_open);
+		if (fds[1].revents != 0)
+			append_available(err.read, outcome.err, err_open);
+	}
+
+	while (waitpid(pid, &outcome.wait_status, 0) == -1)
+		if (errno != EINTR)
+			fail("waitpid");
+	return outcome;
+}
+
+} // namespace process
