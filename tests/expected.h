@@ -1,4 +1,4 @@
-// What the program is meant to print, and how the tests start it.
+// What the program is meant to print.
 
 #ifndef ARRAY_REPORT_TESTS_EXPECTED_H
 #define ARRAY_REPORT_TESTS_EXPECTED_H
@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "process.h"
 
 namespace expected {
 
@@ -45,14 +43,5 @@ inline std::string title_sequence()
 }
 
 } // namespace expected
-
-// The native program, started with nothing but the given arguments.
-inline process::Launch array_report(std::vector<std::string> args = {})
-{
-	process::Launch launch;
-	launch.argv.emplace_back(ARRAY_REPORT_PROGRAM);
-	launch.argv.insert(launch.argv.end(), args.begin(), args.end());
-	return launch;
-}
 
 #endif

@@ -9,6 +9,7 @@
 
 #include "expected.h"
 #include "process.h"
+#include "program.h"
 #include "temp_dir.h"
 
 namespace {

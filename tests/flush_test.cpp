@@ -11,6 +11,7 @@
 
 #include "expected.h"
 #include "process.h"
+#include "program.h"
 
 namespace {
 

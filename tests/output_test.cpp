@@ -8,8 +8,10 @@
 
 #include <unistd.h>
 
+#include "argument_cases.h"
 #include "expected.h"
 #include "process.h"
+#include "program.h"
 #include "temp_dir.h"
 
 namespace {
@@ -41,11 +43,6 @@ TEST(Report, WritesExactlyTheTwelveLinesToAFile)
 	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
 }
 
-struct Arguments {
-	const char *name;
-	std::vector<std::string> args;
-};
-
 class IgnoresArguments : public testing::TestWithParam<Arguments> {};
 
 TEST_P(IgnoresArguments, OutputAndExitStatusUnchanged)
@@ -53,15 +50,9 @@ TEST_P(IgnoresArguments, OutputAndExitStatusUnchanged)
 	expect_report(process::run(array_report(GetParam().args)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Report, IgnoresArguments,
-        testing::Values(Arguments{"None", {}}, Arguments{"Help", {"--help"}},
-                        Arguments{"Version", {"-v"}},
-                        Arguments{"SeveralWords", {"one", "two", "three", "--", "-x"}},
-                        Arguments{"EmptyString", {""}},
-                        Arguments{"NotUtf8", {"\xff\xfe\x80", "caf\xe9"}},
-                        Arguments{"VeryLong", {std::string(100000, 'a')}}),
-        [](const testing::TestParamInfo<Arguments> &param) { return param.param.name; });
+// Linux lets one argument be up to 128 KiB long.
+INSTANTIATE_TEST_SUITE_P(Report, IgnoresArguments, testing::ValuesIn(argument_cases(100000)),
+                         argument_case_name);
 
 TEST(Report, IgnoresJunkOnStandardInput)
 {

@@ -50,14 +50,21 @@ void attach(const Stream &stream, int child_end, int target)
 	}
 }
 
+// Reads what a pipe holds now, without waiting for more.
 void append_available(int fd, std::string &to, bool &open)
 {
 	char buffer[4096];
-	const ssize_t n = ::read(fd, buffer, sizeof buffer);
-	if (n > 0)
-		to.append(buffer, static_cast<std::size_t>(n));
-	else if (n == 0 || errno != EINTR)
-		open = false;
+	for (;;) {
+		const ssize_t n = ::read(fd, buffer, sizeof buffer);
+		if (n > 0) {
+			to.append(buffer, static_cast<std::size_t>(n));
+			continue;
+		}
+		if (n == 0 || (errno != EINTR && errno != EAGAIN))
+			open = false;
+		if (n == 0 || errno != EINTR)
+			return;
+	}
 }
 
 } // namespace
@@ -208,26 +215,29 @@ Outcome run(const Launch &launch)
 		in.close_write();
 	}
 
+	// Everything the child wrote is in the pipes by the time it has
+	// exited, so the run ends there: a process it left behind, such as a
+	// server it started, may hold the pipes open for a long while yet.
 	Outcome outcome;
 	bool out_open = out.read != -1;
 	bool err_open = err.read != -1;
-	while (out_open || err_open) {
+	for (int fd : {out.read, err.read})
+		if (fd != -1)
+			fcntl(fd, F_SETFL, O_NONBLOCK);
+	for (bool exited = false; !exited;) {
 		pollfd fds[2] = {{out_open ? out.read : -1, POLLIN, 0},
 		                 {err_open ? err.read : -1, POLLIN, 0}};
-		if (poll(fds, 2, -1) == -1) {
-			if (errno == EINTR)
-				continue;
+		if (poll(fds, 2, 20) == -1 && errno != EINTR)
 			fail("poll");
-		}
-		if (fds[0].revents != 0)
+		const pid_t done = waitpid(pid, &outcome.wait_status, WNOHANG);
+		if (done == -1 && errno != EINTR)
+			fail("waitpid");
+		exited = done == pid;
+		if (out_open)
 			append_available(out.read, outcome.out, out_open);
-		if (fds[1].revents != 0)
+		if (err_open)
 			append_available(err.read, outcome.err, err_open);
 	}
-
-	while (waitpid(pid, &outcome.wait_status, 0) == -1)
-		if (errno != EINTR)
-			fail("waitpid");
 	return outcome;
 }
 

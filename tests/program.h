@@ -1,0 +1,21 @@
+// The native program as the tests start it.
+
+#ifndef ARRAY_REPORT_TESTS_PROGRAM_H
+#define ARRAY_REPORT_TESTS_PROGRAM_H
+
+#include <string>
+#include <vector>
+
+#include "process.h"
+
+// Started with nothing but the given arguments: no environment, standard
+// input closed, standard output and standard error captured.
+inline process::Launch array_report(const std::vector<std::string> &args = {})
+{
+	process::Launch launch;
+	launch.argv.emplace_back(ARRAY_REPORT_PROGRAM);
+	launch.argv.insert(launch.argv.end(), args.begin(), args.end());
+	return launch;
+}
+
+#endif
