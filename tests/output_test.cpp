@@ -9,19 +9,13 @@
 #include <unistd.h>
 
 #include "argument_cases.h"
+#include "checks.h"
 #include "expected.h"
 #include "process.h"
 #include "program.h"
 #include "temp_dir.h"
 
 namespace {
-
-void expect_report(const process::Outcome &outcome)
-{
-	EXPECT_EQ(outcome.out, expected::output());
-	EXPECT_EQ(outcome.err, "");
-	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
-}
 
 TEST(Report, WritesExactlyTheTwelveLinesToAPipe)
 {
@@ -30,17 +24,7 @@ TEST(Report, WritesExactlyTheTwelveLinesToAPipe)
 
 TEST(Report, WritesExactlyTheTwelveLinesToAFile)
 {
-	TempDir dir;
-	const std::string path = dir.path() + "/out.txt";
-	FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-
-	auto launch = array_report();
-	launch.out = process::Stream::to(file.get());
-	const auto outcome = process::run(launch);
-
-	EXPECT_EQ(read_file(path), expected::output());
-	EXPECT_EQ(outcome.err, "");
-	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
+	expect_report(run_to_file(array_report()));
 }
 
 class IgnoresArguments : public testing::TestWithParam<Arguments> {};

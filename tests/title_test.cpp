@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include <fcntl.h>
-
+#include "checks.h"
 #include "expected.h"
 #include "process.h"
 #include "program.h"
@@ -46,18 +45,9 @@ TEST_F(Title, GetsTheTitleOnceBeforeTheTwelveLines)
 
 TEST_F(Title, GetsTheTitleWhileStdoutGoesToAFile)
 {
-	TempDir dir;
-	const std::string path = dir.path() + "/out.txt";
-	FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-	auto launch = on_terminal("xterm");
-	launch.out = process::Stream::to(file.get());
-
-	const auto outcome = process::run(launch);
-
+	const auto outcome = run_to_file(on_terminal("xterm"));
 	EXPECT_EQ(screen(), expected::title_sequence());
-	EXPECT_EQ(read_file(path), expected::output());
-	EXPECT_EQ(outcome.err, "");
-	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
+	expect_report(outcome);
 }
 
 class TerminalWithoutTitles : public Title, public testing::WithParamInterface<const char *> {};
@@ -81,10 +71,7 @@ TEST_F(Title, WithoutAControllingTerminalOutputAndExitAreUnchanged)
 {
 	auto launch = array_report();
 	launch.env = {"TERM=xterm"};
-	const auto outcome = process::run(launch);
-	EXPECT_EQ(outcome.out, expected::output());
-	EXPECT_EQ(outcome.err, "");
-	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
+	expect_report(process::run(launch));
 }
 
 } // namespace

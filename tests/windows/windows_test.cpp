@@ -17,13 +17,14 @@
 #include <unistd.h>
 
 #include "argument_cases.h"
+#include "checks.h"
 #include "expected.h"
 #include "process.h"
 #include "temp_dir.h"
 
 namespace {
 
-constexpr const char *crlf = "\r\n";
+const char *const crlf = "\r\n";
 
 class Windows : public testing::Test {
 protected:
@@ -61,33 +62,16 @@ protected:
 		std::replace(path.begin(), path.end(), '/', '\\');
 		return "Z:" + path;
 	}
-
-	static void expect_report(const process::Outcome &outcome)
-	{
-		EXPECT_EQ(outcome.out, expected::output(crlf));
-		EXPECT_EQ(outcome.err, "");
-		EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
-	}
 };
 
 TEST_F(Windows, WritesTheTwelveLinesWithCrLfToAPipe)
 {
-	expect_report(process::run(array_report()));
+	expect_report(process::run(array_report()), crlf);
 }
 
 TEST_F(Windows, WritesTheTwelveLinesWithCrLfToAFile)
 {
-	TempDir dir;
-	const std::string path = dir.path() + "/out.txt";
-	FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-	auto launch = array_report();
-	launch.out = process::Stream::to(file.get());
-
-	const auto outcome = process::run(launch);
-
-	EXPECT_EQ(read_file(path), expected::output(crlf));
-	EXPECT_EQ(outcome.err, "");
-	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
+	expect_report(run_to_file(array_report()), crlf);
 }
 
 TEST_F(Windows, WithoutAnyConsoleOutputAndExitAreUnchanged)
@@ -97,14 +81,14 @@ TEST_F(Windows, WithoutAnyConsoleOutputAndExitAreUnchanged)
 	auto launch = array_report();
 	launch.env.emplace_back("TERM=xterm");
 	launch.in = process::Stream::closed();
-	expect_report(process::run(launch));
+	expect_report(process::run(launch), crlf);
 }
 
 class WindowsArguments : public Windows, public testing::WithParamInterface<Arguments> {};
 
 TEST_P(WindowsArguments, OutputAndExitStatusUnchanged)
 {
-	expect_report(process::run(array_report(GetParam().args)));
+	expect_report(process::run(array_report(GetParam().args)), crlf);
 }
 
 // A Windows command line holds at most 32767 characters in all.
