@@ -67,6 +67,29 @@ void append_available(int fd, std::string &to, bool &open)
 	}
 }
 
+// In the child that leads the session: starts the program in a process
+// group of its own, so that it is not the terminal's foreground job, and
+// passes on how it ended.
+[[noreturn]] void run_as_background_job(const char *path, char *const argv[], char *const envp[])
+{
+	const pid_t job = fork();
+	if (job == 0) {
+		setpgid(0, 0);
+		execve(path, argv, envp);
+		_exit(127);
+	}
+	setpgid(job, job);
+	int status = 0;
+	while (waitpid(job, &status, WUNTRACED) == -1)
+		if (errno != EINTR)
+			_exit(126);
+	if (WIFSTOPPED(status)) {
+		kill(job, SIGKILL);
+		_exit(job_stopped);
+	}
+	_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+}
+
 } // namespace
 
 bool Outcome::exited_with(int code) const
@@ -191,6 +214,8 @@ Outcome run(const Launch &launch)
 		// A disposition of SIG_IGN would survive exec and hide what the
 		// program does about a broken pipe.
 		(void)signal(SIGPIPE, SIG_DFL);
+		if (launch.background_job)
+			run_as_background_job(argv[0], argv.data(), envp.data());
 		execve(argv[0], argv.data(), envp.data());
 		_exit(127);
 	}

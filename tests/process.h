@@ -30,9 +30,16 @@ struct Launch {
 	// The child always starts a session of its own; given a terminal, that
 	// terminal becomes its controlling terminal, otherwise it has none.
 	int controlling_terminal = -1;
+	// Runs the program as a background job of that terminal: in a process
+	// group of its own, while the session's leader keeps the foreground and
+	// waits for it. A job that the terminal stops is killed and reported as
+	// exit status job_stopped.
+	bool background_job = false;
 	// Written to the child's standard input when in is Capture.
 	std::string input;
 };
+
+constexpr int job_stopped = 125;
 
 struct Outcome {
 	int wait_status = 0;

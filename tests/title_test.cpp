@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <termios.h>
+
 #include "checks.h"
 #include "expected.h"
 #include "process.h"
@@ -66,6 +68,24 @@ INSTANTIATE_TEST_SUITE_P(Title, TerminalWithoutTitles, testing::Values("dumb", "
 	                         return *param.param == '\0' ? std::string("TermUnset")
 	                                                     : std::string("TermDumb");
                          });
+
+TEST_F(Title, ABackgroundJobLeavesTheTerminalAlone)
+{
+	// With tostop set, a background job that writes to its terminal is
+	// stopped; one that does not is not noticed.
+	termios mode{};
+	ASSERT_EQ(tcgetattr(pty.write, &mode), 0);
+	mode.c_lflag |= TOSTOP;
+	ASSERT_EQ(tcsetattr(pty.write, TCSANOW, &mode), 0);
+	auto launch = on_terminal("xterm");
+	launch.out = process::Stream::capture();
+	launch.background_job = true;
+
+	const auto outcome = process::run(launch);
+
+	expect_report(outcome); // a stopped job shows as exit status process::job_stopped
+	EXPECT_EQ(screen(), "");
+}
 
 TEST_F(Title, WithoutAControllingTerminalOutputAndExitAreUnchanged)
 {
