@@ -30,17 +30,13 @@ BOOL SetConsoleTitleA(LPCSTR title)
 		return 0;
 
 	// The sequence goes out in one write so that nothing else on the
-	// terminal can land inside it. Control bytes in the title would end
-	// the sequence early, so they are left out.
+	// terminal can land inside it; a title too long for the buffer is cut.
 	static const char start[] = "\033]0;";
 	char sequence[256];
 	std::size_t length = sizeof start - 1;
 	std::memcpy(sequence, start, length);
-	for (const char *c = title; *c != '\0' && length < sizeof sequence - 1; c++) {
-		const auto byte = static_cast<unsigned char>(*c);
-		if (byte >= 0x20 && byte != 0x7f)
-			sequence[length++] = *c;
-	}
+	for (const char *c = title; *c != '\0' && length < sizeof sequence - 1; c++)
+		sequence[length++] = *c;
 	sequence[length++] = '\a';
 
 	const int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
