@@ -40,8 +40,8 @@ protected:
 		process::Launch launch;
 		launch.argv = {WINE};
 		launch.argv.insert(launch.argv.end(), args.begin(), args.end());
-		const auto wine = std::string(WINE);
-		const std::string wine_dir = wine.substr(0, wine.rfind('/'));
+		const auto wine_path = std::string(WINE);
+		const std::string wine_dir = wine_path.substr(0, wine_path.rfind('/'));
 		const auto prefix = std::string(WINE_PREFIX);
 		launch.env = {"PATH=" + wine_dir + ":/usr/bin:/bin", "HOME=" + prefix + "/..",
 		              "WINEPREFIX=" + prefix, "WINEDEBUG=-all",
@@ -95,26 +95,23 @@ TEST_P(WindowsArguments, OutputAndExitStatusUnchanged)
 INSTANTIATE_TEST_SUITE_P(Windows, WindowsArguments, testing::ValuesIn(argument_cases(32000)),
                          argument_case_name);
 
-// Reads a terminal's master side on a thread of its own while the programs
-// on the terminal run, so that they never block on a full terminal.
-class TerminalReader {
+// Reads and throws away what reaches a terminal's master side, on a thread
+// of its own, so that the programs on the terminal never block on a full
+// one. When it goes out of scope it stops once the terminal has been quiet
+// for a moment.
+class TerminalDrain {
 public:
-	explicit TerminalReader(int master) : thread_([this, master] { read(master); }) {}
-	TerminalReader(const TerminalReader &) = delete;
-	TerminalReader &operator=(const TerminalReader &) = delete;
-	~TerminalReader() { finish(); }
-
-	// Stops once the terminal has been quiet for a moment.
-	std::string finish()
+	explicit TerminalDrain(int master) : thread_([this, master] { drain(master); }) {}
+	TerminalDrain(const TerminalDrain &) = delete;
+	TerminalDrain &operator=(const TerminalDrain &) = delete;
+	~TerminalDrain()
 	{
 		finishing_ = true;
-		if (thread_.joinable())
-			thread_.join();
-		return screen_;
+		thread_.join();
 	}
 
 private:
-	void read(int master)
+	void drain(int master) const
 	{
 		char buffer[4096];
 		for (;;) {
@@ -122,16 +119,11 @@ private:
 			const int n = poll(&ready, 1, 200);
 			if (n == 0 && finishing_)
 				return;
-			if (n <= 0)
-				continue;
-			const ssize_t got = ::read(master, buffer, sizeof buffer);
-			if (got <= 0)
+			if (n > 0 && ::read(master, buffer, sizeof buffer) <= 0)
 				return;
-			screen_.append(buffer, static_cast<std::size_t>(got));
 		}
 	}
 
-	std::string screen_;
 	std::atomic<bool> finishing_{false};
 	std::thread thread_;
 };
@@ -151,10 +143,9 @@ TEST_F(Windows, SetsTheTitleOfTheConsoleItRunsIn)
 
 	process::Outcome outcome;
 	{
-		TerminalReader reader(pty.read);
+		const TerminalDrain drain(pty.read);
 		outcome = process::run(launch);
 		pty.close_write();
-		reader.finish();
 	}
 
 	ASSERT_TRUE(outcome.exited_with(0)) << "title-probe " << outcome.status();
