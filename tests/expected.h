@@ -6,7 +6,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace expected {
 
@@ -25,8 +24,16 @@ inline constexpr std::array<std::string_view, 12> lines = {
         "*(balance + 4) : 50",
 };
 
-// The twelve lines, each ended by end_of_line.
-inline std::string output(const std::string &end_of_line = "\n")
+// The program ends each line with one '\n'; the Windows runtime's text mode
+// turns it into CR LF on the way out.
+#ifdef _WIN32
+inline constexpr std::string_view end_of_line = "\r\n";
+#else
+inline constexpr std::string_view end_of_line = "\n";
+#endif
+
+// The twelve lines, each with its line end.
+inline std::string output()
 {
 	std::string all;
 	for (const auto line : lines)

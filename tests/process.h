@@ -1,5 +1,7 @@
 // Runs a program the way a shell or a pipe would, with each standard stream
-// set up as a test needs it, and collects what came back.
+// set up as a test needs it, and collects what came back. The cases see only
+// this; process_posix.cpp and process_windows.cpp say how each platform
+// does it.
 
 #ifndef ARRAY_REPORT_TESTS_PROCESS_H
 #define ARRAY_REPORT_TESTS_PROCESS_H
@@ -9,15 +11,22 @@
 
 namespace process {
 
+// A file descriptor, or a Windows HANDLE.
+#ifdef _WIN32
+using Handle = void *;
+#else
+using Handle = int;
+#endif
+
 // Where one of the child's standard streams goes.
 struct Stream {
-	enum Kind { Capture, Fd, Closed };
+	enum Kind { Capture, Given, Closed };
 	Kind kind = Capture;
-	int fd = -1;
+	Handle handle{};
 
 	static Stream capture() { return {}; }
-	static Stream to(int fd) { return {Fd, fd}; }
-	static Stream closed() { return {Closed, -1}; }
+	static Stream to(Handle handle) { return {Given, handle}; }
+	static Stream closed() { return {Closed, {}}; }
 };
 
 struct Launch {
@@ -27,22 +36,29 @@ struct Launch {
 	Stream in = Stream::closed();
 	Stream out = Stream::capture();
 	Stream err = Stream::capture();
+	// Written to the child's standard input when in is Capture.
+	std::string input;
+#ifdef _WIN32
+	// Started with no console at all, as a service or a scheduled task
+	// may be; otherwise it shares the test's console, when there is one.
+	bool detached = false;
+#else
 	// The child always starts a session of its own; given a terminal, that
 	// terminal becomes its controlling terminal, otherwise it has none.
-	int controlling_terminal = -1;
+	Handle controlling_terminal = -1;
 	// Runs the program as a background job of that terminal: in a process
 	// group of its own, while the session's leader keeps the foreground and
 	// waits for it. A job that the terminal stops is killed and reported as
 	// exit status job_stopped.
 	bool background_job = false;
-	// Written to the child's standard input when in is Capture.
-	std::string input;
+#endif
 };
 
 constexpr int job_stopped = 125;
 
 struct Outcome {
-	int wait_status = 0;
+	// A wait status on POSIX, an exit code on Windows.
+	unsigned long status_word = 0;
 	std::string out;
 	std::string err;
 
@@ -53,15 +69,14 @@ struct Outcome {
 
 Outcome run(const Launch &launch);
 
-// Reads until end of file; on a terminal's master side, the slave's last
-// close reads as the end.
-std::string read_all(int fd);
+// Reads until end of file, or until the last writer has gone.
+std::string read_all(Handle handle);
 
-// A pipe, a socket pair or a pseudo-terminal whose ends close themselves.
+// Two ends of a pipe or of something like one, which close themselves.
 struct Pair {
-	int read = -1;
-	int write = -1;
-	Pair() = default;
+	Handle read{};
+	Handle write{};
+	Pair();
 	Pair(const Pair &) = delete;
 	Pair &operator=(const Pair &) = delete;
 	~Pair();
@@ -70,10 +85,31 @@ struct Pair {
 };
 
 void make_pipe(Pair &pair);
+
+#ifdef _WIN32
+// A named pipe in message mode: every write the child makes arrives as one
+// message of its own. read is the server side, write the client side.
+void make_message_pipe(Pair &pair);
+#else
+// A socket pair that keeps the boundary of every write.
 void make_seqpacket(Pair &pair);
 // read is the master side, write the slave side, in raw mode so that the
 // bytes the child writes arrive unchanged.
 void make_terminal(Pair &pair);
+#endif
+
+// A new regular file, open for writing, held open while the object lives.
+class OutputFile {
+public:
+	explicit OutputFile(const std::string &path);
+	OutputFile(const OutputFile &) = delete;
+	OutputFile &operator=(const OutputFile &) = delete;
+	~OutputFile();
+	[[nodiscard]] Handle get() const { return handle_; }
+
+private:
+	Handle handle_;
+};
 
 } // namespace process
 

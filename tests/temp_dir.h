@@ -6,23 +6,25 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 class TempDir {
 public:
 	TempDir()
 	{
-		std::string pattern =
-		        (std::filesystem::temp_directory_path() / "array-report-XXXXXX").string();
-		if (mkdtemp(pattern.data()) == nullptr)
-			throw std::system_error(errno, std::generic_category(), "mkdtemp");
-		path_ = pattern;
+		std::random_device random;
+		const auto base = std::filesystem::temp_directory_path();
+		for (int attempt = 0; attempt < 100; attempt++) {
+			auto candidate = base / ("array-report-" + std::to_string(random()));
+			if (std::filesystem::create_directory(candidate)) {
+				path_ = candidate.string();
+				return;
+			}
+		}
+		throw std::runtime_error("no new folder could be made in " + base.string());
 	}
 	TempDir(const TempDir &) = delete;
 	TempDir &operator=(const TempDir &) = delete;
@@ -35,23 +37,6 @@ public:
 
 private:
 	std::string path_;
-};
-
-class FileDescriptor {
-public:
-	FileDescriptor(const std::string &path, int flags)
-	    : fd_(open(path.c_str(), flags | O_CLOEXEC, 0644))
-	{
-		if (fd_ == -1)
-			throw std::system_error(errno, std::generic_category(), "open " + path);
-	}
-	FileDescriptor(const FileDescriptor &) = delete;
-	FileDescriptor &operator=(const FileDescriptor &) = delete;
-	~FileDescriptor() { close(fd_); }
-	[[nodiscard]] int get() const { return fd_; }
-
-private:
-	int fd_;
 };
 
 inline std::string read_file(const std::string &path)

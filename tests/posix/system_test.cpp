@@ -1,5 +1,5 @@
-// The report itself: the same twelve lines wherever they go, whatever the
-// program is given.
+// What only a POSIX system can set up: a locale whose decimal point is a
+// comma, and a device that is always full.
 
 #include <gtest/gtest.h>
 
@@ -8,53 +8,14 @@
 
 #include <unistd.h>
 
-#include "argument_cases.h"
 #include "checks.h"
-#include "expected.h"
 #include "process.h"
 #include "program.h"
 #include "temp_dir.h"
 
 namespace {
 
-TEST(Report, WritesExactlyTheTwelveLinesToAPipe)
-{
-	expect_report(process::run(array_report()));
-}
-
-TEST(Report, WritesExactlyTheTwelveLinesToAFile)
-{
-	expect_report(run_to_file(array_report()));
-}
-
-class IgnoresArguments : public testing::TestWithParam<Arguments> {};
-
-TEST_P(IgnoresArguments, OutputAndExitStatusUnchanged)
-{
-	expect_report(process::run(array_report(GetParam().args)));
-}
-
-// Linux lets one argument be up to 128 KiB long.
-INSTANTIATE_TEST_SUITE_P(Report, IgnoresArguments, testing::ValuesIn(argument_cases(100000)),
-                         argument_case_name);
-
-TEST(Report, IgnoresJunkOnStandardInput)
-{
-	auto launch = array_report();
-	launch.in = process::Stream::capture();
-	launch.input = std::string("junk\n\0\xff 42 -1e999\n", 18) + std::string(8192, 'x');
-	expect_report(process::run(launch));
-}
-
-TEST(Report, RunsWithStandardInputClosed)
-{
-	auto launch = array_report();
-	launch.in = process::Stream::closed();
-	expect_report(process::run(launch));
-}
-
-// A locale whose decimal point is a comma, made for the test because few
-// machines have one built.
+// Made for the test because few machines have one built.
 class CommaLocale : public testing::Test {
 protected:
 	void SetUp() override
@@ -89,6 +50,14 @@ TEST_F(CommaLocale, StillPrintsAPointAsTheDecimalSeparator)
 	auto launch = array_report();
 	launch.env = environment();
 	expect_report(process::run(launch));
+}
+
+TEST(UnwritableOutput, StdoutFull)
+{
+	const process::OutputFile full("/dev/full");
+	auto launch = array_report();
+	launch.out = process::Stream::to(full.get());
+	expect_quiet_success(process::run(launch));
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+// The process interface on POSIX: fork and execve, pipes, and terminals.
+
 #include "process.h"
 
 #include <cerrno>
@@ -41,8 +43,8 @@ void attach(const Stream &stream, int child_end, int target)
 	case Stream::Capture:
 		dup2(child_end, target);
 		break;
-	case Stream::Fd:
-		dup2(stream.fd, target);
+	case Stream::Given:
+		dup2(stream.handle, target);
 		break;
 	case Stream::Closed:
 		close(target);
@@ -94,17 +96,21 @@ void append_available(int fd, std::string &to, bool &open)
 
 bool Outcome::exited_with(int code) const
 {
+	const int wait_status = static_cast<int>(status_word);
 	return WIFEXITED(wait_status) && WEXITSTATUS(wait_status) == code;
 }
 
 std::string Outcome::status() const
 {
+	const int wait_status = static_cast<int>(status_word);
 	if (WIFEXITED(wait_status))
 		return "exited with " + std::to_string(WEXITSTATUS(wait_status));
 	if (WIFSIGNALED(wait_status))
 		return "killed by signal " + std::to_string(WTERMSIG(wait_status));
 	return "wait status " + std::to_string(wait_status);
 }
+
+Pair::Pair() : read(-1), write(-1) {}
 
 Pair::~Pair()
 {
@@ -166,12 +172,24 @@ void make_terminal(Pair &pair)
 		fail("tcsetattr");
 }
 
-std::string read_all(int fd)
+OutputFile::OutputFile(const std::string &path)
+    : handle_(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644))
+{
+	if (handle_ == -1)
+		fail(("open " + path).c_str());
+}
+
+OutputFile::~OutputFile()
+{
+	::close(handle_);
+}
+
+std::string read_all(Handle handle)
 {
 	std::string result;
 	char buffer[4096];
 	for (;;) {
-		const ssize_t n = ::read(fd, buffer, sizeof buffer);
+		const ssize_t n = ::read(handle, buffer, sizeof buffer);
 		if (n > 0)
 			result.append(buffer, static_cast<std::size_t>(n));
 		else if (n == -1 && errno == EINTR)
@@ -244,6 +262,7 @@ Outcome run(const Launch &launch)
 	// exited, so the run ends there: a process it left behind, such as a
 	// server it started, may hold the pipes open for a long while yet.
 	Outcome outcome;
+	int wait_status = 0;
 	bool out_open = out.read != -1;
 	bool err_open = err.read != -1;
 	for (int fd : {out.read, err.read})
@@ -254,7 +273,7 @@ Outcome run(const Launch &launch)
 		                 {err_open ? err.read : -1, POLLIN, 0}};
 		if (poll(fds, 2, 20) == -1 && errno != EINTR)
 			fail("poll");
-		const pid_t done = waitpid(pid, &outcome.wait_status, WNOHANG);
+		const pid_t done = waitpid(pid, &wait_status, WNOHANG);
 		if (done == -1 && errno != EINTR)
 			fail("waitpid");
 		exited = done == pid;
@@ -263,6 +282,7 @@ Outcome run(const Launch &launch)
 		if (err_open)
 			append_available(err.read, outcome.err, err_open);
 	}
+	outcome.status_word = static_cast<unsigned int>(wait_status);
 	return outcome;
 }
 

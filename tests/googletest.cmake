@@ -1,0 +1,40 @@
+# GoogleTest for the machine the suite is built for: the one installed for
+# it where there is one, otherwise built here from source. Debian's
+# googletest package puts the sources in /usr/src/googletest, which serves
+# every cross build; on Windows a pinned release is downloaded and checked
+# against its hash.
+
+find_package(GTest QUIET)
+if(GTest_FOUND)
+    return()
+endif()
+
+find_path(ARRAY_REPORT_GOOGLETEST_SOURCE
+    NAMES googletest/include/gtest/gtest.h
+    PATHS /usr/src/googletest
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST AND ARRAY_REPORT_GOOGLETEST_SOURCE)
+    set(FETCHCONTENT_SOURCE_DIR_GOOGLETEST ${ARRAY_REPORT_GOOGLETEST_SOURCE})
+endif()
+
+if(FETCHCONTENT_SOURCE_DIR_GOOGLETEST OR CMAKE_HOST_WIN32)
+    include(FetchContent)
+    FetchContent_Declare(googletest
+        URL https://github.com/google/googletest/archive/refs/tags/release-1.12.1.tar.gz
+        URL_HASH SHA256=81964fe578e9bd7c94dfdb09c8e4d6e6759e19967e397dbea48d1c10e45d0df2)
+    # Only the library, linked against the same C runtime as the suite.
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+    FetchContent_MakeAvailable(googletest)
+    return()
+endif()
+
+message(WARNING
+    "GoogleTest was not found, so the test suite is not built; the program "
+    "builds as usual. Install GoogleTest (libgtest-dev on Debian) to run the "
+    "tests, or configure with -DBUILD_TESTING=OFF to say you do not want them.")
+# ctest must not report success for a suite that was never built.
+add_test(NAME test-suite-not-built
+    COMMAND ${CMAKE_COMMAND} -E echo "GoogleTest was not found when the build was configured")
+set_tests_properties(test-suite-not-built PROPERTIES WILL_FAIL TRUE)
