@@ -22,5 +22,5 @@ array_report_nested_build(native-suite
         -DCMAKE_BUILD_TYPE=Debug
         -DARRAY_REPORT_TEST_PROGRAM=$<TARGET_FILE:array-report>
         -DARRAY_REPORT_TEST_LAUNCHER=${launcher}
-        -DARRAY_REPORT_WINDOWS_TESTS=OFF)
+        -DARRAY_REPORT_TEST_MACHINE=${CMAKE_SYSTEM_PROCESSOR})
 add_dependencies(native-suite array-report)

@@ -1,0 +1,19 @@
+# Cross-builds for another Linux machine with Debian's cross compilers
+# (g++-<triplet>), the machine named by its GNU triplet in
+# ARRAY_REPORT_TRIPLET, such as aarch64-linux-gnu.
+
+set(CMAKE_SYSTEM_NAME Linux)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ARRAY_REPORT_TRIPLET)
+if(NOT ARRAY_REPORT_TRIPLET)
+    message(FATAL_ERROR "Set ARRAY_REPORT_TRIPLET to the machine to build for, such as aarch64-linux-gnu")
+endif()
+string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR ${ARRAY_REPORT_TRIPLET})
+
+set(CMAKE_C_COMPILER ${ARRAY_REPORT_TRIPLET}-gcc)
+set(CMAKE_CXX_COMPILER ${ARRAY_REPORT_TRIPLET}-g++)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${ARRAY_REPORT_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
