@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -45,10 +45,13 @@ TEST(Binary, IsBuiltForTheMachineItIsTestedAs)
 
 	// e_machine is two bytes in the file's own byte order, at the same
 	// offset in 32-bit and 64-bit headers.
-	const auto *bytes = reinterpret_cast<const unsigned char *>(image.data());
+	const auto byte = [&image](std::size_t at) {
+		return static_cast<unsigned>(static_cast<unsigned char>(image[at]));
+	};
 	const std::size_t at = offsetof(Elf32_Ehdr, e_machine);
-	const unsigned machine = image[EI_DATA] == ELFDATA2MSB ? bytes[at] << 8U | bytes[at + 1]
-	                                                       : bytes[at + 1] << 8U | bytes[at];
+	const bool big_endian = image[EI_DATA] == ELFDATA2MSB;
+	const unsigned machine =
+	        big_endian ? byte(at) << 8U | byte(at + 1) : byte(at + 1) << 8U | byte(at);
 	EXPECT_EQ(machine, expected->elf_machine);
 }
 
