@@ -1,0 +1,28 @@
+# Runs array-report to the moment p has been set, then shows where p and
+# balance point, where each element lies, and how big each thing is:
+#   gdb -q -batch -x docs/walkthrough.gdb build/debug/array-report
+# The stop is found by the source text, so that editing main.cpp moves it
+# along; gdb's own messages about starting the program are left out.
+python
+source = gdb.decode_line("main")[1][0].symtab
+with open(source.fullname()) as text:
+    assigned = next(n for n, line in enumerate(text, 1) if "p = balance;" in line)
+gdb.Breakpoint("%s:%d" % (source.filename, assigned + 1), internal=True, temporary=True)
+gdb.execute("set suppress-cli-notifications on")
+gdb.execute("run", to_string=True)
+gdb.execute("set suppress-cli-notifications off")
+print("stopped in main, right after line %d: p = balance;" % assigned)
+end
+print p
+print &balance[0]
+print &balance
+print balance
+set $i = 0
+while $i < 5
+  printf "p + %d = %p   &balance[%d] = %p   byte offset %d\n", $i, p + $i, $i, &balance[$i], (char *)(p + $i) - (char *)p
+  set $i = $i + 1
+end
+print *(p + 2)
+print sizeof balance
+print sizeof p
+print sizeof *p

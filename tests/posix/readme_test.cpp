@@ -1,0 +1,108 @@
+// What README.md shows of the program is what the program does: each block
+// the README marks as checked is compared with a run of the same command.
+// Addresses, which move from machine to machine, are compared only as equal
+// or unequal to one another.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "process.h"
+#include "program.h"
+#include "temp_dir.h"
+
+namespace {
+
+// The block after the line <!-- checked by the tests: WHAT -->, without its
+// fences; for a console block, without the command line that opens it.
+std::string shown(const std::string &what)
+{
+	const std::string readme = read_file(ARRAY_REPORT_README);
+	const std::string marker = "<!-- checked by the tests: " + what + " -->\n";
+	const std::size_t at = readme.find(marker);
+	if (at == std::string::npos) {
+		ADD_FAILURE() << "README.md has no block marked " << what;
+		return {};
+	}
+	const std::size_t fence = at + marker.size();
+	const std::size_t body = readme.find('\n', fence) + 1;
+	const std::size_t end = readme.find("\n```\n", body);
+	if (readme.compare(fence, 3, "```") != 0 || end == std::string::npos) {
+		ADD_FAILURE() << "no fenced block right after " << marker;
+		return {};
+	}
+	std::string block = readme.substr(body, end + 1 - body);
+	if (readme.compare(fence, 10, "```console") == 0)
+		block.erase(0, block.find('\n') + 1);
+	return block;
+}
+
+void skip_without(const std::string &tool, const char *path)
+{
+	if (*path == '\0')
+		GTEST_SKIP() << tool << " is not installed";
+}
+
+// Numbers each distinct address by the order it first appears in.
+std::string with_addresses_numbered(const std::string &text)
+{
+	static const std::regex address("0x[0-9a-f]+");
+	std::map<std::string, int> numbers;
+	std::string result;
+	auto last = text.cbegin();
+	for (std::sregex_iterator it(text.begin(), text.end(), address), end; it != end; ++it) {
+		const auto number = numbers.emplace(it->str(), numbers.size() + 1).first->second;
+		result.append(last, (*it)[0].first)
+		        .append("<address " + std::to_string(number) + ">");
+		last = (*it)[0].second;
+	}
+	return result.append(last, text.cend());
+}
+
+TEST(Readme, ShowsExactlyWhatTheProgramPrints)
+{
+	const auto outcome = process::run(array_report());
+	EXPECT_EQ(shown("output"), outcome.out);
+}
+
+TEST(Readme, ShowsTheBlanksThatCatMakesVisible)
+{
+	skip_without("cat", ARRAY_REPORT_CAT);
+	process::Launch cat;
+	cat.argv = {ARRAY_REPORT_CAT, "-A"};
+	cat.in = process::Stream::capture();
+	cat.input = process::run(array_report()).out;
+	EXPECT_EQ(shown("cat -A"), process::run(cat).out);
+}
+
+TEST(Readme, ShowsTheTwelveWritesThatStraceSees)
+{
+	skip_without("strace", ARRAY_REPORT_STRACE);
+	auto launch = array_report();
+	launch.argv.insert(launch.argv.begin(), {ARRAY_REPORT_STRACE, "-e", "trace=write"});
+	launch.env = {"TERM=dumb"};
+	const process::OutputFile null("/dev/null");
+	launch.out = process::Stream::to(null.get());
+	EXPECT_EQ(shown("strace"), process::run(launch).err);
+}
+
+TEST(Readme, ShowsWhatTheDebuggerWalkthroughShows)
+{
+	skip_without("gdb", ARRAY_REPORT_GDB);
+	if (!ARRAY_REPORT_PROGRAM_HAS_DEBUG_INFO)
+		GTEST_SKIP() << "the walkthrough needs a build with debug information, such as "
+		                "the debug preset's";
+	TempDir home;
+	process::Launch gdb;
+	gdb.argv = {ARRAY_REPORT_GDB,    "-q", "-batch", "-x", ARRAY_REPORT_WALKTHROUGH,
+	            ARRAY_REPORT_PROGRAM};
+	gdb.env = {"HOME=" + home.path(), "TERM=dumb"};
+	const auto outcome = process::run(gdb);
+	EXPECT_EQ(with_addresses_numbered(shown("gdb")), with_addresses_numbered(outcome.out))
+	        << outcome.err;
+}
+
+} // namespace
