@@ -1,0 +1,95 @@
+# What an install holds beside the program, and the packages CPack makes of
+# it: a .deb and a .tar.gz on Linux, a .zip on Windows. Two builds of one
+# commit give the same bytes: file times come from SOURCE_DATE_EPOCH, which
+# is the commit's time unless the caller sets it, directories are made
+# readable by all whatever the builder's umask, and the compiler is told to
+# leave the build's paths out of what it writes.
+
+include(GNUInstallDirs)
+
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+
+if(NOT MSVC)
+    target_compile_options(array-report PRIVATE
+        -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+        -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+endif()
+if(MINGW)
+    # The PE header's time stamp would be the time of the link.
+    target_link_options(array-report PRIVATE -Wl,--no-insert-timestamp)
+endif()
+
+if(WIN32)
+    # A Windows user unpacks the .zip and finds everything in one folder.
+    install(TARGETS array-report RUNTIME DESTINATION .)
+    install(FILES README.md LICENSE DESTINATION .)
+else()
+    install(TARGETS array-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+    # Debian wants the manual page and the changelog compressed, and
+    # without the name and time that gzip would otherwise store.
+    find_program(ARRAY_REPORT_GZIP gzip)
+    if(NOT ARRAY_REPORT_GZIP)
+        message(FATAL_ERROR "gzip, which compresses the manual page for installing, was not found")
+    endif()
+    set(compressed "")
+    foreach(file array-report.1 packaging/changelog)
+        get_filename_component(name ${file} NAME)
+        set(copy ${PROJECT_BINARY_DIR}/compressed/${name})
+        add_custom_command(OUTPUT ${copy}.gz
+            COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${file} ${copy}
+            COMMAND ${ARRAY_REPORT_GZIP} -9nf ${copy}
+            DEPENDS ${PROJECT_SOURCE_DIR}/${file}
+            VERBATIM)
+        list(APPEND compressed ${copy}.gz)
+    endforeach()
+    add_custom_target(compressed-docs ALL DEPENDS ${compressed})
+
+    install(FILES ${PROJECT_BINARY_DIR}/compressed/array-report.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${PROJECT_BINARY_DIR}/compressed/changelog.gz
+        packaging/copyright README.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    install(FILES packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+        RENAME array-report)
+endif()
+
+set(CPACK_PACKAGE_VENDOR "the array-report authors")
+set(CPACK_PACKAGE_CONTACT "the array-report authors <array-report@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "read an array through a pointer and through its own name")
+set(CPACK_PACKAGE_DESCRIPTION
+    "array-report holds five values in an array and prints them twice: once read
+through a pointer set to the array's first element, as *(p + i), and once
+through the array's own name used as an address, as *(balance + i). Both
+sections show the same values in the same order, since both routes reach
+the same storage. A small program to learn address arithmetic from.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+else()
+    set(CPACK_GENERATOR DEB TGZ)
+endif()
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT [[
+# Read by cpack: file times in the packages are the commit's time unless
+# SOURCE_DATE_EPOCH says otherwise.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND git log -1 --format=%ct
+    WORKING_DIRECTORY "@PROJECT_SOURCE_DIR@"
+    OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE git_failed ERROR_QUIET)
+  if(NOT git_failed AND commit_time)
+    set(ENV{SOURCE_DATE_EPOCH} "${commit_time}")
+  endif()
+endif()
+]] @ONLY)
+include(CPack)
