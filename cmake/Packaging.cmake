@@ -2,7 +2,8 @@
 # it: a .deb and a .tar.gz on Linux, a .zip on Windows. Two builds of one
 # commit give the same bytes: file times come from SOURCE_DATE_EPOCH, which
 # is the commit's time unless the caller sets it, directories are made
-# readable by all whatever the builder's umask, and the compiler is told to
+# readable by all whatever the builder's umask (the scripts cpack runs
+# before and after packing see to it), and the compiler is told to
 # leave the build's paths out of what it writes.
 
 include(GNUInstallDirs)
@@ -78,10 +79,15 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageStagingModes.cmake)
+if(NOT WIN32)
+    set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebMemberModes.cmake)
+endif()
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
 file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT [[
 # Read by cpack: file times in the packages are the commit's time unless
 # SOURCE_DATE_EPOCH says otherwise.
+set(ARRAY_REPORT_AR "@CMAKE_AR@")
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   execute_process(COMMAND git log -1 --format=%ct
     WORKING_DIRECTORY "@PROJECT_SOURCE_DIR@"
