@@ -92,7 +92,8 @@ TEST(Readme, ShowsTheTwelveWritesThatStraceSees)
 TEST(Readme, ShowsWhatTheDebuggerWalkthroughShows)
 {
 	skip_without("gdb", ARRAY_REPORT_GDB);
-	if (!ARRAY_REPORT_PROGRAM_HAS_DEBUG_INFO)
+	constexpr bool has_debug_info = ARRAY_REPORT_PROGRAM_HAS_DEBUG_INFO;
+	if (!has_debug_info)
 		GTEST_SKIP() << "the walkthrough needs a build with debug information, such as "
 		                "the debug preset's";
 	TempDir home;
