@@ -13,10 +13,13 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     GROUP_READ GROUP_EXECUTE
     WORLD_READ WORLD_EXECUTE)
 
+# Debug builds keep their paths, so that a debugger finds the sources from
+# wherever it is started.
 if(NOT MSVC)
+    set(release_build $<NOT:$<CONFIG:Debug>>)
     target_compile_options(array-report PRIVATE
-        -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
-        -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+        $<${release_build}:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>
+        $<${release_build}:-ffile-prefix-map=${PROJECT_BINARY_DIR}=.>)
 endif()
 if(MINGW)
     # The PE header's time stamp would be the time of the link.

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace expected {
 
@@ -32,12 +33,23 @@ inline constexpr std::string_view end_of_line = "\r\n";
 inline constexpr std::string_view end_of_line = "\n";
 #endif
 
+// The twelve lines, each with its line end, as the writes of a program
+// that flushes every line.
+inline std::vector<std::string> writes()
+{
+	std::vector<std::string> all;
+	all.reserve(lines.size());
+	for (const auto line : lines)
+		all.push_back(std::string(line).append(end_of_line));
+	return all;
+}
+
 // The twelve lines, each with its line end.
 inline std::string output()
 {
 	std::string all;
-	for (const auto line : lines)
-		all.append(line).append(end_of_line);
+	for (const auto &write : writes())
+		all.append(write);
 	return all;
 }
 

@@ -37,11 +37,7 @@ TEST(Flush, EveryLineIsOneWriteOfLabelAndValueTogether)
 	const auto outcome = process::run(launch);
 	socket.close_write();
 
-	std::vector<std::string> lines;
-	lines.reserve(expected::lines.size());
-	for (const auto line : expected::lines)
-		lines.push_back(std::string(line) + "\n");
-	EXPECT_EQ(receive_records(socket.read), lines);
+	EXPECT_EQ(receive_records(socket.read), expected::writes());
 	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
 }
 

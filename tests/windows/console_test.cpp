@@ -130,11 +130,7 @@ TEST(Flush, EveryLineIsOneWriteOfLabelAndValueTogether)
 	const auto outcome = process::run(launch);
 	pipe.close_write();
 
-	std::vector<std::string> lines;
-	lines.reserve(expected::lines.size());
-	for (const auto line : expected::lines)
-		lines.push_back(std::string(line).append(expected::end_of_line));
-	EXPECT_EQ(receive_messages(pipe.read), lines);
+	EXPECT_EQ(receive_messages(pipe.read), expected::writes());
 	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
 }
 
