@@ -32,8 +32,9 @@ endif()
 
 message(WARNING
     "GoogleTest was not found, so the test suite is not built; the program "
-    "builds as usual. Install GoogleTest (libgtest-dev on Debian) to run the "
-    "tests, or configure with -DBUILD_TESTING=OFF to say you do not want them.")
+    "builds as usual. Install GoogleTest (on Debian libgtest-dev, or googletest "
+    "for a cross build) to run the tests, or configure with -DBUILD_TESTING=OFF "
+    "to say you do not want them.")
 # ctest must not report success for a suite that was never built.
 add_test(NAME test-suite-not-built
     COMMAND ${CMAKE_COMMAND} -E echo "GoogleTest was not found when the build was configured")
