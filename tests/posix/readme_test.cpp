@@ -81,6 +81,10 @@ TEST(Readme, ShowsTheBlanksThatCatMakesVisible)
 TEST(Readme, ShowsTheTwelveWritesThatStraceSees)
 {
 	skip_without("strace", ARRAY_REPORT_STRACE);
+	constexpr bool sanitized = ARRAY_REPORT_PROGRAM_SANITIZED;
+	if (sanitized)
+		GTEST_SKIP()
+		        << "a sanitizer's run-time makes writes of its own, and stops under strace";
 	auto launch = array_report();
 	launch.argv.insert(launch.argv.begin(), {ARRAY_REPORT_STRACE, "-e", "trace=write"});
 	launch.env = {"TERM=dumb"};
