@@ -1,6 +1,6 @@
-# Run by cpack before it packs the staged install: folders the install made
-# carry the builder's umask, so every folder and file is given the modes a
-# package should have, 755 for folders and programs and 644 for the rest.
+# Run by cpack before it packs the staged install: the folders cpack and the
+# install made carry the builder's umask, so each is given mode 755. Files
+# need nothing, since install() gives every one its mode.
 file(GLOB_RECURSE entries LIST_DIRECTORIES true "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
 foreach(entry IN LISTS entries)
     if(IS_DIRECTORY "${entry}")

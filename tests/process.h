@@ -86,13 +86,14 @@ struct Pair {
 
 void make_pipe(Pair &pair);
 
-#ifdef _WIN32
-// A named pipe in message mode: every write the child makes arrives as one
-// message of its own. read is the server side, write the client side.
-void make_message_pipe(Pair &pair);
-#else
-// A socket pair that keeps the boundary of every write.
-void make_seqpacket(Pair &pair);
+// Something like a pipe that keeps the boundary of every write, so that the
+// reader sees how the child wrote what it wrote: a SOCK_SEQPACKET socket
+// pair on POSIX, a named pipe in message mode on Windows.
+void make_record_pipe(Pair &pair);
+// Each write that reached it, in order, until the last writer has gone.
+std::vector<std::string> read_records(Handle handle);
+
+#ifndef _WIN32
 // read is the master side, write the slave side, in raw mode so that the
 // bytes the child writes arrive unchanged.
 void make_terminal(Pair &pair);

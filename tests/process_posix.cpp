@@ -141,7 +141,7 @@ void make_pipe(Pair &pair)
 	pair.write = fds[1];
 }
 
-void make_seqpacket(Pair &pair)
+void make_record_pipe(Pair &pair)
 {
 	int fds[2];
 	if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds) == -1)
@@ -149,6 +149,19 @@ void make_seqpacket(Pair &pair)
 	pair.read = fds[0];
 	pair.write = fds[1];
 	shutdown(pair.read, SHUT_WR);
+}
+
+std::vector<std::string> read_records(Handle handle)
+{
+	std::vector<std::string> records;
+	char buffer[65536];
+	for (;;) {
+		const ssize_t n = recv(handle, buffer, sizeof buffer, 0);
+		if (n > 0)
+			records.emplace_back(buffer, static_cast<std::size_t>(n));
+		else if (n == 0 || errno != EINTR)
+			return records;
+	}
 }
 
 void make_terminal(Pair &pair)

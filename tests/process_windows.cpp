@@ -151,7 +151,7 @@ void make_pipe(Pair &pair)
 		fail("CreatePipe");
 }
 
-void make_message_pipe(Pair &pair)
+void make_record_pipe(Pair &pair)
 {
 	static std::atomic<unsigned> count{0};
 	const std::string name = "\\\\.\\pipe\\array-report-tests-" +
@@ -170,6 +170,16 @@ void make_message_pipe(Pair &pair)
 		pair.write = nullptr;
 		fail("open " + name);
 	}
+}
+
+std::vector<std::string> read_records(Handle handle)
+{
+	std::vector<std::string> records;
+	char buffer[65536];
+	DWORD n = 0;
+	while (ReadFile(handle, buffer, sizeof buffer, &n, nullptr))
+		records.emplace_back(buffer, n);
+	return records;
 }
 
 OutputFile::OutputFile(const std::string &path)

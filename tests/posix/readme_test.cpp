@@ -7,7 +7,6 @@
 
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "process.h"

@@ -1,6 +1,5 @@
 // What only Windows has: a console whose title the program sets, a run with
-// no console at all, pipes that keep every write as a message, and the
-// headers of the .exe itself.
+// no console at all, and the headers of the .exe itself.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +11,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -108,30 +105,6 @@ TEST(Console, SetsTheTitleOfTheConsoleItRunsIn)
 	expect_report(process::run(array_report()));
 
 	EXPECT_EQ(SharedConsole::title(), expected::title);
-}
-
-std::vector<std::string> receive_messages(HANDLE pipe)
-{
-	std::vector<std::string> messages;
-	char buffer[65536];
-	DWORD n = 0;
-	while (ReadFile(pipe, buffer, sizeof buffer, &n, nullptr))
-		messages.emplace_back(buffer, n);
-	return messages;
-}
-
-TEST(Flush, EveryLineIsOneWriteOfLabelAndValueTogether)
-{
-	process::Pair pipe;
-	process::make_message_pipe(pipe);
-
-	auto launch = array_report();
-	launch.out = process::Stream::to(pipe.write);
-	const auto outcome = process::run(launch);
-	pipe.close_write();
-
-	EXPECT_EQ(receive_messages(pipe.read), expected::writes());
-	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
 }
 
 // Reads a structure of the .exe at a file offset, or fails the test.
