@@ -51,6 +51,9 @@ struct Launch {
 	// waits for it. A job that the terminal stops is killed and reported as
 	// exit status job_stopped.
 	bool background_job = false;
+	// The largest file the child may write, in bytes, as `ulimit -f` sets
+	// it; negative for no limit of the test's own.
+	long long file_size_limit = -1;
 #endif
 };
 

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -242,9 +243,16 @@ Outcome run(const Launch &launch)
 		attach(launch.in, in.read, STDIN_FILENO);
 		attach(launch.out, out.write, STDOUT_FILENO);
 		attach(launch.err, err.write, STDERR_FILENO);
+		if (launch.file_size_limit >= 0) {
+			const auto limit = static_cast<rlim_t>(launch.file_size_limit);
+			const rlimit file_size{limit, limit};
+			if (setrlimit(RLIMIT_FSIZE, &file_size) == -1)
+				_exit(126);
+		}
 		// A disposition of SIG_IGN would survive exec and hide what the
-		// program does about a broken pipe.
+		// program does about a failed write.
 		(void)signal(SIGPIPE, SIG_DFL);
+		(void)signal(SIGXFSZ, SIG_DFL);
 		if (launch.background_job)
 			run_as_background_job(argv[0], argv.data(), envp.data());
 		execve(argv[0], argv.data(), envp.data());

@@ -1,8 +1,9 @@
 // What only a POSIX system can set up: a locale whose decimal point is a
-// comma, and a device that is always full.
+// comma, a device that is always full, and a limit on the size of a file.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,5 +60,25 @@ TEST(UnwritableOutput, StdoutFull)
 	launch.out = process::Stream::to(full.get());
 	expect_quiet_success(process::run(launch));
 }
+
+// Under `ulimit -f`, a write past the limit is cut short and the next one
+// fails; it must not kill the program with SIGXFSZ.
+class FileSizeLimit : public testing::TestWithParam<long long> {};
+
+TEST_P(FileSizeLimit, KeepsWhatFitsAndStillExitsZero)
+{
+	const auto limit = GetParam();
+	auto launch = array_report();
+	launch.file_size_limit = limit;
+	const auto outcome = run_to_file(launch);
+	expect_quiet_success(outcome);
+	const auto kept = std::min(static_cast<std::size_t>(limit), expected::output().size());
+	EXPECT_EQ(outcome.out, expected::output().substr(0, kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(UnwritableOutput, FileSizeLimit, testing::Values(0, 100),
+                         [](const testing::TestParamInfo<long long> &param) {
+	                         return "Of" + std::to_string(param.param) + "Bytes";
+                         });
 
 } // namespace
