@@ -1,5 +1,5 @@
 // The one console call the program makes. Windows has it in its own API;
-// elsewhere console_title_posix.cpp gives the same call for terminals.
+// elsewhere platform_posix.cpp gives the same call for terminals.
 
 #ifndef ARRAY_REPORT_CONSOLE_H
 #define ARRAY_REPORT_CONSOLE_H

@@ -1,5 +1,7 @@
 // Reads one array twice through address arithmetic: once through a pointer
-// set to its first element, once through the array's own name.
+// set to its first element, once through the array's own name. A write that
+// fails, to a reader gone early or a full disk, is a failed write and not a
+// killed program: the run goes on and exits 0.
 
 #include <climits>
 #include <iostream>

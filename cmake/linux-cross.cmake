@@ -1,6 +1,9 @@
 # Cross-builds for another Linux machine with Debian's cross compilers
 # (g++-<triplet>), the machine named by its GNU triplet in
-# ARRAY_REPORT_TRIPLET, such as aarch64-linux-gnu.
+# ARRAY_REPORT_TRIPLET, such as aarch64-linux-gnu. Its programs run here
+# under qemu's user-mode emulation (Debian: qemu-user-static), which finds
+# their shared libraries in the cross compiler's folder; 32-bit x86 runs as
+# it is on 64-bit x86.
 
 set(CMAKE_SYSTEM_NAME Linux)
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ARRAY_REPORT_TRIPLET)
@@ -17,3 +20,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^i[3-6]86$" AND CMAKE_HOST_SYSTEM_PROCESSOR STREQUAL "x86_64")
+    set(ARRAY_REPORT_RUNS_HERE TRUE)
+elseif(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    find_program(ARRAY_REPORT_QEMU qemu-${CMAKE_SYSTEM_PROCESSOR}-static)
+    if(ARRAY_REPORT_QEMU)
+        set(CMAKE_CROSSCOMPILING_EMULATOR ${ARRAY_REPORT_QEMU} -L ${CMAKE_FIND_ROOT_PATH})
+    endif()
+endif()

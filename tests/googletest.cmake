@@ -1,8 +1,13 @@
 # GoogleTest for the machine the suite is built for: the one installed for
 # it where there is one, otherwise built here from source. Debian's
 # googletest package puts the sources in /usr/src/googletest, which serves
-# every cross build; on Windows a pinned release is downloaded and checked
-# against its hash.
+# every cross build. Elsewhere, such as on Windows, a pinned release is
+# downloaded and checked against its hash, but only when
+# ARRAY_REPORT_DOWNLOAD_GOOGLETEST asks for it: a build never reaches for
+# the network on its own.
+
+option(ARRAY_REPORT_DOWNLOAD_GOOGLETEST
+    "Download GoogleTest when it is not installed" OFF)
 
 find_package(GTest QUIET)
 if(GTest_FOUND)
@@ -17,7 +22,7 @@ if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST AND ARRAY_REPORT_GOOGLETEST_SOURCE)
     set(FETCHCONTENT_SOURCE_DIR_GOOGLETEST ${ARRAY_REPORT_GOOGLETEST_SOURCE})
 endif()
 
-if(FETCHCONTENT_SOURCE_DIR_GOOGLETEST OR CMAKE_HOST_WIN32)
+if(FETCHCONTENT_SOURCE_DIR_GOOGLETEST OR ARRAY_REPORT_DOWNLOAD_GOOGLETEST)
     include(FetchContent)
     FetchContent_Declare(googletest
         URL https://github.com/google/googletest/archive/refs/tags/release-1.12.1.tar.gz
@@ -33,8 +38,9 @@ endif()
 message(WARNING
     "GoogleTest was not found, so the test suite is not built; the program "
     "builds as usual. Install GoogleTest (on Debian libgtest-dev, or googletest "
-    "for a cross build) to run the tests, or configure with -DBUILD_TESTING=OFF "
-    "to say you do not want them.")
+    "for a cross build), or configure with -DARRAY_REPORT_DOWNLOAD_GOOGLETEST=ON "
+    "to have it downloaded, to run the tests; -DBUILD_TESTING=OFF says you do "
+    "not want them.")
 # ctest must not report success for a suite that was never built.
 add_test(NAME test-suite-not-built
     COMMAND ${CMAKE_COMMAND} -E echo "GoogleTest was not found when the build was configured")

@@ -72,6 +72,9 @@ struct Outcome {
 
 Outcome run(const Launch &launch);
 
+// The value of a variable of the test's own environment; "" when it is unset.
+std::string environment_variable(const std::string &name);
+
 // Reads until end of file, or until the last writer has gone.
 std::string read_all(Handle handle);
 

@@ -215,6 +215,12 @@ std::string read_all(Handle handle)
 	}
 }
 
+std::string environment_variable(const std::string &name)
+{
+	const char *value = std::getenv(name.c_str());
+	return value == nullptr ? "" : value;
+}
+
 Outcome run(const Launch &launch)
 {
 	if (launch.argv.empty())

@@ -205,6 +205,15 @@ std::string read_all(Handle handle)
 	return result;
 }
 
+std::string environment_variable(const std::string &name)
+{
+	std::string value(32767, '\0');
+	const DWORD length = GetEnvironmentVariableA(name.c_str(), value.data(),
+	                                             static_cast<DWORD>(value.size()));
+	value.resize(length < value.size() ? length : 0);
+	return value;
+}
+
 Outcome run(const Launch &launch)
 {
 	if (launch.argv.empty())

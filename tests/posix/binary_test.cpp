@@ -1,47 +1,48 @@
-// The program under test is one built for the machine it was meant for, so
-// that a suite that passes under an emulator has not quietly run a program
-// of the machine doing the build instead.
+// The program under test is built for the machine this suite is built for,
+// so that a suite that passes under an emulator has not quietly run a
+// program of the machine doing the build instead.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 #include <elf.h>
 
+#include "program.h"
 #include "temp_dir.h"
 
 namespace {
 
-struct Machine {
-	std::string_view processor; // as CMake names it
-	unsigned char elf_class;
-	unsigned char byte_order;
-	unsigned elf_machine;
-};
+// This suite's own machine, as its compiler names it.
+#if defined(__x86_64__)
+constexpr unsigned this_machine = EM_X86_64;
+#elif defined(__i386__)
+constexpr unsigned this_machine = EM_386;
+#elif defined(__aarch64__)
+constexpr unsigned this_machine = EM_AARCH64;
+#elif defined(__arm__)
+constexpr unsigned this_machine = EM_ARM;
+#elif defined(__s390x__)
+constexpr unsigned this_machine = EM_S390;
+#else
+constexpr unsigned this_machine = EM_NONE;
+#endif
+constexpr unsigned char this_class = sizeof(void *) == 8 ? ELFCLASS64 : ELFCLASS32;
+constexpr bool big_endian = __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__;
+constexpr unsigned char this_byte_order = big_endian ? ELFDATA2MSB : ELFDATA2LSB;
 
-constexpr Machine machines[] = {
-        {"x86_64", ELFCLASS64, ELFDATA2LSB, EM_X86_64},   {"i686", ELFCLASS32, ELFDATA2LSB, EM_386},
-        {"aarch64", ELFCLASS64, ELFDATA2LSB, EM_AARCH64}, {"arm", ELFCLASS32, ELFDATA2LSB, EM_ARM},
-        {"s390x", ELFCLASS64, ELFDATA2MSB, EM_S390},
-};
-
-TEST(Binary, IsBuiltForTheMachineItIsTestedAs)
+TEST(Binary, IsBuiltForTheMachineTheSuiteIsBuiltFor)
 {
-	const std::string_view processor = ARRAY_REPORT_TEST_MACHINE;
-	const Machine *expected = nullptr;
-	for (const auto &machine : machines)
-		if (machine.processor == processor)
-			expected = &machine;
-	if (expected == nullptr)
-		GTEST_SKIP() << "no ELF header is known here for " << processor;
+	if (this_machine == EM_NONE)
+		GTEST_SKIP() << "no ELF machine is known here for the machine this suite is built for";
 
-	const std::string image = read_file(ARRAY_REPORT_PROGRAM);
-	ASSERT_GE(image.size(), sizeof(Elf32_Ehdr)) << "cannot read " << ARRAY_REPORT_PROGRAM;
+	const std::string path = program_path();
+	const std::string image = read_file(path);
+	ASSERT_GE(image.size(), sizeof(Elf32_Ehdr)) << "cannot read " << path;
 	ASSERT_EQ(image.compare(0, SELFMAG, ELFMAG), 0) << "not an ELF file";
-	EXPECT_EQ(image[EI_CLASS], expected->elf_class);
-	EXPECT_EQ(image[EI_DATA], expected->byte_order);
+	EXPECT_EQ(image[EI_CLASS], this_class);
+	EXPECT_EQ(image[EI_DATA], this_byte_order);
 
 	// e_machine is two bytes in the file's own byte order, at the same
 	// offset in 32-bit and 64-bit headers.
@@ -49,10 +50,9 @@ TEST(Binary, IsBuiltForTheMachineItIsTestedAs)
 		return static_cast<unsigned>(static_cast<unsigned char>(image[at]));
 	};
 	const std::size_t at = offsetof(Elf32_Ehdr, e_machine);
-	const bool big_endian = image[EI_DATA] == ELFDATA2MSB;
-	const unsigned machine =
-	        big_endian ? byte(at) << 8U | byte(at + 1) : byte(at + 1) << 8U | byte(at);
-	EXPECT_EQ(machine, expected->elf_machine);
+	const unsigned machine = image[EI_DATA] == ELFDATA2MSB ? byte(at) << 8U | byte(at + 1)
+	                                                       : byte(at + 1) << 8U | byte(at);
+	EXPECT_EQ(machine, this_machine);
 }
 
 } // namespace

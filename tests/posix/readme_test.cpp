@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 
+#include "build.h"
 #include "process.h"
 #include "program.h"
 #include "temp_dir.h"
@@ -19,7 +20,7 @@ namespace {
 // fences; for a console block, without the command line that opens it.
 std::string shown(const std::string &what)
 {
-	const std::string readme = read_file(ARRAY_REPORT_README);
+	const std::string readme = read_file(std::string(build::source_dir) + "/README.md");
 	const std::string marker = "<!-- checked by the tests: " + what + " -->\n";
 	const std::size_t at = readme.find(marker);
 	if (at == std::string::npos) {
@@ -69,9 +70,9 @@ TEST(Readme, ShowsExactlyWhatTheProgramPrints)
 
 TEST(Readme, ShowsTheBlanksThatCatMakesVisible)
 {
-	skip_without("cat", ARRAY_REPORT_CAT);
+	skip_without("cat", build::cat);
 	process::Launch cat;
-	cat.argv = {ARRAY_REPORT_CAT, "-A"};
+	cat.argv = {build::cat, "-A"};
 	cat.in = process::Stream::capture();
 	cat.input = process::run(array_report()).out;
 	EXPECT_EQ(shown("cat -A"), process::run(cat).out);
@@ -79,13 +80,12 @@ TEST(Readme, ShowsTheBlanksThatCatMakesVisible)
 
 TEST(Readme, ShowsTheTwelveWritesThatStraceSees)
 {
-	skip_without("strace", ARRAY_REPORT_STRACE);
-	constexpr bool sanitized = ARRAY_REPORT_PROGRAM_SANITIZED;
-	if (sanitized)
+	skip_without("strace", build::strace);
+	if (build::sanitized && testing_the_built_program())
 		GTEST_SKIP()
 		        << "a sanitizer's run-time makes writes of its own, and stops under strace";
 	auto launch = array_report();
-	launch.argv.insert(launch.argv.begin(), {ARRAY_REPORT_STRACE, "-e", "trace=write"});
+	launch.argv.insert(launch.argv.begin(), {build::strace, "-e", "trace=write"});
 	launch.env = {"TERM=dumb"};
 	const process::OutputFile null("/dev/null");
 	launch.out = process::Stream::to(null.get());
@@ -94,17 +94,18 @@ TEST(Readme, ShowsTheTwelveWritesThatStraceSees)
 
 TEST(Readme, ShowsWhatTheDebuggerWalkthroughShows)
 {
-	skip_without("gdb", ARRAY_REPORT_GDB);
-	constexpr bool has_debug_info = ARRAY_REPORT_PROGRAM_HAS_DEBUG_INFO;
-	if (!has_debug_info)
-		GTEST_SKIP() << "the walkthrough needs a build with debug information, such as "
-		                "the debug preset's";
+	skip_without("gdb", build::gdb);
+	if (testing_the_built_program() && !build::for_debugger)
+		GTEST_SKIP() << "the walkthrough needs a Debug build, such as the debug preset's: "
+		                "other builds have no debug information or optimize away what it shows";
 	TempDir home;
 	process::Launch gdb;
-	gdb.argv = {ARRAY_REPORT_GDB,    "-q", "-batch", "-x", ARRAY_REPORT_WALKTHROUGH,
-	            ARRAY_REPORT_PROGRAM};
+	gdb.argv = {build::gdb, "-q", "-batch", "-x",
+	            std::string(build::source_dir) + "/docs/walkthrough.gdb", program_path()};
 	gdb.env = {"HOME=" + home.path(), "TERM=dumb"};
 	const auto outcome = process::run(gdb);
+	if (!testing_the_built_program() && outcome.err.find("no debug information") != std::string::npos)
+		GTEST_SKIP() << outcome.err;
 	EXPECT_EQ(with_addresses_numbered(shown("gdb")), with_addresses_numbered(outcome.out))
 	        << outcome.err;
 }

@@ -183,13 +183,27 @@ bool is_part_of_windows(std::string dll)
 	       dll.rfind("api-ms-win-crt-", 0) == 0;
 }
 
-TEST(Binary, IsA32BitX86ConsoleProgramThatImportsOnlyWindowsDlls)
+// This suite's own machine, as its compiler names it: the program must be
+// built for it too.
+#if defined(_M_IX86) || defined(__i386__)
+constexpr WORD this_machine = IMAGE_FILE_MACHINE_I386;
+#elif defined(_M_X64) || defined(__x86_64__)
+constexpr WORD this_machine = IMAGE_FILE_MACHINE_AMD64;
+#elif defined(_M_ARM64) || defined(__aarch64__)
+constexpr WORD this_machine = IMAGE_FILE_MACHINE_ARM64;
+#else
+constexpr WORD this_machine = IMAGE_FILE_MACHINE_UNKNOWN;
+#endif
+
+TEST(Binary, IsAConsoleProgramForTheSuitesMachineThatImportsOnlyWindowsDlls)
 {
-	const std::string image = read_file(ARRAY_REPORT_PROGRAM);
-	ASSERT_FALSE(image.empty()) << "cannot read " << ARRAY_REPORT_PROGRAM;
+	const std::string path = program_path();
+	const std::string image = read_file(path);
+	ASSERT_FALSE(image.empty()) << "cannot read " << path;
 	const Headers headers = read_headers(image);
-	EXPECT_EQ(headers.machine, IMAGE_FILE_MACHINE_I386);
-	EXPECT_EQ(headers.optional_magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
+	EXPECT_EQ(headers.machine, this_machine);
+	EXPECT_EQ(headers.optional_magic, sizeof(void *) == 4 ? IMAGE_NT_OPTIONAL_HDR32_MAGIC
+	                                                      : IMAGE_NT_OPTIONAL_HDR64_MAGIC);
 	EXPECT_EQ(headers.subsystem, IMAGE_SUBSYSTEM_WINDOWS_CUI);
 	EXPECT_FALSE(headers.dlls.empty());
 	for (const auto &dll : headers.dlls)

@@ -4,7 +4,8 @@
 # is the commit's time unless the caller sets it, directories are made
 # readable by all whatever the builder's umask (the scripts cpack runs
 # before and after packing see to it), and the compiler is told to
-# leave the build's paths out of what it writes.
+# leave the build's paths out of what it writes. Each package gets a SHA-256
+# file beside it.
 
 include(GNUInstallDirs)
 
@@ -13,13 +14,13 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     GROUP_READ GROUP_EXECUTE
     WORLD_READ WORLD_EXECUTE)
 
-# Debug builds keep their paths, so that a debugger finds the sources from
-# wherever it is started.
+# A build without debug information leaves the build's paths out of what it
+# writes; one with them keeps them, so that a debugger finds the sources.
 if(NOT MSVC)
-    set(release_build $<NOT:$<CONFIG:Debug>>)
+    set(no_debug_info $<NOT:${ARRAY_REPORT_DEBUG_INFO}>)
     target_compile_options(array-report PRIVATE
-        $<${release_build}:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>
-        $<${release_build}:-ffile-prefix-map=${PROJECT_BINARY_DIR}=.>)
+        $<${no_debug_info}:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>
+        $<${no_debug_info}:-ffile-prefix-map=${PROJECT_BINARY_DIR}=.>)
 endif()
 if(MINGW)
     # The PE header's time stamp would be the time of the link.
@@ -55,9 +56,9 @@ else()
     install(FILES ${PROJECT_BINARY_DIR}/compressed/array-report.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${PROJECT_BINARY_DIR}/compressed/changelog.gz
-        packaging/copyright README.md
+        ${CMAKE_CURRENT_LIST_DIR}/copyright README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-    install(FILES packaging/lintian-overrides
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
         RENAME array-report)
 endif()
@@ -82,7 +83,8 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageStagingModes.cmake)
+set(CPACK_PACKAGE_CHECKSUM SHA256)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StagingModes.cmake)
 if(NOT WIN32)
     set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebMemberModes.cmake)
 endif()

@@ -1,11 +1,11 @@
-// A terminal takes its window title from the sequence ESC ] 0 ; title BEL.
-// It is written to the controlling terminal, never to standard output or
-// standard error, so that redirected output holds only what the program
-// prints.
+// What the program takes from Windows that a POSIX system does not give it
+// as it is: a call that sets the console window's title, and writes that
+// fail without ending the run.
 
 #include "console.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,6 +13,22 @@
 #include <unistd.h>
 
 namespace {
+
+// On Windows a write that cannot be done fails and the program goes on;
+// here two signals would kill it at that write instead: SIGPIPE when the
+// reader has gone, as in `array-report | head -n 1`, and SIGXFSZ when
+// standard output is a file at the file-size limit (`ulimit -f`). With
+// both ignored the write fails with EPIPE or EFBIG, the stream goes bad,
+// and the program finishes and exits 0 as it always does.
+struct IgnoreSignalsOfFailedWrites {
+	IgnoreSignalsOfFailedWrites() noexcept
+	{
+		(void)std::signal(SIGPIPE, SIG_IGN);
+		(void)std::signal(SIGXFSZ, SIG_IGN);
+	}
+};
+
+const IgnoreSignalsOfFailedWrites ignore_signals_of_failed_writes;
 
 // A terminal that announces itself as dumb shows escape sequences as
 // garbage, and one that announces nothing at all may be anything.
@@ -24,6 +40,10 @@ bool terminal_takes_titles()
 
 } // namespace
 
+// A terminal takes its window title from the sequence ESC ] 0 ; title BEL.
+// It is written to the controlling terminal, never to standard output or
+// standard error, so that redirected output holds only what the program
+// prints.
 BOOL SetConsoleTitleA(LPCSTR title)
 {
 	if (!terminal_takes_titles())

@@ -1,8 +1,9 @@
-# Runs the Windows suite under Wine, in a prefix of its own inside the build
-# tree, with no display and none of Wine's chatter on standard error. The
-# prefix is made while building, before the cases are listed; one server
-# lives across the whole run, since a server that a case's Wine starts holds
-# that case's output open until it times out.
+# Runs the programs of a Windows build through Wine, as the cross-compiling
+# emulator, in a prefix of its own inside the build tree, with no display
+# and none of Wine's chatter on standard error. The prefix is made while
+# building, before the test cases are listed; tests that need one Wine
+# server for their whole run require the fixture wine, since a server that a
+# case's Wine starts holds that case's output open until it times out.
 
 find_program(ARRAY_REPORT_WINE wine)
 find_program(ARRAY_REPORT_WINEBOOT wineboot)
@@ -14,12 +15,12 @@ if(NOT ARRAY_REPORT_WINE OR NOT ARRAY_REPORT_WINEBOOT OR NOT ARRAY_REPORT_WINESE
         "to run it some other way, or configure with -DBUILD_TESTING=OFF to build only the program.")
 endif()
 
-set(wine_prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
+set(wine_prefix ${PROJECT_BINARY_DIR}/wine-prefix)
 set(wine ${CMAKE_COMMAND} -E env --unset=DISPLAY
     WINEPREFIX=${wine_prefix}
     WINEDEBUG=-all
     WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=
-    HOME=${CMAKE_CURRENT_BINARY_DIR})
+    HOME=${PROJECT_BINARY_DIR})
 set(CMAKE_CROSSCOMPILING_EMULATOR ${wine} ${ARRAY_REPORT_WINE})
 
 add_custom_command(OUTPUT ${wine_prefix}/system.reg
@@ -29,12 +30,12 @@ add_custom_command(OUTPUT ${wine_prefix}/system.reg
     VERBATIM)
 add_custom_target(wine-prefix DEPENDS ${wine_prefix}/system.reg)
 
-add_test(NAME Windows.StartWineServer
+add_test(NAME StartWineServer
     COMMAND ${wine} ${CMAKE_COMMAND} -DACTION=start
         -DWINESERVER=${ARRAY_REPORT_WINESERVER} -DWINEBOOT=${ARRAY_REPORT_WINEBOOT}
         -P ${CMAKE_CURRENT_LIST_DIR}/wine_server.cmake)
-add_test(NAME Windows.StopWineServer
+add_test(NAME StopWineServer
     COMMAND ${wine} ${CMAKE_COMMAND} -DWINESERVER=${ARRAY_REPORT_WINESERVER} -DACTION=stop
         -P ${CMAKE_CURRENT_LIST_DIR}/wine_server.cmake)
-set_tests_properties(Windows.StartWineServer PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
-set_tests_properties(Windows.StopWineServer PROPERTIES FIXTURES_CLEANUP wine)
+set_tests_properties(StartWineServer PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
+set_tests_properties(StopWineServer PROPERTIES FIXTURES_CLEANUP wine)
