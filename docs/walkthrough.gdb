@@ -4,7 +4,14 @@
 # The stop is found by the source text, so that editing main.cpp moves it
 # along; gdb's own messages about starting the program are left out.
 python
+import sys
 source = gdb.decode_line("main")[1][0].symtab
+if source is None:
+    sys.stderr.write(
+        "%s has no debug information, and the walkthrough needs it. Build the Debug\n"
+        "program with  cmake --preset debug && cmake --build --preset debug\n"
+        "and give gdb build/debug/array-report instead.\n" % gdb.current_progspace().filename)
+    gdb.execute("quit 1")
 with open(source.fullname()) as text:
     assigned = next(n for n, line in enumerate(text, 1) if "p = balance;" in line)
 gdb.Breakpoint("%s:%d" % (source.filename, assigned + 1), internal=True, temporary=True)

@@ -35,7 +35,8 @@ constexpr unsigned char this_byte_order = big_endian ? ELFDATA2MSB : ELFDATA2LSB
 TEST(Binary, IsBuiltForTheMachineTheSuiteIsBuiltFor)
 {
 	if (this_machine == EM_NONE)
-		GTEST_SKIP() << "no ELF machine is known here for the machine this suite is built for";
+		GTEST_SKIP()
+		        << "no ELF machine is known here for the machine this suite is built for";
 
 	const std::string path = program_path();
 	const std::string image = read_file(path);

@@ -96,15 +96,21 @@ TEST(Readme, ShowsWhatTheDebuggerWalkthroughShows)
 {
 	skip_without("gdb", build::gdb);
 	if (testing_the_built_program() && !build::for_debugger)
-		GTEST_SKIP() << "the walkthrough needs a Debug build, such as the debug preset's: "
-		                "other builds have no debug information or optimize away what it shows";
+		GTEST_SKIP()
+		        << "the walkthrough needs a Debug build, such as the debug preset's: "
+		           "other builds have no debug information or optimize away what it shows";
 	TempDir home;
 	process::Launch gdb;
-	gdb.argv = {build::gdb, "-q", "-batch", "-x",
-	            std::string(build::source_dir) + "/docs/walkthrough.gdb", program_path()};
+	gdb.argv = {build::gdb,
+	            "-q",
+	            "-batch",
+	            "-x",
+	            std::string(build::source_dir) + "/docs/walkthrough.gdb",
+	            program_path()};
 	gdb.env = {"HOME=" + home.path(), "TERM=dumb"};
 	const auto outcome = process::run(gdb);
-	if (!testing_the_built_program() && outcome.err.find("no debug information") != std::string::npos)
+	if (!testing_the_built_program() &&
+	    outcome.err.find("no debug information") != std::string::npos)
 		GTEST_SKIP() << outcome.err;
 	EXPECT_EQ(with_addresses_numbered(shown("gdb")), with_addresses_numbered(outcome.out))
 	        << outcome.err;
