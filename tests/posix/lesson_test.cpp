@@ -1,0 +1,81 @@
+// What the program exists to show is in main.cpp's text, not in its output:
+// the first section reads through p, the second through the array's own
+// name. Either section could read the other way and print the same, so a
+// debugger watches p being read: on the first section's value line, once
+// for each element, and nowhere in the second section.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "build.h"
+#include "process.h"
+#include "program.h"
+#include "temp_dir.h"
+
+namespace {
+
+// The number of the first line of text at or after line from that holds
+// what, counting from 1; 0 when there is none.
+std::size_t line_holding(const std::string &text, const std::string &what, std::size_t from = 1)
+{
+	std::istringstream lines(text);
+	std::string line;
+	for (std::size_t number = 1; std::getline(lines, line); number++)
+		if (number >= from && line.find(what) != std::string::npos)
+			return number;
+	return 0;
+}
+
+struct Read {
+	std::size_t line;
+	int i;
+};
+
+TEST(Lesson, OnlyTheFirstSectionReadsThroughP)
+{
+	if (*build::gdb == '\0')
+		GTEST_SKIP() << "gdb is not installed";
+	if (testing_the_built_program() && !build::for_debugger)
+		GTEST_SKIP() << "watching p needs a Debug build, such as the debug preset's";
+
+	TempDir home;
+	process::Launch gdb;
+	gdb.argv = {build::gdb, "-q", "-batch", "-x",
+	            std::string(build::source_dir) + "/tests/posix/reads_of_p.gdb", program_path()};
+	gdb.env = {"HOME=" + home.path(), "TERM=dumb"};
+	const auto outcome = process::run(gdb);
+	if (!testing_the_built_program() &&
+	    outcome.err.find("no debug information") != std::string::npos)
+		GTEST_SKIP() << outcome.err;
+
+	std::vector<Read> reads;
+	static const std::regex read_line("p read at line ([0-9]+) with i = ([0-9]+)");
+	for (std::sregex_iterator it(outcome.out.begin(), outcome.out.end(), read_line), end;
+	     it != end; ++it)
+		reads.push_back({std::stoul((*it)[1]), std::stoi((*it)[2])});
+
+	// The value line is the one after the label of the first section.
+	const std::string source = read_file(std::string(build::source_dir) + "/main.cpp");
+	const std::size_t first_value_line = line_holding(source, "\"*(p + \"") + 1;
+	ASSERT_GT(first_value_line, 1U) << "main.cpp has no label \"*(p + \"";
+
+	// A compiler may read p more than once for one element; each element
+	// counts once, in order.
+	std::vector<int> elements;
+	for (const auto &read : reads) {
+		EXPECT_EQ(read.line, first_value_line)
+		        << "p is read at line " << read.line << " with i = " << read.i;
+		if (elements.empty() || elements.back() != read.i)
+			elements.push_back(read.i);
+	}
+	EXPECT_EQ(elements, (std::vector<int>{0, 1, 2, 3, 4}))
+	        << "the first section reads each element through p\n"
+	        << outcome.out << outcome.err;
+}
+
+} // namespace
