@@ -30,7 +30,8 @@ endif()
 if(WIN32)
     # A Windows user unpacks the .zip and finds everything in one folder.
     install(TARGETS array-report RUNTIME DESTINATION .)
-    install(FILES README.md LICENSE DESTINATION .)
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/README-windows.txt DESTINATION . RENAME README.txt)
+    install(FILES LICENSE docs/memory.svg DESTINATION .)
 else()
     install(TARGETS array-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -58,6 +59,7 @@ else()
     install(FILES ${PROJECT_BINARY_DIR}/compressed/changelog.gz
         ${CMAKE_CURRENT_LIST_DIR}/copyright README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    install(FILES docs/memory.svg DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
     install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
         RENAME array-report)

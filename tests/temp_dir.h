@@ -45,4 +45,12 @@ inline std::string read_file(const std::string &path)
 	return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+inline void write_file(const std::string &path, const std::string &content)
+{
+	std::ofstream out(path, std::ios::binary);
+	out << content;
+	if (!out.flush())
+		throw std::runtime_error("cannot write " + path);
+}
+
 #endif

@@ -8,28 +8,16 @@
 
 #include <cstddef>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "build.h"
+#include "docs.h"
 #include "process.h"
 #include "program.h"
 #include "temp_dir.h"
 
 namespace {
-
-// The number of the first line of text at or after line from that holds
-// what, counting from 1; 0 when there is none.
-std::size_t line_holding(const std::string &text, const std::string &what, std::size_t from = 1)
-{
-	std::istringstream lines(text);
-	std::string line;
-	for (std::size_t number = 1; std::getline(lines, line); number++)
-		if (number >= from && line.find(what) != std::string::npos)
-			return number;
-	return 0;
-}
 
 struct Read {
 	std::size_t line;
@@ -45,8 +33,8 @@ TEST(Lesson, OnlyTheFirstSectionReadsThroughP)
 
 	TempDir home;
 	process::Launch gdb;
-	gdb.argv = {build::gdb, "-q", "-batch", "-x",
-	            std::string(build::source_dir) + "/tests/posix/reads_of_p.gdb", program_path()};
+	gdb.argv = {build::gdb,    "-q", "-batch", "-x", project_file("tests/posix/reads_of_p.gdb"),
+	            program_path()};
 	gdb.env = {"HOME=" + home.path(), "TERM=dumb"};
 	const auto outcome = process::run(gdb);
 	if (!testing_the_built_program() &&
@@ -60,7 +48,7 @@ TEST(Lesson, OnlyTheFirstSectionReadsThroughP)
 		reads.push_back({std::stoul((*it)[1]), std::stoi((*it)[2])});
 
 	// The value line is the one after the label of the first section.
-	const std::string source = read_file(std::string(build::source_dir) + "/main.cpp");
+	const std::string source = read_file(project_file("main.cpp"));
 	const std::size_t first_value_line = line_holding(source, "\"*(p + \"") + 1;
 	ASSERT_GT(first_value_line, 1U) << "main.cpp has no label \"*(p + \"";
 

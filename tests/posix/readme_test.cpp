@@ -1,86 +1,110 @@
 // What README.md shows of the program is what the program does: each block
 // the README marks as checked is compared with a run of the same command.
-// Addresses, which move from machine to machine, are compared only as equal
-// or unequal to one another.
+// Addresses move from machine to machine and run to run, so they are
+// compared by where they lie: inside balance, by their offset from its
+// start, and elsewhere only as equal or unequal to one another.
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "build.h"
+#include "docs.h"
+#include "expected.h"
 #include "process.h"
 #include "program.h"
 #include "temp_dir.h"
 
 namespace {
 
-// The block after the line <!-- checked by the tests: WHAT -->, without its
-// fences; for a console block, without the command line that opens it.
-std::string shown(const std::string &what)
+// A console block without the command line that opens it.
+std::string shown_output(const std::string &what)
 {
-	const std::string readme = read_file(std::string(build::source_dir) + "/README.md");
-	const std::string marker = "<!-- checked by the tests: " + what + " -->\n";
-	const std::size_t at = readme.find(marker);
-	if (at == std::string::npos) {
-		ADD_FAILURE() << "README.md has no block marked " << what;
-		return {};
-	}
-	const std::size_t fence = at + marker.size();
-	const std::size_t body = readme.find('\n', fence) + 1;
-	const std::size_t end = readme.find("\n```\n", body);
-	if (readme.compare(fence, 3, "```") != 0 || end == std::string::npos) {
-		ADD_FAILURE() << "no fenced block right after " << marker;
-		return {};
-	}
-	std::string block = readme.substr(body, end + 1 - body);
-	if (readme.compare(fence, 10, "```console") == 0)
-		block.erase(0, block.find('\n') + 1);
-	return block;
+	std::string block = readme_block(what);
+	return block.erase(0, block.find('\n') + 1);
 }
 
-void skip_without(const std::string &tool, const char *path)
+// Why a check cannot run here: "" when it can. GTEST_SKIP only leaves the
+// function it is in, so the tests skip on what these say.
+std::string missing(const std::string &tool, const char *path)
 {
-	if (*path == '\0')
-		GTEST_SKIP() << tool << " is not installed";
+	return *path == '\0' ? tool + " is not installed" : "";
 }
 
-// Numbers each distinct address by the order it first appears in.
-std::string with_addresses_numbered(const std::string &text)
+std::string not_debuggable()
 {
-	static const std::regex address("0x[0-9a-f]+");
-	std::map<std::string, int> numbers;
+	if (*build::gdb == '\0')
+		return "gdb is not installed";
+	if (testing_the_built_program() && !build::for_debugger)
+		return "the debugger needs a Debug build, such as the debug preset's: "
+		       "other builds have no debug information or optimize away what it shows";
+	return "";
+}
+
+// Writes an address inside the 40 bytes of balance, which starts where the
+// first (double *) in the text points, as "<balance + OFFSET>", and every
+// other address as "<address N>", numbered in the order they first appear.
+// Bytes that gdb shows as 0x40 are not addresses.
+std::string with_addresses_placed(const std::string &text)
+{
+	static const std::regex first_pointer(R"(\(double \*\) (0x[0-9a-f]+))");
+	static const std::regex address("0x[0-9a-f]{3,}");
+	std::smatch pointer;
+	const unsigned long long balance = std::regex_search(text, pointer, first_pointer)
+	                                           ? std::stoull(pointer[1], nullptr, 16)
+	                                           : 0;
+	std::map<std::string, std::size_t> numbers;
 	std::string result;
 	auto last = text.cbegin();
 	for (std::sregex_iterator it(text.begin(), text.end(), address), end; it != end; ++it) {
-		const auto number = numbers.emplace(it->str(), numbers.size() + 1).first->second;
-		result.append(last, (*it)[0].first)
-		        .append("<address " + std::to_string(number) + ">");
+		const unsigned long long value = std::stoull(it->str(), nullptr, 16);
+		std::string placed;
+		if (balance != 0 && value >= balance && value < balance + 40) {
+			placed = "<balance + " + std::to_string(value - balance) + ">";
+		} else {
+			const auto number =
+			        numbers.emplace(it->str(), numbers.size() + 1).first->second;
+			placed = "<address " + std::to_string(number) + ">";
+		}
+		result.append(last, (*it)[0].first).append(placed);
 		last = (*it)[0].second;
 	}
 	return result.append(last, text.cend());
 }
 
+std::string replaced(std::string text, const std::string &from, const std::string &to)
+{
+	for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+		text.replace(at, from.size(), to);
+	return text;
+}
+
 TEST(Readme, ShowsExactlyWhatTheProgramPrints)
 {
 	const auto outcome = process::run(array_report());
-	EXPECT_EQ(shown("output"), outcome.out);
+	EXPECT_EQ(readme_block("output"), outcome.out);
 }
 
 TEST(Readme, ShowsTheBlanksThatCatMakesVisible)
 {
-	skip_without("cat", build::cat);
+	if (const auto why = missing("cat", build::cat); !why.empty())
+		GTEST_SKIP() << why;
 	process::Launch cat;
 	cat.argv = {build::cat, "-A"};
 	cat.in = process::Stream::capture();
 	cat.input = process::run(array_report()).out;
-	EXPECT_EQ(shown("cat -A"), process::run(cat).out);
+	EXPECT_EQ(shown_output("cat -A"), process::run(cat).out);
 }
 
 TEST(Readme, ShowsTheTwelveWritesThatStraceSees)
 {
-	skip_without("strace", build::strace);
+	if (const auto why = missing("strace", build::strace); !why.empty())
+		GTEST_SKIP() << why;
 	if (build::sanitized && testing_the_built_program())
 		GTEST_SKIP()
 		        << "a sanitizer's run-time makes writes of its own, and stops under strace";
@@ -89,31 +113,120 @@ TEST(Readme, ShowsTheTwelveWritesThatStraceSees)
 	launch.env = {"TERM=dumb"};
 	const process::OutputFile null("/dev/null");
 	launch.out = process::Stream::to(null.get());
-	EXPECT_EQ(shown("strace"), process::run(launch).err);
+	EXPECT_EQ(shown_output("strace"), process::run(launch).err);
+}
+
+// gdb run in batch mode on the program under test with the given
+// arguments. A program given from outside that has no debug information
+// comes back as nothing on standard output and the reason on standard
+// error.
+process::Outcome gdb_with(std::vector<std::string> arguments)
+{
+	static const TempDir home;
+	const auto gdb = [](const std::vector<std::string> &args) {
+		process::Launch launch;
+		launch.argv = {build::gdb, "-q", "-batch"};
+		launch.argv.insert(launch.argv.end(), args.begin(), args.end());
+		launch.argv.push_back(program_path());
+		launch.env = {"HOME=" + home.path(), "TERM=dumb"};
+		return process::run(launch);
+	};
+	if (!testing_the_built_program()) {
+		auto probe = gdb({"-ex", "info line main"});
+		if (probe.out.find("No line number information") != std::string::npos)
+			return {probe.status_word, "",
+			        program_path() + " has no debug information"};
+	}
+	return gdb(arguments);
 }
 
 TEST(Readme, ShowsWhatTheDebuggerWalkthroughShows)
 {
-	skip_without("gdb", build::gdb);
-	if (testing_the_built_program() && !build::for_debugger)
-		GTEST_SKIP()
-		        << "the walkthrough needs a Debug build, such as the debug preset's: "
-		           "other builds have no debug information or optimize away what it shows";
-	TempDir home;
-	process::Launch gdb;
-	gdb.argv = {build::gdb,
-	            "-q",
-	            "-batch",
-	            "-x",
-	            std::string(build::source_dir) + "/docs/walkthrough.gdb",
-	            program_path()};
-	gdb.env = {"HOME=" + home.path(), "TERM=dumb"};
-	const auto outcome = process::run(gdb);
-	if (!testing_the_built_program() &&
-	    outcome.err.find("no debug information") != std::string::npos)
+	if (const auto why = not_debuggable(); !why.empty())
+		GTEST_SKIP() << why;
+	const auto outcome = gdb_with({"-x", project_file("docs/walkthrough.gdb")});
+	if (outcome.out.empty() && !testing_the_built_program())
 		GTEST_SKIP() << outcome.err;
-	EXPECT_EQ(with_addresses_numbered(shown("gdb")), with_addresses_numbered(outcome.out))
+	EXPECT_EQ(with_addresses_placed(shown_output("gdb")), with_addresses_placed(outcome.out))
 	        << outcome.err;
+}
+
+// The session the README shows as typed at gdb's prompt, run with the same
+// commands. gdb's messages about reading symbols, starting the program and
+// its thread library are left out of both; the paths of this checkout are
+// written as the README writes them.
+TEST(Readme, ShowsTheDebuggerSessionALearnerTypes)
+{
+	if (const auto why = not_debuggable(); !why.empty())
+		GTEST_SKIP() << why;
+	std::istringstream block(shown_output("gdb session"));
+	std::vector<std::string> commands;
+	std::string shown;
+	for (std::string line; std::getline(block, line);) {
+		if (line.rfind("(gdb) ", 0) == 0)
+			commands.insert(commands.end(), {"-ex", line.substr(6)});
+		else if (line.rfind("Reading symbols from ", 0) != 0 &&
+		         line.rfind("Starting program: ", 0) != 0)
+			shown += line + "\n";
+	}
+	ASSERT_FALSE(commands.empty()) << "the session shows no command";
+
+	const auto outcome = gdb_with(commands);
+	if (outcome.out.empty() && !testing_the_built_program())
+		GTEST_SKIP() << outcome.err;
+	std::istringstream lines(outcome.out);
+	std::string seen;
+	for (std::string line; std::getline(lines, line);)
+		if (line.rfind("[Thread debugging using", 0) != 0 &&
+		    line.rfind("Using host libthread_db", 0) != 0)
+			seen += line + "\n";
+	seen = replaced(seen, build::source_dir, "~/array-report");
+	EXPECT_EQ(with_addresses_placed(shown), with_addresses_placed(seen)) << outcome.err;
+}
+
+// The README that the Windows .zip carries shows the twelve lines indented,
+// as plain text.
+TEST(Readme, WindowsReadmeShowsExactlyWhatTheProgramPrints)
+{
+	std::istringstream text(read_file(project_file("packaging/README-windows.txt")));
+	std::string shown;
+	for (std::string line; std::getline(text, line);) {
+		if (line.rfind("    Array values using pointer", 0) == 0 || !shown.empty()) {
+			if (line.rfind("    ", 0) != 0)
+				break;
+			shown += line.substr(4) + "\n";
+		}
+	}
+	EXPECT_EQ(shown, expected::output());
+}
+
+// The program built by hand, as the README shows it, from a copy of its
+// sources.
+TEST(Readme, BuildsByHandAsShown)
+{
+	if (const auto why = missing("g++", build::gxx); !why.empty())
+		GTEST_SKIP() << why;
+	std::istringstream block(readme_block("by hand"));
+	std::string commands;
+	std::string shown;
+	for (std::string line; std::getline(block, line);) {
+		if (line.rfind("$ ", 0) == 0)
+			commands += (commands.empty() ? "" : " && ") + line.substr(2);
+		else
+			shown += line + "\n";
+	}
+	ASSERT_FALSE(commands.empty()) << "the block shows no command";
+
+	TempDir dir;
+	for (const char *file : {"main.cpp", "console.h", "platform_posix.cpp"})
+		write_file(dir.path() + "/" + file, read_file(project_file(file)));
+	process::Launch shell;
+	shell.argv = {"/bin/sh", "-c", "cd '" + dir.path() + "' && " + commands};
+	shell.env = {"PATH=" + process::environment_variable("PATH")};
+	const auto outcome = process::run(shell);
+	EXPECT_EQ(shown, outcome.out) << outcome.err;
+	EXPECT_EQ(shown, expected::output());
+	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
 }
 
 } // namespace

@@ -1,0 +1,154 @@
+// Each exercise's answer in README.md is what its program does: compiled
+// with every compiler at hand, it prints what the answer shows, or fails to
+// compile where the answer says it does, or draws the sanitizer's report
+// that the answer quotes.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "build.h"
+#include "docs.h"
+#include "process.h"
+#include "temp_dir.h"
+
+namespace {
+
+enum class Answer {
+	// The block is what the program prints.
+	Output,
+	// Each line of the block is "COMPILER: MESSAGE", the error that
+	// compiler gives on the line that holds the exercise's culprit.
+	CompileError,
+	// Each line of the block is in the report of a sanitized run, which
+	// names the line that holds the culprit.
+	SanitizerReport,
+};
+
+struct Exercise {
+	const char *name;
+	Answer answer;
+	// What the line the compiler or the sanitizer points at holds.
+	const char *culprit = "";
+};
+
+struct Compiler {
+	const char *name;
+	const char *path;
+};
+
+const Compiler compilers[] = {{"g++", build::gxx}, {"clang++", build::clangxx}};
+
+struct Compiled {
+	process::Outcome compile;
+	std::string program;
+};
+
+Compiled compile(const Compiler &compiler, const std::string &source, const TempDir &dir,
+                 const std::vector<std::string> &options = {})
+{
+	process::Launch launch;
+	launch.argv = {compiler.path, "-std=c++17", "-Wall"};
+	launch.argv.insert(launch.argv.end(), options.begin(), options.end());
+	const std::string program = dir.path() + "/exercise";
+	launch.argv.insert(launch.argv.end(), {"-o", program, source});
+	launch.env = {"PATH=" + process::environment_variable("PATH")};
+	return {process::run(launch), program};
+}
+
+std::vector<std::string> lines_of(const std::string &text)
+{
+	std::istringstream in(text);
+	std::vector<std::string> lines;
+	for (std::string line; std::getline(in, line);)
+		lines.push_back(line);
+	return lines;
+}
+
+class Exercises : public testing::TestWithParam<Exercise> {};
+
+TEST_P(Exercises, AnswerIsWhatTheProgramDoes)
+{
+	const Exercise &exercise = GetParam();
+	const std::string file = std::string("exercises/") + exercise.name + ".cpp";
+	const std::string source = project_file(file);
+	const std::string answer = readme_block(std::string("exercise ") + exercise.name);
+	ASSERT_FALSE(answer.empty());
+	// Where a compiler or a sanitizer names the culprit's line, as FILE:LINE
+	// with or without a column after it.
+	const std::regex at_line(file + ":" +
+	                         std::to_string(line_holding(read_file(source), exercise.culprit)) +
+	                         "(?![0-9])");
+
+	int compilers_tried = 0;
+	for (const auto &compiler : compilers) {
+		if (*compiler.path == '\0')
+			continue;
+		SCOPED_TRACE(compiler.name);
+		const TempDir dir;
+		switch (exercise.answer) {
+		case Answer::Output: {
+			const auto built = compile(compiler, source, dir);
+			ASSERT_TRUE(built.compile.exited_with(0)) << built.compile.err;
+			process::Launch run;
+			run.argv = {built.program};
+			EXPECT_EQ(process::run(run).out, answer);
+			break;
+		}
+		case Answer::CompileError: {
+			const auto built = compile(compiler, source, dir);
+			EXPECT_FALSE(built.compile.exited_with(0)) << "it compiles";
+			EXPECT_TRUE(std::regex_search(built.compile.err, at_line))
+			        << built.compile.err;
+			const std::string prefix = std::string(compiler.name) + ": ";
+			for (const auto &line : lines_of(answer)) {
+				if (line.rfind(prefix, 0) == 0) {
+					EXPECT_NE(
+					        built.compile.err.find(line.substr(prefix.size())),
+					        std::string::npos)
+					        << built.compile.err;
+				}
+			}
+			break;
+		}
+		case Answer::SanitizerReport: {
+			const auto built = compile(compiler, source, dir,
+			                           {"-g", "-fsanitize=address,undefined"});
+			if (!built.compile.exited_with(0)) {
+				ADD_FAILURE()
+				        << compiler.name << " cannot build with the sanitizers:\n"
+				        << built.compile.err;
+				continue;
+			}
+			process::Launch run;
+			run.argv = {built.program};
+			const auto outcome = process::run(run);
+			EXPECT_FALSE(outcome.exited_with(0))
+			        << "the sanitizer let it run to the end";
+			EXPECT_TRUE(std::regex_search(outcome.err, at_line)) << outcome.err;
+			for (const auto &line : lines_of(answer))
+				EXPECT_NE(outcome.err.find(line), std::string::npos) << outcome.err;
+			break;
+		}
+		}
+		compilers_tried++;
+	}
+	if (compilers_tried == 0)
+		GTEST_SKIP() << "neither g++ nor clang++ is installed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Readme, Exercises,
+        testing::Values(Exercise{"exponent", Answer::Output}, Exercise{"precision", Answer::Output},
+                        Exercise{"array_parameter", Answer::Output},
+                        Exercise{"array_increment", Answer::CompileError, "balance++;"},
+                        Exercise{"address_of_array", Answer::Output},
+                        Exercise{"walk", Answer::Output}, Exercise{"index_swap", Answer::Output},
+                        Exercise{"past_the_end", Answer::SanitizerReport, "*(p + 5) <<"},
+                        Exercise{"stays_an_array", Answer::Output}),
+        [](const testing::TestParamInfo<Exercise> &param) { return param.param.name; });
+
+} // namespace
