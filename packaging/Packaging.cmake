@@ -27,11 +27,18 @@ if(MINGW)
     target_link_options(array-report PRIVATE -Wl,--no-insert-timestamp)
 endif()
 
+# The page that steps through the recorded runs, which opens from the
+# folder it is installed in; it shows the picture from the folder above.
+set(step_by_step_page
+    docs/steps/index.html docs/steps/steps.css docs/steps/steps.js
+    docs/steps/trace-x86-64.js docs/steps/trace-i686.js docs/steps/trace-s390x.js)
+
 if(WIN32)
     # A Windows user unpacks the .zip and finds everything in one folder.
     install(TARGETS array-report RUNTIME DESTINATION .)
     install(FILES ${CMAKE_CURRENT_LIST_DIR}/README-windows.txt DESTINATION . RENAME README.txt)
     install(FILES LICENSE docs/memory.svg DESTINATION .)
+    install(FILES ${step_by_step_page} DESTINATION steps)
 else()
     install(TARGETS array-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -60,6 +67,7 @@ else()
         ${CMAKE_CURRENT_LIST_DIR}/copyright README.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
     install(FILES docs/memory.svg DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+    install(FILES ${step_by_step_page} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs/steps)
     install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
         RENAME array-report)

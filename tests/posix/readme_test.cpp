@@ -120,7 +120,7 @@ TEST(Readme, ShowsTheTwelveWritesThatStraceSees)
 // arguments. A program given from outside that has no debug information
 // comes back as nothing on standard output and the reason on standard
 // error.
-process::Outcome gdb_with(std::vector<std::string> arguments)
+process::Outcome gdb_with(const std::vector<std::string> &arguments)
 {
 	static const TempDir home;
 	const auto gdb = [](const std::vector<std::string> &args) {

@@ -1,0 +1,294 @@
+#!/usr/bin/env python3
+"""Records array-report's run, step by step, on real machines, for the page
+beside this file.
+
+    docs/steps/record.py                 record every machine whose tools are here
+    docs/steps/record.py MACHINE...      record only these
+    docs/steps/record.py --check MACHINE record again and compare with the
+                                         committed trace; exit 77 when this
+                                         machine's tools are missing
+
+For each machine main.cpp is compiled as a static Debug program with that
+machine's compiler and run under gdb, which steps through main with `next`
+and records at each step the line about to run, i, p, the cells of
+balance (address, value and bytes in memory order), the cell the step
+reads and through which name, and the output written so far. x86-64 and
+i686 run under gdb directly; s390x runs under qemu-s390x-static, which gdb
+reaches through its stub. Each trace is written to trace-MACHINE.js, which
+the page loads with a script tag, since a page opened from file:// may not
+fetch files.
+
+Run by gdb (as `gdb -x record.py`), this same file does the recording; the
+driver tells it what to do through the environment.
+"""
+
+import json
+import os
+import re
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+# Each machine: its name on the page, the compiler that builds for it, and
+# how gdb runs it.
+MACHINES = {
+    "x86-64": {
+        "title": "64-bit x86 (x86-64), little-endian",
+        "compiler": "g++",
+        "gdb": "gdb",
+    },
+    "i686": {
+        "title": "32-bit x86 (i686), little-endian",
+        "compiler": "i686-linux-gnu-g++",
+        "gdb": "gdb",
+    },
+    "s390x": {
+        "title": "IBM Z (s390x), big-endian",
+        "compiler": "s390x-linux-gnu-g++",
+        "gdb": "gdb-multiarch",
+        "emulator": "qemu-s390x-static",
+        "architecture": "s390:64-bit",
+    },
+}
+
+SKIPPED = 77
+
+
+def in_gdb():
+    """Steps through main and writes the trace as JSON; run inside gdb."""
+    import gdb  # noqa: F401, only there when gdb runs this file
+
+    source_path = os.environ["RECORD_SOURCE"]
+    output_path = os.environ["RECORD_OUTPUT"]
+    with open(source_path) as text:
+        source = text.read().split("\n")
+    if source and source[-1] == "":
+        source.pop()
+
+    def line_of(what, after=0):
+        return next(n for n, line in enumerate(source, 1) if n > after and what in line)
+
+    filled = line_of("double balance[5]")
+    assigned = line_of("p = balance;")
+    through_p = line_of('"*(p + "') + 1
+    through_balance = line_of('"*(balance + "') + 1
+    loops = [line_of("for (", 0), line_of("for (", through_p)]
+    bodies = [(loops[0], through_p), (loops[1], through_balance)]
+
+    gdb.execute("set pagination off")
+    gdb.execute("set suppress-cli-notifications on")
+    gdb.execute("set print inferior-events off")
+    gdb.execute("break main", to_string=True)
+    if os.environ.get("RECORD_REMOTE"):
+        gdb.execute("target remote :" + os.environ["RECORD_REMOTE"], to_string=True)
+        gdb.execute("continue", to_string=True)
+    else:
+        gdb.execute("run >" + output_path, to_string=True)
+
+    def value(expression):
+        return gdb.parse_and_eval(expression)
+
+    def address(expression):
+        return "0x%x" % int(value(expression))
+
+    inferior = gdb.selected_inferior()
+    sizes = {"p": int(value("sizeof p")), "balance": int(value("sizeof balance"))}
+    steps = []
+    previous = 0
+    while inferior.pid != 0 and gdb.selected_frame().name() == "main":
+        line = gdb.selected_frame().find_sal().line
+        # i is in scope on its loop's line before it has been set; it counts
+        # from the moment the loop has run its first line.
+        i = None
+        for start, end in bodies:
+            if start < line <= end or (line == start and start < previous <= end):
+                i = int(value("i"))
+        step = {"line": line, "i": i, "p": None, "balance": None, "read": None}
+        if previous > filled:
+            memory = bytes(inferior.read_memory(int(value("&balance[0]")), sizes["balance"]))
+            step["balance"] = [
+                {
+                    "address": address("&balance[%d]" % k),
+                    "value": str(value("balance[%d]" % k)),
+                    "bytes": ["%02x" % b for b in memory[8 * k : 8 * k + 8]],
+                }
+                for k in range(5)
+            ]
+        if previous > assigned or (previous == assigned and line != assigned):
+            step["p"] = address("p")
+        if line in (through_p, through_balance) and i is not None:
+            via = "p + i" if line == through_p else "balance + i"
+            step["read"] = {
+                "via": via,
+                "index": i,
+                "address": address(via),
+                "value": str(value("*(%s)" % via)),
+            }
+        with open(output_path, "rb") as written:
+            step["output"] = written.read().decode()
+        steps.append(step)
+        previous = line
+        gdb.execute("next", to_string=True)
+
+    with open(os.environ["RECORD_TRACE"], "w") as trace:
+        json.dump({"sizeof": sizes, "source": source, "steps": steps}, trace)
+    gdb.execute("kill", to_string=True) if inferior.pid != 0 else None
+
+
+def missing_tools(machine):
+    spec = MACHINES[machine]
+    tools = [spec["compiler"], spec["gdb"]] + ([spec["emulator"]] if "emulator" in spec else [])
+    return [tool for tool in tools if shutil.which(tool) is None]
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def record(machine):
+    """The trace of one machine, as a dictionary."""
+    spec = MACHINES[machine]
+    with tempfile.TemporaryDirectory(prefix="array-report-steps-") as work:
+        program = os.path.join(work, "array-report")
+        subprocess.run(
+            [spec["compiler"], "-std=c++17", "-g", "-O0", "-static", "-o", program,
+             os.path.join(ROOT, "main.cpp"), os.path.join(ROOT, "platform_posix.cpp")],
+            check=True)
+        output = os.path.join(work, "output.txt")
+        open(output, "w").close()
+        env = {
+            "PATH": os.environ.get("PATH", ""),
+            "HOME": work,
+            "TERM": "dumb",
+            "RECORD_SOURCE": os.path.join(ROOT, "main.cpp"),
+            "RECORD_OUTPUT": output,
+            "RECORD_TRACE": os.path.join(work, "trace.json"),
+        }
+        command = [spec["gdb"], "-q", "-batch", "-nx"]
+        if "architecture" in spec:
+            command += ["-ex", "set architecture " + spec["architecture"]]
+        command += ["-x", os.path.abspath(__file__), program]
+        emulator = None
+        if "emulator" in spec:
+            port = free_port()
+            env["RECORD_REMOTE"] = str(port)
+            with open(output, "w") as out:
+                emulator = subprocess.Popen(
+                    [spec["emulator"], "-g", str(port), program],
+                    stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.DEVNULL,
+                    env={"TERM": "dumb"})
+            time.sleep(0.3)
+        try:
+            subprocess.run(command, env=env, check=True, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL)
+        finally:
+            if emulator is not None:
+                emulator.kill()
+                emulator.wait()
+        with open(env["RECORD_TRACE"]) as trace:
+            recorded = json.load(trace)
+        version = subprocess.run([spec["compiler"], "-dumpfullversion"],
+                                 capture_output=True, text=True).stdout.strip()
+    recorded = {"machine": machine, "title": spec["title"],
+                "compiler": "%s %s" % (spec["compiler"], version), **recorded}
+    return recorded
+
+
+def trace_path(machine):
+    return os.path.join(HERE, "trace-%s.js" % machine)
+
+
+PREFIX = "window.arrayReportTraces = window.arrayReportTraces || [];\nwindow.arrayReportTraces.push("
+SUFFIX = ");\n"
+
+
+def write(trace):
+    with open(trace_path(trace["machine"]), "w") as out:
+        out.write("// Recorded by docs/steps/record.py: do not edit.\n")
+        out.write(PREFIX + json.dumps(trace, indent=1) + SUFFIX)
+
+
+def read(machine):
+    with open(trace_path(machine)) as text:
+        content = text.read()
+    start = content.index(PREFIX) + len(PREFIX)
+    return json.loads(content[start : content.rindex(SUFFIX)])
+
+
+def comparable(trace):
+    """The trace with every address numbered by the order it first appears
+    in, since addresses move from run to run; equal addresses stay equal."""
+    numbers = {}
+
+    def placed(value):
+        if isinstance(value, dict):
+            return {key: placed(item) for key, item in value.items()}
+        if isinstance(value, list):
+            return [placed(item) for item in value]
+        if isinstance(value, str) and re.fullmatch(r"0x[0-9a-f]+", value):
+            return "<address %d>" % numbers.setdefault(value, len(numbers) + 1)
+        return value
+
+    steps = placed(trace["steps"])
+    return {"sizeof": trace["sizeof"], "source": trace["source"], "steps": steps}
+
+
+def check(machine):
+    missing = missing_tools(machine)
+    if missing:
+        print("cannot record %s here: %s not installed" % (machine, ", ".join(missing)))
+        return SKIPPED
+    committed = read(machine)
+    with open(os.path.join(ROOT, "main.cpp")) as text:
+        source = text.read().split("\n")[:-1]
+    if committed["source"] != source:
+        print("trace-%s.js shows another main.cpp than the one here; run docs/steps/record.py"
+              % machine)
+        return 1
+    fresh, old = comparable(record(machine)), comparable(committed)
+    if fresh == old:
+        print("trace-%s.js is what the program does" % machine)
+        return 0
+    for number, (new, was) in enumerate(zip(fresh["steps"], old["steps"]), 1):
+        if new != was:
+            print("step %d differs:\n  recorded now: %s\n  committed:    %s" % (number, new, was))
+            break
+    else:
+        print("the number of steps differs: %d recorded now, %d committed"
+              % (len(fresh["steps"]), len(old["steps"])))
+    print("run docs/steps/record.py to record the traces again")
+    return 1
+
+
+def main(arguments):
+    if arguments[:1] == ["--check"]:
+        if len(arguments) != 2 or arguments[1] not in MACHINES:
+            sys.exit("usage: record.py --check " + "|".join(MACHINES))
+        return check(arguments[1])
+    machines = arguments or list(MACHINES)
+    for machine in machines:
+        if machine not in MACHINES:
+            sys.exit("unknown machine %s; known: %s" % (machine, ", ".join(MACHINES)))
+        missing = missing_tools(machine)
+        if missing:
+            print("skipped %s: %s not installed" % (machine, ", ".join(missing)))
+            continue
+        write(record(machine))
+        print("recorded %s" % trace_path(machine))
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        import gdb  # noqa: F401
+    except ImportError:
+        sys.exit(main(sys.argv[1:]))
+    in_gdb()

@@ -1,0 +1,2973 @@
+// Recorded by docs/steps/record.py: do not edit.
+window.arrayReportTraces = window.arrayReportTraces || [];
+window.arrayReportTraces.push({
+ "machine": "i686",
+ "title": "32-bit x86 (i686), little-endian",
+ "compiler": "i686-linux-gnu-g++ 12.2.0",
+ "sizeof": {
+  "p": 4,
+  "balance": 40
+ },
+ "source": [
+  "// Reads one array twice through address arithmetic: once through a pointer",
+  "// set to its first element, once through the array's own name. A write that",
+  "// fails, to a reader gone early or a full disk, is a failed write and not a",
+  "// killed program: the run goes on and exits 0.",
+  "",
+  "#include <climits>",
+  "#include <iostream>",
+  "#include <limits>",
+  "",
+  "#include \"console.h\"",
+  "",
+  "// The values below are only what they claim to be on a platform with 64-bit",
+  "// IEEE 754 doubles and a 32-bit int.",
+  "static_assert(std::numeric_limits<double>::is_iec559 && sizeof(double) * CHAR_BIT == 64,",
+  "              \"double must be 64-bit IEEE 754\");",
+  "static_assert(sizeof(int) * CHAR_BIT == 32, \"int must be 32 bits\");",
+  "",
+  "int main()",
+  "{",
+  "\tSetConsoleTitleA(\"array-report.example.org\");",
+  "",
+  "\tdouble balance[5] = {1000.0, 2.0, 3.4, 17.0, 50.0};",
+  "\tdouble *p;",
+  "",
+  "\tp = balance;",
+  "",
+  "\tstd::cout << \"Array values using pointer \" << std::endl;",
+  "\tfor (int i = 0; i < 5; i++) {",
+  "\t\tstd::cout << \"*(p + \" << i << \") : \";",
+  "\t\tstd::cout << *(p + i) << std::endl;",
+  "\t}",
+  "",
+  "\tstd::cout << \"Array values using balance as address \" << std::endl;",
+  "\tfor (int i = 0; i < 5; i++) {",
+  "\t\tstd::cout << \"*(balance + \" << i << \") : \";",
+  "\t\tstd::cout << *(balance + i) << std::endl;",
+  "\t}",
+  "",
+  "\treturn 0;",
+  "}"
+ ],
+ "steps": [
+  {
+   "line": 20,
+   "i": null,
+   "p": null,
+   "balance": null,
+   "read": null,
+   "output": ""
+  },
+  {
+   "line": 22,
+   "i": null,
+   "p": null,
+   "balance": null,
+   "read": null,
+   "output": ""
+  },
+  {
+   "line": 25,
+   "i": null,
+   "p": null,
+   "balance": null,
+   "read": null,
+   "output": ""
+  },
+  {
+   "line": 27,
+   "i": null,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": ""
+  },
+  {
+   "line": 28,
+   "i": null,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n"
+  },
+  {
+   "line": 29,
+   "i": 0,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n"
+  },
+  {
+   "line": 30,
+   "i": 0,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "p + i",
+    "index": 0,
+    "address": "0xffffda88",
+    "value": "1000"
+   },
+   "output": "Array values using pointer \n"
+  },
+  {
+   "line": 28,
+   "i": 0,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n"
+  },
+  {
+   "line": 29,
+   "i": 1,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n"
+  },
+  {
+   "line": 30,
+   "i": 1,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "p + i",
+    "index": 1,
+    "address": "0xffffda90",
+    "value": "2"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n"
+  },
+  {
+   "line": 28,
+   "i": 1,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n"
+  },
+  {
+   "line": 29,
+   "i": 2,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n"
+  },
+  {
+   "line": 30,
+   "i": 2,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "p + i",
+    "index": 2,
+    "address": "0xffffda98",
+    "value": "3.3999999999999999"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n"
+  },
+  {
+   "line": 28,
+   "i": 2,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n"
+  },
+  {
+   "line": 29,
+   "i": 3,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n"
+  },
+  {
+   "line": 30,
+   "i": 3,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "p + i",
+    "index": 3,
+    "address": "0xffffdaa0",
+    "value": "17"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n"
+  },
+  {
+   "line": 28,
+   "i": 3,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n"
+  },
+  {
+   "line": 29,
+   "i": 4,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n"
+  },
+  {
+   "line": 30,
+   "i": 4,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "p + i",
+    "index": 4,
+    "address": "0xffffdaa8",
+    "value": "50"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n"
+  },
+  {
+   "line": 28,
+   "i": 4,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n"
+  },
+  {
+   "line": 33,
+   "i": null,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n"
+  },
+  {
+   "line": 34,
+   "i": null,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n"
+  },
+  {
+   "line": 35,
+   "i": 0,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n"
+  },
+  {
+   "line": 36,
+   "i": 0,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "balance + i",
+    "index": 0,
+    "address": "0xffffda88",
+    "value": "1000"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n"
+  },
+  {
+   "line": 34,
+   "i": 0,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n"
+  },
+  {
+   "line": 35,
+   "i": 1,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n"
+  },
+  {
+   "line": 36,
+   "i": 1,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "balance + i",
+    "index": 1,
+    "address": "0xffffda90",
+    "value": "2"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n"
+  },
+  {
+   "line": 34,
+   "i": 1,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n"
+  },
+  {
+   "line": 35,
+   "i": 2,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n"
+  },
+  {
+   "line": 36,
+   "i": 2,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "balance + i",
+    "index": 2,
+    "address": "0xffffda98",
+    "value": "3.3999999999999999"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n"
+  },
+  {
+   "line": 34,
+   "i": 2,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n"
+  },
+  {
+   "line": 35,
+   "i": 3,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n"
+  },
+  {
+   "line": 36,
+   "i": 3,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "balance + i",
+    "index": 3,
+    "address": "0xffffdaa0",
+    "value": "17"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n"
+  },
+  {
+   "line": 34,
+   "i": 3,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n"
+  },
+  {
+   "line": 35,
+   "i": 4,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n"
+  },
+  {
+   "line": 36,
+   "i": 4,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "balance + i",
+    "index": 4,
+    "address": "0xffffdaa8",
+    "value": "50"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n"
+  },
+  {
+   "line": 34,
+   "i": 4,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n"
+  },
+  {
+   "line": 39,
+   "i": null,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n"
+  },
+  {
+   "line": 40,
+   "i": null,
+   "p": "0xffffda88",
+   "balance": [
+    {
+     "address": "0xffffda88",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda90",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffda98",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa0",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdaa8",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n"
+  }
+ ]
+});
