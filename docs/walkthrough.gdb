@@ -5,7 +5,11 @@
 # along; gdb's own messages about starting the program are left out.
 python
 import sys
-source = gdb.decode_line("main")[1][0].symtab
+# A program with no symbols at all has no main to find.
+try:
+    source = gdb.decode_line("main")[1][0].symtab
+except gdb.error:
+    source = None
 if source is None:
     sys.stderr.write(
         "%s has no debug information, and the walkthrough needs it. Build the Debug\n"

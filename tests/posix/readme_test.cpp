@@ -132,8 +132,9 @@ process::Outcome gdb_with(const std::vector<std::string> &arguments)
 		return process::run(launch);
 	};
 	if (!testing_the_built_program()) {
+		// With debug information gdb answers "Line 19 of "main.cpp" ...".
 		auto probe = gdb({"-ex", "info line main"});
-		if (probe.out.find("No line number information") != std::string::npos)
+		if (probe.out.rfind("Line ", 0) != 0)
 			return {probe.status_word, "",
 			        program_path() + " has no debug information"};
 	}

@@ -6,7 +6,11 @@
 python
 import sys
 
-source = gdb.decode_line("main")[1][0].symtab
+# A program with no symbols at all has no main to find.
+try:
+    source = gdb.decode_line("main")[1][0].symtab
+except gdb.error:
+    source = None
 if source is None:
     sys.stderr.write("%s has no debug information\n" % gdb.current_progspace().filename)
     gdb.execute("quit 1")
