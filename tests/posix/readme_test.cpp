@@ -187,7 +187,7 @@ TEST(Readme, ShowsTheDebuggerSessionALearnerTypes)
 
 // The README that the Windows .zip carries shows the twelve lines indented,
 // as plain text.
-TEST(Readme, WindowsReadmeShowsExactlyWhatTheProgramPrints)
+TEST(Readme, ZipReadmeShowsExactlyWhatTheProgramPrints)
 {
 	std::istringstream text(read_file(project_file("packaging/README-windows.txt")));
 	std::string shown;
