@@ -138,12 +138,13 @@ def in_gdb():
 
     with open(os.environ["RECORD_TRACE"], "w") as trace:
         json.dump({"sizeof": sizes, "source": source, "steps": steps}, trace)
-    gdb.execute("kill", to_string=True) if inferior.pid != 0 else None
+    if inferior.pid != 0:
+        gdb.execute("kill", to_string=True)
 
 
 def missing_tools(machine):
-    spec = MACHINES[machine]
-    tools = [spec["compiler"], spec["gdb"]] + ([spec["emulator"]] if "emulator" in spec else [])
+    setup = MACHINES[machine]
+    tools = [setup["compiler"], setup["gdb"]] + ([setup["emulator"]] if "emulator" in setup else [])
     return [tool for tool in tools if shutil.which(tool) is None]
 
 
@@ -155,11 +156,11 @@ def free_port():
 
 def record(machine):
     """The trace of one machine, as a dictionary."""
-    spec = MACHINES[machine]
+    setup = MACHINES[machine]
     with tempfile.TemporaryDirectory(prefix="array-report-steps-") as work:
         program = os.path.join(work, "array-report")
         subprocess.run(
-            [spec["compiler"], "-std=c++17", "-g", "-O0", "-static", "-o", program,
+            [setup["compiler"], "-std=c++17", "-g", "-O0", "-static", "-o", program,
              os.path.join(ROOT, "main.cpp"), os.path.join(ROOT, "platform_posix.cpp")],
             check=True)
         output = os.path.join(work, "output.txt")
@@ -172,17 +173,17 @@ def record(machine):
             "RECORD_OUTPUT": output,
             "RECORD_TRACE": os.path.join(work, "trace.json"),
         }
-        command = [spec["gdb"], "-q", "-batch", "-nx"]
-        if "architecture" in spec:
-            command += ["-ex", "set architecture " + spec["architecture"]]
+        command = [setup["gdb"], "-q", "-batch", "-nx"]
+        if "architecture" in setup:
+            command += ["-ex", "set architecture " + setup["architecture"]]
         command += ["-x", os.path.abspath(__file__), program]
         emulator = None
-        if "emulator" in spec:
+        if "emulator" in setup:
             port = free_port()
             env["RECORD_REMOTE"] = str(port)
             with open(output, "w") as out:
                 emulator = subprocess.Popen(
-                    [spec["emulator"], "-g", str(port), program],
+                    [setup["emulator"], "-g", str(port), program],
                     stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.DEVNULL,
                     env={"TERM": "dumb"})
             time.sleep(0.3)
@@ -195,10 +196,10 @@ def record(machine):
                 emulator.wait()
         with open(env["RECORD_TRACE"]) as trace:
             recorded = json.load(trace)
-        version = subprocess.run([spec["compiler"], "-dumpfullversion"],
+        version = subprocess.run([setup["compiler"], "-dumpfullversion"],
                                  capture_output=True, text=True).stdout.strip()
-    recorded = {"machine": machine, "title": spec["title"],
-                "compiler": "%s %s" % (spec["compiler"], version), **recorded}
+    recorded = {"machine": machine, "title": setup["title"],
+                "compiler": "%s %s" % (setup["compiler"], version), **recorded}
     return recorded
 
 

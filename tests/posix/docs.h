@@ -1,5 +1,5 @@
 // What the tests read of the project's own files: README.md's checked
-// blocks, and where a line of text is.
+// blocks, their lines, and where a line of text is.
 
 #ifndef ARRAY_REPORT_TESTS_DOCS_H
 #define ARRAY_REPORT_TESTS_DOCS_H
@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "build.h"
 #include "temp_dir.h"
@@ -40,14 +41,23 @@ inline std::string readme_block(const std::string &what)
 	return readme.substr(body, end + 1 - body);
 }
 
+// The lines of text, without their line ends.
+inline std::vector<std::string> lines_of(const std::string &text)
+{
+	std::istringstream in(text);
+	std::vector<std::string> lines;
+	for (std::string line; std::getline(in, line);)
+		lines.push_back(line);
+	return lines;
+}
+
 // The number of the first line of text, counting from 1, that holds what;
 // 0 when there is none.
 inline std::size_t line_holding(const std::string &text, const std::string &what)
 {
-	std::istringstream lines(text);
-	std::string line;
-	for (std::size_t number = 1; std::getline(lines, line); number++)
-		if (line.find(what) != std::string::npos)
+	const auto lines = lines_of(text);
+	for (std::size_t number = 1; number <= lines.size(); number++)
+		if (lines[number - 1].find(what) != std::string::npos)
 			return number;
 	return 0;
 }

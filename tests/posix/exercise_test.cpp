@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,15 +56,6 @@ Compiled compile(const Compiler &compiler, const std::string &source, const Temp
 	launch.argv.insert(launch.argv.end(), {"-o", program, source});
 	launch.env = {"PATH=" + process::environment_variable("PATH")};
 	return {process::run(launch), program};
-}
-
-std::vector<std::string> lines_of(const std::string &text)
-{
-	std::istringstream in(text);
-	std::vector<std::string> lines;
-	for (std::string line; std::getline(in, line);)
-		lines.push_back(line);
-	return lines;
 }
 
 class Exercises : public testing::TestWithParam<Exercise> {};

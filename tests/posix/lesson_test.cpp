@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "build.h"
+#include "debugger.h"
 #include "docs.h"
-#include "process.h"
 #include "program.h"
 #include "temp_dir.h"
 
@@ -26,19 +25,10 @@ struct Read {
 
 TEST(Lesson, OnlyTheFirstSectionReadsThroughP)
 {
-	if (*build::gdb == '\0')
-		GTEST_SKIP() << "gdb is not installed";
-	if (testing_the_built_program() && !build::for_debugger)
-		GTEST_SKIP() << "watching p needs a Debug build, such as the debug preset's";
-
-	TempDir home;
-	process::Launch gdb;
-	gdb.argv = {build::gdb,    "-q", "-batch", "-x", project_file("tests/posix/reads_of_p.gdb"),
-	            program_path()};
-	gdb.env = {"HOME=" + home.path(), "TERM=dumb"};
-	const auto outcome = process::run(gdb);
-	if (!testing_the_built_program() &&
-	    outcome.err.find("no debug information") != std::string::npos)
+	if (const auto why = not_debuggable(); !why.empty())
+		GTEST_SKIP() << why;
+	const auto outcome = gdb_with({"-x", project_file("tests/posix/reads_of_p.gdb")});
+	if (outcome.out.empty() && !testing_the_built_program())
 		GTEST_SKIP() << outcome.err;
 
 	std::vector<Read> reads;

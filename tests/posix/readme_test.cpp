@@ -9,11 +9,11 @@
 #include <cstddef>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "build.h"
+#include "debugger.h"
 #include "docs.h"
 #include "expected.h"
 #include "process.h"
@@ -29,21 +29,10 @@ std::string shown_output(const std::string &what)
 	return block.erase(0, block.find('\n') + 1);
 }
 
-// Why a check cannot run here: "" when it can. GTEST_SKIP only leaves the
-// function it is in, so the tests skip on what these say.
+// Why a check cannot run here: "" when it can.
 std::string missing(const std::string &tool, const char *path)
 {
 	return *path == '\0' ? tool + " is not installed" : "";
-}
-
-std::string not_debuggable()
-{
-	if (*build::gdb == '\0')
-		return "gdb is not installed";
-	if (testing_the_built_program() && !build::for_debugger)
-		return "the debugger needs a Debug build, such as the debug preset's: "
-		       "other builds have no debug information or optimize away what it shows";
-	return "";
 }
 
 // Writes an address inside the 40 bytes of balance, which starts where the
@@ -116,31 +105,6 @@ TEST(Readme, ShowsTheTwelveWritesThatStraceSees)
 	EXPECT_EQ(shown_output("strace"), process::run(launch).err);
 }
 
-// gdb run in batch mode on the program under test with the given
-// arguments. A program given from outside that has no debug information
-// comes back as nothing on standard output and the reason on standard
-// error.
-process::Outcome gdb_with(const std::vector<std::string> &arguments)
-{
-	static const TempDir home;
-	const auto gdb = [](const std::vector<std::string> &args) {
-		process::Launch launch;
-		launch.argv = {build::gdb, "-q", "-batch"};
-		launch.argv.insert(launch.argv.end(), args.begin(), args.end());
-		launch.argv.push_back(program_path());
-		launch.env = {"HOME=" + home.path(), "TERM=dumb"};
-		return process::run(launch);
-	};
-	if (!testing_the_built_program()) {
-		// With debug information gdb answers "Line 19 of "main.cpp" ...".
-		auto probe = gdb({"-ex", "info line main"});
-		if (probe.out.rfind("Line ", 0) != 0)
-			return {probe.status_word, "",
-			        program_path() + " has no debug information"};
-	}
-	return gdb(arguments);
-}
-
 TEST(Readme, ShowsWhatTheDebuggerWalkthroughShows)
 {
 	if (const auto why = not_debuggable(); !why.empty())
@@ -160,10 +124,9 @@ TEST(Readme, ShowsTheDebuggerSessionALearnerTypes)
 {
 	if (const auto why = not_debuggable(); !why.empty())
 		GTEST_SKIP() << why;
-	std::istringstream block(shown_output("gdb session"));
 	std::vector<std::string> commands;
 	std::string shown;
-	for (std::string line; std::getline(block, line);) {
+	for (const auto &line : lines_of(shown_output("gdb session"))) {
 		if (line.rfind("(gdb) ", 0) == 0)
 			commands.insert(commands.end(), {"-ex", line.substr(6)});
 		else if (line.rfind("Reading symbols from ", 0) != 0 &&
@@ -175,9 +138,8 @@ TEST(Readme, ShowsTheDebuggerSessionALearnerTypes)
 	const auto outcome = gdb_with(commands);
 	if (outcome.out.empty() && !testing_the_built_program())
 		GTEST_SKIP() << outcome.err;
-	std::istringstream lines(outcome.out);
 	std::string seen;
-	for (std::string line; std::getline(lines, line);)
+	for (const auto &line : lines_of(outcome.out))
 		if (line.rfind("[Thread debugging using", 0) != 0 &&
 		    line.rfind("Using host libthread_db", 0) != 0)
 			seen += line + "\n";
@@ -189,9 +151,8 @@ TEST(Readme, ShowsTheDebuggerSessionALearnerTypes)
 // as plain text.
 TEST(Readme, ZipReadmeShowsExactlyWhatTheProgramPrints)
 {
-	std::istringstream text(read_file(project_file("packaging/README-windows.txt")));
 	std::string shown;
-	for (std::string line; std::getline(text, line);) {
+	for (const auto &line : lines_of(read_file(project_file("packaging/README-windows.txt")))) {
 		if (line.rfind("    Array values using pointer", 0) == 0 || !shown.empty()) {
 			if (line.rfind("    ", 0) != 0)
 				break;
@@ -207,10 +168,9 @@ TEST(Readme, BuildsByHandAsShown)
 {
 	if (const auto why = missing("g++", build::gxx); !why.empty())
 		GTEST_SKIP() << why;
-	std::istringstream block(readme_block("by hand"));
 	std::string commands;
 	std::string shown;
-	for (std::string line; std::getline(block, line);) {
+	for (const auto &line : lines_of(readme_block("by hand"))) {
 		if (line.rfind("$ ", 0) == 0)
 			commands += (commands.empty() ? "" : " && ") + line.substr(2);
 		else

@@ -1,0 +1,52 @@
+// The debugger as the tests run it on the program under test: whether it
+// can show this program anything, and a batch run of it.
+
+#ifndef ARRAY_REPORT_TESTS_DEBUGGER_H
+#define ARRAY_REPORT_TESTS_DEBUGGER_H
+
+#include <string>
+#include <vector>
+
+#include "build.h"
+#include "process.h"
+#include "program.h"
+#include "temp_dir.h"
+
+// Why the debugger checks cannot run here: "" when they can. GTEST_SKIP only
+// leaves the function it is in, so the tests skip on what this says.
+inline std::string not_debuggable()
+{
+	if (*build::gdb == '\0')
+		return "gdb is not installed";
+	if (testing_the_built_program() && !build::for_debugger)
+		return "the debugger needs a Debug build, such as the debug preset's: "
+		       "other builds have no debug information or optimize away what it shows";
+	return "";
+}
+
+// gdb run in batch mode on the program under test with the given
+// arguments. A program given from outside that has no debug information
+// comes back as nothing on standard output and the reason on standard
+// error.
+inline process::Outcome gdb_with(const std::vector<std::string> &arguments)
+{
+	static const TempDir home;
+	const auto gdb = [](const std::vector<std::string> &args) {
+		process::Launch launch;
+		launch.argv = {build::gdb, "-q", "-batch"};
+		launch.argv.insert(launch.argv.end(), args.begin(), args.end());
+		launch.argv.push_back(program_path());
+		launch.env = {"HOME=" + home.path(), "TERM=dumb"};
+		return process::run(launch);
+	};
+	if (!testing_the_built_program()) {
+		// With debug information gdb answers "Line 19 of "main.cpp" ...".
+		auto probe = gdb({"-ex", "info line main"});
+		if (probe.out.rfind("Line ", 0) != 0)
+			return {probe.status_word, "",
+			        program_path() + " has no debug information"};
+	}
+	return gdb(arguments);
+}
+
+#endif
