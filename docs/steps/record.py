@@ -245,7 +245,7 @@ def comparable(trace):
 def check(machine):
     missing = missing_tools(machine)
     if missing:
-        print("cannot record %s here: %s not installed" % (machine, ", ".join(missing)))
+        print("skipped: cannot record %s here: %s not installed" % (machine, ", ".join(missing)))
         return SKIPPED
     committed = read(machine)
     with open(os.path.join(ROOT, "main.cpp")) as text:

@@ -1,5 +1,6 @@
-// The debugger as the tests run it on the program under test: whether it
-// can show this program anything, and a batch run of it.
+// The debugger as the tests run it: on the program under test when one is
+// given from outside, and otherwise on the build's debuggable program, so
+// that the lesson is checked in every build type.
 
 #ifndef ARRAY_REPORT_TESTS_DEBUGGER_H
 #define ARRAY_REPORT_TESTS_DEBUGGER_H
@@ -12,22 +13,24 @@
 #include "program.h"
 #include "temp_dir.h"
 
+// The program the debugger is pointed at.
+inline std::string debugged_program()
+{
+	return testing_the_built_program() ? build::debuggable_program : program_path();
+}
+
 // Why the debugger checks cannot run here: "" when they can. GTEST_SKIP only
 // leaves the function it is in, so the tests skip on what this says.
 inline std::string not_debuggable()
 {
 	if (*build::gdb == '\0')
 		return "gdb is not installed";
-	if (testing_the_built_program() && !build::for_debugger)
-		return "the debugger needs a Debug build, such as the debug preset's: "
-		       "other builds have no debug information or optimize away what it shows";
 	return "";
 }
 
-// gdb run in batch mode on the program under test with the given
-// arguments. A program given from outside that has no debug information
-// comes back as nothing on standard output and the reason on standard
-// error.
+// gdb run in batch mode on the debugged program with the given arguments. A
+// program given from outside that has no debug information comes back as
+// nothing on standard output and the reason on standard error.
 inline process::Outcome gdb_with(const std::vector<std::string> &arguments)
 {
 	static const TempDir home;
@@ -35,7 +38,7 @@ inline process::Outcome gdb_with(const std::vector<std::string> &arguments)
 		process::Launch launch;
 		launch.argv = {build::gdb, "-q", "-batch"};
 		launch.argv.insert(launch.argv.end(), args.begin(), args.end());
-		launch.argv.push_back(program_path());
+		launch.argv.push_back(debugged_program());
 		launch.env = {"HOME=" + home.path(), "TERM=dumb"};
 		return process::run(launch);
 	};
