@@ -12,22 +12,29 @@
 namespace {
 
 class SkipReasons : public testing::EmptyTestEventListener {
+	// Taken when the case starts: while a result is reported, gtest holds
+	// the lock that asking for the current case takes.
+	void OnTestStart(const testing::TestInfo &test) override
+	{
+		test_ = std::string(test.test_suite_name()) + "." + test.name();
+	}
+
 	void OnTestPartResult(const testing::TestPartResult &result) override
 	{
 		const char *file = std::getenv("ARRAY_REPORT_SKIPPED");
-		const auto *test = testing::UnitTest::GetInstance()->current_test_info();
-		if (!result.skipped() || file == nullptr || *file == '\0' || test == nullptr)
+		if (!result.skipped() || file == nullptr || *file == '\0')
 			return;
 		std::string reason = result.message();
 		for (auto &c : reason)
 			if (c == '\n')
 				c = ' ';
 		if (std::FILE *out = std::fopen(file, "a")) {
-			std::fprintf(out, "%s.%s: %s\n", test->test_suite_name(), test->name(),
-			             reason.c_str());
+			std::fprintf(out, "%s: %s\n", test_.c_str(), reason.c_str());
 			std::fclose(out);
 		}
 	}
+
+	std::string test_;
 };
 
 // Registered before main runs, as gtest_main gives no other hook.

@@ -59,6 +59,9 @@ MACHINES = {
 
 SKIPPED = 77
 
+# How a line of main.cpp reads an element: *(p + i) or *(balance + i).
+READ = re.compile(r"\*\((\w+) \+ i\)")
+
 
 def in_gdb():
     """Steps through main and writes the trace as JSON; run inside gdb."""
@@ -76,10 +79,12 @@ def in_gdb():
 
     filled = line_of("double balance[5]")
     assigned = line_of("p = balance;")
-    through_p = line_of('"*(p + "') + 1
-    through_balance = line_of('"*(balance + "') + 1
-    loops = [line_of("for (", 0), line_of("for (", through_p)]
-    bodies = [(loops[0], through_p), (loops[1], through_balance)]
+    # A line that reads an element says so in its own text, *(NAME + i),
+    # and NAME is the name it reads through.
+    reads = {n: match.group(1) + " + i" for n, line in enumerate(source, 1)
+             for match in [READ.search(line)] if match}
+    loops = [n for n, line in enumerate(source, 1) if "for (" in line]
+    bodies = [(loop, min(n for n in reads if n > loop)) for loop in loops]
 
     gdb.execute("set pagination off")
     gdb.execute("set suppress-cli-notifications on")
@@ -89,6 +94,12 @@ def in_gdb():
         gdb.execute("target remote :" + os.environ["RECORD_REMOTE"], to_string=True)
         gdb.execute("continue", to_string=True)
     else:
+        # The environment and the program's path lie on the stack above
+        # main's frame, so the run gets the same ones wherever it is
+        # recorded: gdb would pass on its own, with the recorder's PATH and
+        # the LINES and COLUMNS of its terminal.
+        gdb.execute("unset environment", to_string=True)
+        gdb.execute("set environment TERM=dumb", to_string=True)
         gdb.execute("run >" + output_path, to_string=True)
 
     def value(expression):
@@ -110,7 +121,7 @@ def in_gdb():
             if start < line <= end or (line == start and start < previous <= end):
                 i = int(value("i"))
         step = {"line": line, "i": i, "p": None, "balance": None, "read": None}
-        if previous > filled:
+        if previous >= filled:
             memory = bytes(inferior.read_memory(int(value("&balance[0]")), sizes["balance"]))
             step["balance"] = [
                 {
@@ -122,8 +133,8 @@ def in_gdb():
             ]
         if previous > assigned or (previous == assigned and line != assigned):
             step["p"] = address("p")
-        if line in (through_p, through_balance) and i is not None:
-            via = "p + i" if line == through_p else "balance + i"
+        if line in reads and i is not None:
+            via = reads[line]
             step["read"] = {
                 "via": via,
                 "index": i,
@@ -157,7 +168,10 @@ def free_port():
 def record(machine):
     """The trace of one machine, as a dictionary."""
     setup = MACHINES[machine]
-    with tempfile.TemporaryDirectory(prefix="array-report-steps-") as work:
+    # The program's path, and the folder gdb starts it from through the
+    # shell (which passes it on as PWD), have the same lengths everywhere,
+    # for the same reason.
+    with tempfile.TemporaryDirectory(prefix="array-report-steps-", dir="/tmp") as work:
         program = os.path.join(work, "array-report")
         subprocess.run(
             [setup["compiler"], "-std=c++17", "-g", "-O0", "-static", "-o", program,
@@ -185,10 +199,10 @@ def record(machine):
                 emulator = subprocess.Popen(
                     [setup["emulator"], "-g", str(port), program],
                     stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.DEVNULL,
-                    env={"TERM": "dumb"})
+                    env={"TERM": "dumb"}, cwd=work)
             time.sleep(0.3)
         try:
-            subprocess.run(command, env=env, check=True, stdin=subprocess.DEVNULL,
+            subprocess.run(command, env=env, cwd=work, check=True, stdin=subprocess.DEVNULL,
                            stdout=subprocess.DEVNULL)
         finally:
             if emulator is not None:
@@ -224,25 +238,21 @@ def read(machine):
     return json.loads(content[start : content.rindex(SUFFIX)])
 
 
-def comparable(trace):
-    """The trace with every address numbered by the order it first appears
-    in, since addresses move from run to run; equal addresses stay equal."""
-    numbers = {}
-
-    def placed(value):
-        if isinstance(value, dict):
-            return {key: placed(item) for key, item in value.items()}
-        if isinstance(value, list):
-            return [placed(item) for item in value]
-        if isinstance(value, str) and re.fullmatch(r"0x[0-9a-f]+", value):
-            return "<address %d>" % numbers.setdefault(value, len(numbers) + 1)
-        return value
-
-    steps = placed(trace["steps"])
-    return {"sizeof": trace["sizeof"], "source": trace["source"], "steps": steps}
+def addresses(value):
+    """Every address in a trace, in the order they appear."""
+    if isinstance(value, dict):
+        return [a for item in value.values() for a in addresses(item)]
+    if isinstance(value, list):
+        return [a for item in value for a in addresses(item)]
+    if isinstance(value, str) and re.fullmatch(r"0x[0-9a-f]+", value):
+        return [int(value, 16)]
+    return []
 
 
 def check(machine):
+    """Records again and compares with the committed trace, exactly: the run
+    gets the same environment wherever it is recorded, so it lies at the
+    same addresses."""
     missing = missing_tools(machine)
     if missing:
         print("skipped: cannot record %s here: %s not installed" % (machine, ", ".join(missing)))
@@ -254,17 +264,25 @@ def check(machine):
         print("trace-%s.js shows another main.cpp than the one here; run docs/steps/record.py"
               % machine)
         return 1
-    fresh, old = comparable(record(machine)), comparable(committed)
-    if fresh == old:
+    fresh = record(machine)
+    if fresh == committed:
         print("trace-%s.js is what the program does" % machine)
         return 0
-    for number, (new, was) in enumerate(zip(fresh["steps"], old["steps"]), 1):
+    if fresh["compiler"] != committed["compiler"]:
+        print("trace-%s.js was recorded with %s, and this machine has %s"
+              % (machine, committed["compiler"], fresh["compiler"]))
+    for number, (new, was) in enumerate(zip(fresh["steps"], committed["steps"]), 1):
         if new != was:
             print("step %d differs:\n  recorded now: %s\n  committed:    %s" % (number, new, was))
             break
     else:
         print("the number of steps differs: %d recorded now, %d committed"
-              % (len(fresh["steps"]), len(old["steps"])))
+              % (len(fresh["steps"]), len(committed["steps"])))
+    shifts = {new - was for new, was in zip(addresses(fresh), addresses(committed))}
+    if len(shifts) == 1 and shifts != {0}:
+        print("every address differs from the committed one by the same %+#x: the stack "
+              "starts elsewhere on this machine (its kernel places it), so no run here can "
+              "give the committed addresses" % shifts.pop())
     print("run docs/steps/record.py to record the traces again")
     return 1
 

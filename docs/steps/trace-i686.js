@@ -71,17 +71,9 @@ window.arrayReportTraces.push({
    "line": 25,
    "i": null,
    "p": null,
-   "balance": null,
-   "read": null,
-   "output": ""
-  },
-  {
-   "line": 27,
-   "i": null,
-   "p": "0xffffda88",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -95,7 +87,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -109,7 +101,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -123,7 +115,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -137,7 +129,86 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": ""
+  },
+  {
+   "line": 27,
+   "i": null,
+   "p": "0xffffdcf8",
+   "balance": [
+    {
+     "address": "0xffffdcf8",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdd00",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdd08",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdd10",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -157,10 +228,10 @@ window.arrayReportTraces.push({
   {
    "line": 28,
    "i": null,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -174,7 +245,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -188,7 +259,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -202,7 +273,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -216,7 +287,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -236,10 +307,10 @@ window.arrayReportTraces.push({
   {
    "line": 29,
    "i": 0,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -253,7 +324,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -267,7 +338,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -281,7 +352,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -295,7 +366,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -315,10 +386,10 @@ window.arrayReportTraces.push({
   {
    "line": 30,
    "i": 0,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -332,7 +403,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -346,7 +417,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -360,7 +431,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -374,7 +445,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -391,7 +462,7 @@ window.arrayReportTraces.push({
    "read": {
     "via": "p + i",
     "index": 0,
-    "address": "0xffffda88",
+    "address": "0xffffdcf8",
     "value": "1000"
    },
    "output": "Array values using pointer \n"
@@ -399,10 +470,10 @@ window.arrayReportTraces.push({
   {
    "line": 28,
    "i": 0,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -416,7 +487,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -430,7 +501,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -444,7 +515,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -458,7 +529,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -478,10 +549,10 @@ window.arrayReportTraces.push({
   {
    "line": 29,
    "i": 1,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -495,7 +566,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -509,7 +580,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -523,7 +594,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -537,7 +608,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -557,10 +628,10 @@ window.arrayReportTraces.push({
   {
    "line": 30,
    "i": 1,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -574,7 +645,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -588,7 +659,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -602,7 +673,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -616,7 +687,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -633,7 +704,7 @@ window.arrayReportTraces.push({
    "read": {
     "via": "p + i",
     "index": 1,
-    "address": "0xffffda90",
+    "address": "0xffffdd00",
     "value": "2"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n"
@@ -641,10 +712,10 @@ window.arrayReportTraces.push({
   {
    "line": 28,
    "i": 1,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -658,7 +729,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -672,7 +743,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -686,7 +757,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -700,7 +771,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -720,10 +791,10 @@ window.arrayReportTraces.push({
   {
    "line": 29,
    "i": 2,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -737,7 +808,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -751,7 +822,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -765,7 +836,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -779,7 +850,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -799,10 +870,10 @@ window.arrayReportTraces.push({
   {
    "line": 30,
    "i": 2,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -816,7 +887,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -830,7 +901,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -844,7 +915,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -858,7 +929,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -875,7 +946,7 @@ window.arrayReportTraces.push({
    "read": {
     "via": "p + i",
     "index": 2,
-    "address": "0xffffda98",
+    "address": "0xffffdd08",
     "value": "3.3999999999999999"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n"
@@ -883,10 +954,10 @@ window.arrayReportTraces.push({
   {
    "line": 28,
    "i": 2,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -900,7 +971,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -914,7 +985,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -928,7 +999,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -942,7 +1013,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -962,10 +1033,10 @@ window.arrayReportTraces.push({
   {
    "line": 29,
    "i": 3,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -979,7 +1050,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -993,7 +1064,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -1007,7 +1078,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -1021,7 +1092,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -1041,10 +1112,10 @@ window.arrayReportTraces.push({
   {
    "line": 30,
    "i": 3,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -1058,7 +1129,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -1072,7 +1143,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -1086,7 +1157,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -1100,7 +1171,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -1117,7 +1188,7 @@ window.arrayReportTraces.push({
    "read": {
     "via": "p + i",
     "index": 3,
-    "address": "0xffffdaa0",
+    "address": "0xffffdd10",
     "value": "17"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n"
@@ -1125,10 +1196,10 @@ window.arrayReportTraces.push({
   {
    "line": 28,
    "i": 3,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -1142,7 +1213,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -1156,7 +1227,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -1170,7 +1241,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -1184,7 +1255,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -1204,10 +1275,10 @@ window.arrayReportTraces.push({
   {
    "line": 29,
    "i": 4,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -1221,7 +1292,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -1235,7 +1306,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -1249,7 +1320,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -1263,7 +1334,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -1283,10 +1354,10 @@ window.arrayReportTraces.push({
   {
    "line": 30,
    "i": 4,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -1300,7 +1371,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -1314,7 +1385,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -1328,7 +1399,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -1342,7 +1413,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -1359,7 +1430,7 @@ window.arrayReportTraces.push({
    "read": {
     "via": "p + i",
     "index": 4,
-    "address": "0xffffdaa8",
+    "address": "0xffffdd18",
     "value": "50"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n"
@@ -1367,10 +1438,10 @@ window.arrayReportTraces.push({
   {
    "line": 28,
    "i": 4,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -1384,7 +1455,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -1398,7 +1469,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -1412,7 +1483,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -1426,7 +1497,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -1446,10 +1517,10 @@ window.arrayReportTraces.push({
   {
    "line": 33,
    "i": null,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -1463,7 +1534,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -1477,7 +1548,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -1491,7 +1562,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -1505,7 +1576,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -1525,10 +1596,10 @@ window.arrayReportTraces.push({
   {
    "line": 34,
    "i": null,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -1542,7 +1613,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -1556,7 +1627,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -1570,7 +1641,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -1584,7 +1655,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -1604,10 +1675,10 @@ window.arrayReportTraces.push({
   {
    "line": 35,
    "i": 0,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -1621,7 +1692,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -1635,7 +1706,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -1649,7 +1720,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -1663,7 +1734,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -1683,10 +1754,10 @@ window.arrayReportTraces.push({
   {
    "line": 36,
    "i": 0,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -1700,7 +1771,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -1714,7 +1785,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -1728,7 +1799,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -1742,7 +1813,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -1759,7 +1830,7 @@ window.arrayReportTraces.push({
    "read": {
     "via": "balance + i",
     "index": 0,
-    "address": "0xffffda88",
+    "address": "0xffffdcf8",
     "value": "1000"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n"
@@ -1767,10 +1838,10 @@ window.arrayReportTraces.push({
   {
    "line": 34,
    "i": 0,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -1784,7 +1855,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -1798,7 +1869,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -1812,7 +1883,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -1826,7 +1897,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -1846,10 +1917,10 @@ window.arrayReportTraces.push({
   {
    "line": 35,
    "i": 1,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -1863,7 +1934,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -1877,7 +1948,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -1891,7 +1962,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -1905,7 +1976,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -1925,10 +1996,10 @@ window.arrayReportTraces.push({
   {
    "line": 36,
    "i": 1,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -1942,7 +2013,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -1956,7 +2027,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -1970,7 +2041,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -1984,7 +2055,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -2001,7 +2072,7 @@ window.arrayReportTraces.push({
    "read": {
     "via": "balance + i",
     "index": 1,
-    "address": "0xffffda90",
+    "address": "0xffffdd00",
     "value": "2"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n"
@@ -2009,10 +2080,10 @@ window.arrayReportTraces.push({
   {
    "line": 34,
    "i": 1,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -2026,7 +2097,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -2040,7 +2111,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -2054,7 +2125,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -2068,7 +2139,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -2088,10 +2159,10 @@ window.arrayReportTraces.push({
   {
    "line": 35,
    "i": 2,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -2105,7 +2176,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -2119,7 +2190,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -2133,7 +2204,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -2147,7 +2218,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -2167,10 +2238,10 @@ window.arrayReportTraces.push({
   {
    "line": 36,
    "i": 2,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -2184,7 +2255,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -2198,7 +2269,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -2212,7 +2283,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -2226,7 +2297,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -2243,7 +2314,7 @@ window.arrayReportTraces.push({
    "read": {
     "via": "balance + i",
     "index": 2,
-    "address": "0xffffda98",
+    "address": "0xffffdd08",
     "value": "3.3999999999999999"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n"
@@ -2251,10 +2322,10 @@ window.arrayReportTraces.push({
   {
    "line": 34,
    "i": 2,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -2268,7 +2339,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -2282,7 +2353,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -2296,7 +2367,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -2310,7 +2381,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -2330,10 +2401,10 @@ window.arrayReportTraces.push({
   {
    "line": 35,
    "i": 3,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -2347,7 +2418,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -2361,7 +2432,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -2375,7 +2446,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -2389,7 +2460,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -2409,10 +2480,10 @@ window.arrayReportTraces.push({
   {
    "line": 36,
    "i": 3,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -2426,7 +2497,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -2440,7 +2511,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -2454,7 +2525,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -2468,7 +2539,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -2485,7 +2556,7 @@ window.arrayReportTraces.push({
    "read": {
     "via": "balance + i",
     "index": 3,
-    "address": "0xffffdaa0",
+    "address": "0xffffdd10",
     "value": "17"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n"
@@ -2493,10 +2564,10 @@ window.arrayReportTraces.push({
   {
    "line": 34,
    "i": 3,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -2510,7 +2581,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -2524,7 +2595,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -2538,7 +2609,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -2552,7 +2623,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -2572,10 +2643,10 @@ window.arrayReportTraces.push({
   {
    "line": 35,
    "i": 4,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -2589,7 +2660,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -2603,7 +2674,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -2617,7 +2688,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -2631,7 +2702,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -2651,10 +2722,10 @@ window.arrayReportTraces.push({
   {
    "line": 36,
    "i": 4,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -2668,7 +2739,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -2682,7 +2753,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -2696,7 +2767,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -2710,7 +2781,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -2727,7 +2798,7 @@ window.arrayReportTraces.push({
    "read": {
     "via": "balance + i",
     "index": 4,
-    "address": "0xffffdaa8",
+    "address": "0xffffdd18",
     "value": "50"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n"
@@ -2735,10 +2806,10 @@ window.arrayReportTraces.push({
   {
    "line": 34,
    "i": 4,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -2752,7 +2823,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -2766,7 +2837,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -2780,7 +2851,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -2794,7 +2865,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -2814,10 +2885,10 @@ window.arrayReportTraces.push({
   {
    "line": 39,
    "i": null,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -2831,7 +2902,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -2845,7 +2916,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -2859,7 +2930,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -2873,7 +2944,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
@@ -2893,10 +2964,10 @@ window.arrayReportTraces.push({
   {
    "line": 40,
    "i": null,
-   "p": "0xffffda88",
+   "p": "0xffffdcf8",
    "balance": [
     {
-     "address": "0xffffda88",
+     "address": "0xffffdcf8",
      "value": "1000",
      "bytes": [
       "00",
@@ -2910,7 +2981,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda90",
+     "address": "0xffffdd00",
      "value": "2",
      "bytes": [
       "00",
@@ -2924,7 +2995,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffda98",
+     "address": "0xffffdd08",
      "value": "3.3999999999999999",
      "bytes": [
       "33",
@@ -2938,7 +3009,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa0",
+     "address": "0xffffdd10",
      "value": "17",
      "bytes": [
       "00",
@@ -2952,7 +3023,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0xffffdaa8",
+     "address": "0xffffdd18",
      "value": "50",
      "bytes": [
       "00",
