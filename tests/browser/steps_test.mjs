@@ -123,6 +123,7 @@ function shown(tab) {
 			output: document.getElementById("output").textContent,
 			addresses: rows.map((row) => row.querySelector(".address").textContent),
 			bytes: rows.map((row) => row.querySelector(".bytes").textContent),
+			values: rows.map((row) => row.querySelector(".value").textContent),
 			facts: document.getElementById("machine-facts").textContent,
 			announced: document.getElementById("announce").textContent,
 		};
@@ -145,10 +146,16 @@ for (const machine of machines) {
 		continue;
 	await goTo(tab, "#" + machine + "/1");
 	await tab.focus("body");
+	// The cells hold their values from the moment their line has run.
+	const declared = trace.source.findIndex((text) => text.includes("double balance[5]")) + 1;
 	for (let k = 0; k < trace.steps.length; k++) {
 		const expected = trace.steps[k];
 		const now = await shown(tab);
 		const at = machine + " step " + (k + 1);
+		const filled = trace.steps.slice(0, k).some((before) => before.line === declared);
+		const values = filled && expected.balance ? expected.balance.map((cell) => cell.value)
+			: Array(5).fill(filled ? "(the trace has none)" : "not filled yet");
+		equal(JSON.stringify(now.values), JSON.stringify(values), at + ", the values of balance");
 		equal(now.hash, "#" + machine + "/" + (k + 1), at + ", the fragment");
 		equal(now.position, "Step " + (k + 1) + " of " + trace.steps.length + ", line " + expected.line, at + ", the position");
 		equal(JSON.stringify(now.lines), JSON.stringify([expected.line]), at + ", the marked line");
