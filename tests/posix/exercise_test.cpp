@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,30 @@ enum class Answer {
 };
 
 struct Exercise {
-	const char *name;
+	std::string name;
 	Answer answer;
 	// What the line the compiler or the sanitizer points at holds.
-	const char *culprit = "";
+	std::string culprit;
 };
+
+// The exercises as tests/exercises.txt lists them.
+std::vector<Exercise> exercises()
+{
+	static const std::regex entry("([a-z_]+) (output|compile-error|sanitizer-report) ?(.*)");
+	std::vector<Exercise> all;
+	std::smatch match;
+	for (const auto &line : lines_of(read_file(project_file("tests/exercises.txt")))) {
+		if (line.empty() || line[0] == '#')
+			continue;
+		if (!std::regex_match(line, match, entry))
+			throw std::runtime_error("tests/exercises.txt: not an exercise: " + line);
+		const Answer answer = match[2] == "output"          ? Answer::Output
+		                      : match[2] == "compile-error" ? Answer::CompileError
+		                                                    : Answer::SanitizerReport;
+		all.push_back({match[1], answer, match[3]});
+	}
+	return all;
+}
 
 struct Compiler {
 	const char *name;
@@ -63,9 +83,9 @@ class Exercises : public testing::TestWithParam<Exercise> {};
 TEST_P(Exercises, AnswerIsWhatTheProgramDoes)
 {
 	const Exercise &exercise = GetParam();
-	const std::string file = std::string("exercises/") + exercise.name + ".cpp";
+	const std::string file = "exercises/" + exercise.name + ".cpp";
 	const std::string source = project_file(file);
-	const std::string answer = readme_block(std::string("exercise ") + exercise.name);
+	const std::string answer = readme_block("exercise " + exercise.name);
 	ASSERT_FALSE(answer.empty());
 	// Where a compiler or a sanitizer names the culprit's line, as FILE:LINE
 	// with or without a column after it.
@@ -130,15 +150,7 @@ TEST_P(Exercises, AnswerIsWhatTheProgramDoes)
 		GTEST_SKIP() << "neither g++ nor clang++ is installed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Readme, Exercises,
-        testing::Values(Exercise{"exponent", Answer::Output}, Exercise{"precision", Answer::Output},
-                        Exercise{"array_parameter", Answer::Output},
-                        Exercise{"array_increment", Answer::CompileError, "balance++;"},
-                        Exercise{"address_of_array", Answer::Output},
-                        Exercise{"walk", Answer::Output}, Exercise{"index_swap", Answer::Output},
-                        Exercise{"past_the_end", Answer::SanitizerReport, "*(p + 5) <<"},
-                        Exercise{"stays_an_array", Answer::Output}),
-        [](const testing::TestParamInfo<Exercise> &param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Readme, Exercises, testing::ValuesIn(exercises()),
+                         [](const testing::TestParamInfo<Exercise> &param) { return param.param.name; });
 
 } // namespace

@@ -1,0 +1,96 @@
+# What README.md has a Windows learner type, typed: its MinGW-w64 line
+# builds the program from main.cpp alone, or an exercise, with the cross
+# compiler, and the .exe runs under Wine and prints what the README shows.
+#   cmake -DCOMPILER=... -DEMULATOR=a|b|c -DSOURCE_DIR=... -DWORK=DIR
+#         -DWHAT=program|exercise [-DEXERCISE=NAME -DKIND=KIND] -P by_hand.cmake
+# The emulator's words are separated by |. KIND is the exercise's answer as
+# tests/exercises.txt says: output or compile-error. An exercise's answer is
+# its block "exercise NAME on 32-bit x86" where the README has one, since a
+# pointer here is 4 bytes, and its block "exercise NAME" otherwise.
+
+file(READ "${SOURCE_DIR}/README.md" readme)
+
+# The block after <!-- checked by the tests: WHAT --> in README.md, without
+# its fences; "" where there is none.
+function(readme_block what out)
+    set(${out} "" PARENT_SCOPE)
+    string(FIND "${readme}" "<!-- checked by the tests: ${what} -->\n```" at)
+    if(at EQUAL -1)
+        return()
+    endif()
+    string(SUBSTRING "${readme}" ${at} -1 rest)
+    string(FIND "${rest}" "\n" newline)
+    math(EXPR body "${newline} + 1")
+    string(SUBSTRING "${rest}" ${body} -1 rest)
+    string(FIND "${rest}" "\n" newline)
+    math(EXPR body "${newline} + 1")
+    string(SUBSTRING "${rest}" ${body} -1 rest)
+    string(FIND "${rest}" "```\n" end)
+    string(SUBSTRING "${rest}" 0 ${end} block)
+    set(${out} "${block}" PARENT_SCOPE)
+endfunction()
+
+# The README's commands as lines, "> " taken off; the first builds, the
+# second runs.
+readme_block("${WHAT} by hand on Windows" commands)
+string(REGEX MATCHALL "> [^\n]+" commands "${commands}")
+list(LENGTH commands count)
+if(NOT count EQUAL 2)
+    message(FATAL_ERROR "README.md shows no build and run for the ${WHAT} on Windows")
+endif()
+list(GET commands 0 build)
+list(GET commands 1 run)
+string(REGEX REPLACE "^> g\\+\\+ " "" build "${build}")
+string(REGEX REPLACE "^> " "" run "${run}")
+
+file(REMOVE_RECURSE "${WORK}")
+if(WHAT STREQUAL "program")
+    file(COPY "${SOURCE_DIR}/main.cpp" "${SOURCE_DIR}/console.h" DESTINATION "${WORK}")
+    readme_block("output" answer)
+else()
+    # The commands are shown for the first exercise; each one takes its place.
+    file(COPY "${SOURCE_DIR}/exercises" DESTINATION "${WORK}")
+    string(REGEX REPLACE "\\\\[a-z_]+\\.cpp" "\\\\${EXERCISE}.cpp" build "${build}")
+    readme_block("exercise ${EXERCISE} on 32-bit x86" answer)
+    if(answer STREQUAL "")
+        readme_block("exercise ${EXERCISE}" answer)
+    endif()
+endif()
+if(answer STREQUAL "")
+    message(FATAL_ERROR "README.md shows no answer for the ${WHAT} ${EXERCISE}")
+endif()
+
+# A Windows path, as the learner types it, is a path here too.
+string(REPLACE "\\" "/" build "${build}")
+separate_arguments(build UNIX_COMMAND "${build}")
+list(JOIN build " " shown)
+message("${COMPILER} ${shown}")
+execute_process(COMMAND ${COMPILER} ${build} WORKING_DIRECTORY "${WORK}"
+    RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(KIND STREQUAL "compile-error")
+    if(status EQUAL 0)
+        message(FATAL_ERROR "exercises/${EXERCISE}.cpp compiles")
+    endif()
+    string(REGEX MATCHALL "(^|\n)g\\+\\+: [^\n]+" messages "${answer}")
+    foreach(message IN LISTS messages)
+        string(REGEX REPLACE "^\n?g\\+\\+: " "" message "${message}")
+        string(FIND "${errors}" "${message}" found)
+        if(found EQUAL -1)
+            message(FATAL_ERROR "the compiler does not say \"${message}\":\n${errors}")
+        endif()
+    endforeach()
+    return()
+endif()
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the build failed:\n${errors}")
+endif()
+
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+execute_process(COMMAND ${emulator} ${run} WORKING_DIRECTORY "${WORK}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+# The .exe writes CR LF, as a Windows text stream does.
+string(REPLACE "\r\n" "\n" output "${output}")
+if(NOT status EQUAL 0 OR NOT output STREQUAL answer)
+    message(FATAL_ERROR "${run} exited ${status} and printed\n${output}${errors}\nwhere README.md shows\n${answer}")
+endif()
+message("${run} printed what README.md shows")
