@@ -3,17 +3,10 @@
 // fails, to a reader gone early or a full disk, is a failed write and not a
 // killed program: the run goes on and exits 0.
 
-#include <climits>
 #include <iostream>
-#include <limits>
 
+#include "assumptions.h"
 #include "console.h"
-
-// The values below are only what they claim to be on a platform with 64-bit
-// IEEE 754 doubles and a 32-bit int.
-static_assert(std::numeric_limits<double>::is_iec559 && sizeof(double) * CHAR_BIT == 64,
-              "double must be 64-bit IEEE 754");
-static_assert(sizeof(int) * CHAR_BIT == 32, "int must be 32 bits");
 
 int main()
 {

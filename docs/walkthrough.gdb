@@ -1,6 +1,6 @@
 # Runs array-report to the moment p has been set, then shows where p and
 # balance point, where each element lies, and how big each thing is:
-#   gdb -q -batch -x docs/walkthrough.gdb build/debug/array-report
+#   gdb -q -batch -x docs/walkthrough.gdb build/array-report
 # The stop is found by the source text, so that editing main.cpp moves it
 # along; gdb's own messages about starting the program are left out.
 python
@@ -12,9 +12,9 @@ except gdb.error:
     source = None
 if source is None:
     sys.stderr.write(
-        "%s has no debug information, and the walkthrough needs it. Build the Debug\n"
-        "program with  cmake --preset debug && cmake --build --preset debug\n"
-        "and give gdb build/debug/array-report instead.\n" % gdb.current_progspace().filename)
+        "%s has no debug information, and the walkthrough needs it. A build given\n"
+        "no build type has it:  cmake -S . -B build && cmake --build build\n"
+        "and give gdb build/array-report instead.\n" % gdb.current_progspace().filename)
     gdb.execute("quit 1")
 with open(source.fullname()) as text:
     assigned = next(n for n, line in enumerate(text, 1) if "p = balance;" in line)

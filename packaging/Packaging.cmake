@@ -39,6 +39,11 @@ if(WIN32)
     install(FILES ${CMAKE_CURRENT_LIST_DIR}/README-windows.txt DESTINATION . RENAME README.txt)
     install(FILES LICENSE docs/memory.svg DESTINATION .)
     install(FILES ${step_by_step_page} DESTINATION steps)
+    # The guide is README.md, which is plain text a Windows learner opens in
+    # Notepad, and the exercises it answers beside it.
+    install(FILES README.md DESTINATION . RENAME guide.txt)
+    file(GLOB exercises CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/exercises/*.cpp)
+    install(FILES ${exercises} DESTINATION exercises)
 else()
     install(TARGETS array-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 

@@ -14,17 +14,10 @@ window.arrayReportTraces.push({
   "// fails, to a reader gone early or a full disk, is a failed write and not a",
   "// killed program: the run goes on and exits 0.",
   "",
-  "#include <climits>",
   "#include <iostream>",
-  "#include <limits>",
   "",
+  "#include \"assumptions.h\"",
   "#include \"console.h\"",
-  "",
-  "// The values below are only what they claim to be on a platform with 64-bit",
-  "// IEEE 754 doubles and a 32-bit int.",
-  "static_assert(std::numeric_limits<double>::is_iec559 && sizeof(double) * CHAR_BIT == 64,",
-  "              \"double must be 64-bit IEEE 754\");",
-  "static_assert(sizeof(int) * CHAR_BIT == 32, \"int must be 32 bits\");",
   "",
   "int main()",
   "{",
@@ -52,7 +45,7 @@ window.arrayReportTraces.push({
  ],
  "steps": [
   {
-   "line": 20,
+   "line": 13,
    "i": null,
    "p": null,
    "balance": null,
@@ -60,7 +53,7 @@ window.arrayReportTraces.push({
    "output": ""
   },
   {
-   "line": 22,
+   "line": 15,
    "i": null,
    "p": null,
    "balance": null,
@@ -68,7 +61,7 @@ window.arrayReportTraces.push({
    "output": ""
   },
   {
-   "line": 25,
+   "line": 18,
    "i": null,
    "p": null,
    "balance": [
@@ -145,6 +138,1453 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": ""
+  },
+  {
+   "line": 20,
+   "i": null,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": ""
+  },
+  {
+   "line": 21,
+   "i": null,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n"
+  },
+  {
+   "line": 22,
+   "i": 0,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n"
+  },
+  {
+   "line": 23,
+   "i": 0,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "p + i",
+    "index": 0,
+    "address": "0x7fffffffeba0",
+    "value": "1000"
+   },
+   "output": "Array values using pointer \n"
+  },
+  {
+   "line": 21,
+   "i": 0,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n"
+  },
+  {
+   "line": 22,
+   "i": 1,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n"
+  },
+  {
+   "line": 23,
+   "i": 1,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "p + i",
+    "index": 1,
+    "address": "0x7fffffffeba8",
+    "value": "2"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n"
+  },
+  {
+   "line": 21,
+   "i": 1,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n"
+  },
+  {
+   "line": 22,
+   "i": 2,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n"
+  },
+  {
+   "line": 23,
+   "i": 2,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "p + i",
+    "index": 2,
+    "address": "0x7fffffffebb0",
+    "value": "3.3999999999999999"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n"
+  },
+  {
+   "line": 21,
+   "i": 2,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n"
+  },
+  {
+   "line": 22,
+   "i": 3,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n"
+  },
+  {
+   "line": 23,
+   "i": 3,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "p + i",
+    "index": 3,
+    "address": "0x7fffffffebb8",
+    "value": "17"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n"
+  },
+  {
+   "line": 21,
+   "i": 3,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n"
+  },
+  {
+   "line": 22,
+   "i": 4,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n"
+  },
+  {
+   "line": 23,
+   "i": 4,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "p + i",
+    "index": 4,
+    "address": "0x7fffffffebc0",
+    "value": "50"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n"
+  },
+  {
+   "line": 21,
+   "i": 4,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n"
+  },
+  {
+   "line": 26,
+   "i": null,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n"
   },
   {
    "line": 27,
@@ -223,10 +1663,1220 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": ""
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n"
   },
   {
    "line": 28,
+   "i": 0,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n"
+  },
+  {
+   "line": 29,
+   "i": 0,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "balance + i",
+    "index": 0,
+    "address": "0x7fffffffeba0",
+    "value": "1000"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n"
+  },
+  {
+   "line": 27,
+   "i": 0,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n"
+  },
+  {
+   "line": 28,
+   "i": 1,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n"
+  },
+  {
+   "line": 29,
+   "i": 1,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "balance + i",
+    "index": 1,
+    "address": "0x7fffffffeba8",
+    "value": "2"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n"
+  },
+  {
+   "line": 27,
+   "i": 1,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n"
+  },
+  {
+   "line": 28,
+   "i": 2,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n"
+  },
+  {
+   "line": 29,
+   "i": 2,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "balance + i",
+    "index": 2,
+    "address": "0x7fffffffebb0",
+    "value": "3.3999999999999999"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n"
+  },
+  {
+   "line": 27,
+   "i": 2,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n"
+  },
+  {
+   "line": 28,
+   "i": 3,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n"
+  },
+  {
+   "line": 29,
+   "i": 3,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "balance + i",
+    "index": 3,
+    "address": "0x7fffffffebb8",
+    "value": "17"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n"
+  },
+  {
+   "line": 27,
+   "i": 3,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n"
+  },
+  {
+   "line": 28,
+   "i": 4,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n"
+  },
+  {
+   "line": 29,
+   "i": 4,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": {
+    "via": "balance + i",
+    "index": 4,
+    "address": "0x7fffffffebc0",
+    "value": "50"
+   },
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n"
+  },
+  {
+   "line": 27,
+   "i": 4,
+   "p": "0x7fffffffeba0",
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n"
+  },
+  {
+   "line": 32,
    "i": null,
    "p": "0x7fffffffeba0",
    "balance": [
@@ -302,2667 +2952,10 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n"
-  },
-  {
-   "line": 29,
-   "i": 0,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n"
-  },
-  {
-   "line": 30,
-   "i": 0,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": {
-    "via": "p + i",
-    "index": 0,
-    "address": "0x7fffffffeba0",
-    "value": "1000"
-   },
-   "output": "Array values using pointer \n"
-  },
-  {
-   "line": 28,
-   "i": 0,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n"
-  },
-  {
-   "line": 29,
-   "i": 1,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n"
-  },
-  {
-   "line": 30,
-   "i": 1,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": {
-    "via": "p + i",
-    "index": 1,
-    "address": "0x7fffffffeba8",
-    "value": "2"
-   },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n"
-  },
-  {
-   "line": 28,
-   "i": 1,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n"
-  },
-  {
-   "line": 29,
-   "i": 2,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n"
-  },
-  {
-   "line": 30,
-   "i": 2,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": {
-    "via": "p + i",
-    "index": 2,
-    "address": "0x7fffffffebb0",
-    "value": "3.3999999999999999"
-   },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n"
-  },
-  {
-   "line": 28,
-   "i": 2,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n"
-  },
-  {
-   "line": 29,
-   "i": 3,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n"
-  },
-  {
-   "line": 30,
-   "i": 3,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": {
-    "via": "p + i",
-    "index": 3,
-    "address": "0x7fffffffebb8",
-    "value": "17"
-   },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n"
-  },
-  {
-   "line": 28,
-   "i": 3,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n"
-  },
-  {
-   "line": 29,
-   "i": 4,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n"
-  },
-  {
-   "line": 30,
-   "i": 4,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": {
-    "via": "p + i",
-    "index": 4,
-    "address": "0x7fffffffebc0",
-    "value": "50"
-   },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n"
-  },
-  {
-   "line": 28,
-   "i": 4,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n"
   },
   {
    "line": 33,
-   "i": null,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n"
-  },
-  {
-   "line": 34,
-   "i": null,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n"
-  },
-  {
-   "line": 35,
-   "i": 0,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n"
-  },
-  {
-   "line": 36,
-   "i": 0,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": {
-    "via": "balance + i",
-    "index": 0,
-    "address": "0x7fffffffeba0",
-    "value": "1000"
-   },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n"
-  },
-  {
-   "line": 34,
-   "i": 0,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n"
-  },
-  {
-   "line": 35,
-   "i": 1,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n"
-  },
-  {
-   "line": 36,
-   "i": 1,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": {
-    "via": "balance + i",
-    "index": 1,
-    "address": "0x7fffffffeba8",
-    "value": "2"
-   },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n"
-  },
-  {
-   "line": 34,
-   "i": 1,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n"
-  },
-  {
-   "line": 35,
-   "i": 2,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n"
-  },
-  {
-   "line": 36,
-   "i": 2,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": {
-    "via": "balance + i",
-    "index": 2,
-    "address": "0x7fffffffebb0",
-    "value": "3.3999999999999999"
-   },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n"
-  },
-  {
-   "line": 34,
-   "i": 2,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n"
-  },
-  {
-   "line": 35,
-   "i": 3,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n"
-  },
-  {
-   "line": 36,
-   "i": 3,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": {
-    "via": "balance + i",
-    "index": 3,
-    "address": "0x7fffffffebb8",
-    "value": "17"
-   },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n"
-  },
-  {
-   "line": 34,
-   "i": 3,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n"
-  },
-  {
-   "line": 35,
-   "i": 4,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n"
-  },
-  {
-   "line": 36,
-   "i": 4,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": {
-    "via": "balance + i",
-    "index": 4,
-    "address": "0x7fffffffebc0",
-    "value": "50"
-   },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n"
-  },
-  {
-   "line": 34,
-   "i": 4,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n"
-  },
-  {
-   "line": 39,
-   "i": null,
-   "p": "0x7fffffffeba0",
-   "balance": [
-    {
-     "address": "0x7fffffffeba0",
-     "value": "1000",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40",
-      "8f",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffeba8",
-     "value": "2",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb0",
-     "value": "3.3999999999999999",
-     "bytes": [
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "33",
-      "0b",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebb8",
-     "value": "17",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "31",
-      "40"
-     ]
-    },
-    {
-     "address": "0x7fffffffebc0",
-     "value": "50",
-     "bytes": [
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "00",
-      "49",
-      "40"
-     ]
-    }
-   ],
-   "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n"
-  },
-  {
-   "line": 40,
    "i": null,
    "p": "0x7fffffffeba0",
    "balance": [

@@ -47,7 +47,8 @@ const Copy copies[] = {
          "{0} at byte offset 0, {1} at 8, {2} at 16, {3} at 24 and {4} at 32"},
         {"ReadmePictureDescriptionNamesTheValues", "README.md",
          "holding {0}, {1}, {2}, {3} and {4} at byte offsets 0, 8, 16, 24 and 32"},
-        {"ReadmeHeadingNamesTheValues", "README.md", "## Why the values print as `{0}`, `{1}` and `{2}`"},
+        {"ReadmeHeadingNamesTheValues", "README.md",
+         "## Why the values print as `{0}`, `{1}` and `{2}`"},
         {"PagePictureDescriptionNamesTheValues", "docs/steps/index.html",
          "holding {0}, {1}, {2}, {3} and {4} at byte offsets 0, 8, 16, 24 and 32"},
         {"PageFallbackIsTheOutput", "docs/steps/index.html", "<pre class=\"output\">{output}</pre>",
@@ -121,7 +122,8 @@ TEST_P(Copies, HoldWhatTheProgramShows)
 	const std::string file = read_file(project_file(copy.file));
 	const std::string want = filled(copy);
 	if (copy.exact)
-		EXPECT_NE(file.find(want), std::string::npos) << copy.file << " does not hold\n" << want;
+		EXPECT_NE(file.find(want), std::string::npos) << copy.file << " does not hold\n"
+		                                              << want;
 	else
 		EXPECT_NE(blanks_as_one(file).find(blanks_as_one(want)), std::string::npos)
 		        << copy.file << " does not hold\n"
@@ -129,7 +131,9 @@ TEST_P(Copies, HoldWhatTheProgramShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Docs, Copies, testing::ValuesIn(copies),
-                         [](const testing::TestParamInfo<Copy> &param) { return param.param.name; });
+                         [](const testing::TestParamInfo<Copy> &param) {
+	                         return param.param.name;
+                         });
 
 class Listings : public testing::TestWithParam<Listing> {};
 
@@ -145,6 +149,8 @@ TEST_P(Listings, ListTheValuesInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Docs, Listings, testing::ValuesIn(listings),
-                         [](const testing::TestParamInfo<Listing> &param) { return param.param.name; });
+                         [](const testing::TestParamInfo<Listing> &param) {
+	                         return param.param.name;
+                         });
 
 } // namespace

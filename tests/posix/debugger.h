@@ -28,18 +28,22 @@ inline std::string not_debuggable()
 	return "";
 }
 
-// gdb run in batch mode on the debugged program with the given arguments. A
-// program given from outside that has no debug information comes back as
-// nothing on standard output and the reason on standard error.
-inline process::Outcome gdb_with(const std::vector<std::string> &arguments)
+// gdb run in batch mode on the debugged program with the given arguments,
+// in an environment of its own, and so the program's, with the given
+// variables added. A program given from outside that has no debug
+// information comes back as nothing on standard output and the reason on
+// standard error.
+inline process::Outcome gdb_with(const std::vector<std::string> &arguments,
+                                 const std::vector<std::string> &environment = {})
 {
 	static const TempDir home;
-	const auto gdb = [](const std::vector<std::string> &args) {
+	const auto gdb = [&environment](const std::vector<std::string> &args) {
 		process::Launch launch;
 		launch.argv = {build::gdb, "-q", "-batch"};
 		launch.argv.insert(launch.argv.end(), args.begin(), args.end());
 		launch.argv.push_back(debugged_program());
 		launch.env = {"HOME=" + home.path(), "TERM=dumb"};
+		launch.env.insert(launch.env.end(), environment.begin(), environment.end());
 		return process::run(launch);
 	};
 	if (!testing_the_built_program()) {

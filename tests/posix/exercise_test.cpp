@@ -151,6 +151,8 @@ TEST_P(Exercises, AnswerIsWhatTheProgramDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Readme, Exercises, testing::ValuesIn(exercises()),
-                         [](const testing::TestParamInfo<Exercise> &param) { return param.param.name; });
+                         [](const testing::TestParamInfo<Exercise> &param) {
+	                         return param.param.name;
+                         });
 
 } // namespace

@@ -116,6 +116,28 @@ TEST(Readme, ShowsWhatTheDebuggerWalkthroughShows)
 	        << outcome.err;
 }
 
+// What the README says of addresses under gdb: the same build started from
+// the same environment lies at the same addresses, and a larger environment
+// moves them.
+TEST(Readme, AddressesUnderGdbMoveWithTheEnvironmentOnly)
+{
+	if (const auto why = not_debuggable(); !why.empty())
+		GTEST_SKIP() << why;
+	const auto balance_at = [](const std::vector<std::string> &environment) {
+		const auto outcome =
+		        gdb_with({"-x", project_file("docs/walkthrough.gdb")}, environment);
+		static const std::regex first_pointer(R"(\(double \*\) (0x[0-9a-f]+))");
+		std::smatch pointer;
+		return std::regex_search(outcome.out, pointer, first_pointer) ? pointer[1].str()
+		                                                              : outcome.err;
+	};
+	const std::string once = balance_at({});
+	if (once.rfind("0x", 0) != 0 && !testing_the_built_program())
+		GTEST_SKIP() << once;
+	EXPECT_EQ(balance_at({}), once);
+	EXPECT_NE(balance_at({"ARRAY_REPORT_PADDING=" + std::string(64, 'x')}), once);
+}
+
 // The session the README shows as typed at gdb's prompt, run with the same
 // commands. gdb's messages about reading symbols, starting the program and
 // its thread library are left out of both; the paths of this checkout are
@@ -162,6 +184,20 @@ TEST(Readme, ZipReadmeShowsExactlyWhatTheProgramPrints)
 	EXPECT_EQ(shown, expected::output());
 }
 
+// The README that the Windows .zip carries builds an exercise with the
+// README's own commands.
+TEST(Readme, ZipReadmeBuildsAnExerciseAsShown)
+{
+	std::string shown;
+	for (const auto &line : lines_of(readme_block("exercise by hand on Windows")))
+		shown += "    " + line.substr(2) + "\n";
+	ASSERT_FALSE(shown.empty());
+	EXPECT_NE(read_file(project_file("packaging/README-windows.txt")).find(shown),
+	          std::string::npos)
+	        << "packaging/README-windows.txt does not show\n"
+	        << shown;
+}
+
 // The program built by hand, as the README shows it, from a copy of its
 // sources.
 TEST(Readme, BuildsByHandAsShown)
@@ -179,7 +215,7 @@ TEST(Readme, BuildsByHandAsShown)
 	ASSERT_FALSE(commands.empty()) << "the block shows no command";
 
 	TempDir dir;
-	for (const char *file : {"main.cpp", "console.h", "platform_posix.cpp"})
+	for (const char *file : {"main.cpp", "assumptions.h", "console.h", "platform_posix.cpp"})
 		write_file(dir.path() + "/" + file, read_file(project_file(file)));
 	process::Launch shell;
 	shell.argv = {"/bin/sh", "-c", "cd '" + dir.path() + "' && " + commands};

@@ -1,7 +1,7 @@
 # Runs array-report with a read watchpoint on p, from the moment p has been
 # set to the end of main, and prints the line of every read of p and the i
 # of the loop it was read in:
-#   gdb -q -batch -x tests/posix/reads_of_p.gdb build/debug/array-report
+#   gdb -q -batch -x tests/posix/reads_of_p.gdb build/array-report
 # The program's own output goes to /dev/null.
 python
 import sys

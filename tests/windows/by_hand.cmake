@@ -45,7 +45,8 @@ string(REGEX REPLACE "^> " "" run "${run}")
 
 file(REMOVE_RECURSE "${WORK}")
 if(WHAT STREQUAL "program")
-    file(COPY "${SOURCE_DIR}/main.cpp" "${SOURCE_DIR}/console.h" DESTINATION "${WORK}")
+    file(COPY "${SOURCE_DIR}/main.cpp" "${SOURCE_DIR}/assumptions.h" "${SOURCE_DIR}/console.h"
+        DESTINATION "${WORK}")
     readme_block("output" answer)
 else()
     # The commands are shown for the first exercise; each one takes its place.

@@ -1,7 +1,7 @@
-// ctest lists the tests that skipped but shows none of their output, so each
-// case that skips also writes why to the file that ARRAY_REPORT_SKIPPED
-// names, one line a case, for ctest to print when the run ends
-// (skip_reasons.cmake).
+// The suite's entry: GoogleTest's own, with one listener more. ctest lists
+// the tests that skipped but shows none of their output, so each case that
+// skips also writes why to the file that ARRAY_REPORT_SKIPPED names, one
+// line a case, for ctest to print when the run ends (skip_reasons.cmake).
 
 #include <gtest/gtest.h>
 
@@ -29,18 +29,19 @@ class SkipReasons : public testing::EmptyTestEventListener {
 			if (c == '\n')
 				c = ' ';
 		if (std::FILE *out = std::fopen(file, "a")) {
-			std::fprintf(out, "%s: %s\n", test_.c_str(), reason.c_str());
-			std::fclose(out);
+			(void)std::fprintf(out, "%s: %s\n", test_.c_str(), reason.c_str());
+			(void)std::fclose(out);
 		}
 	}
 
 	std::string test_;
 };
 
-// Registered before main runs, as gtest_main gives no other hook.
-const bool registered = [] {
-	testing::UnitTest::GetInstance()->listeners().Append(new SkipReasons);
-	return true;
-}();
-
 } // namespace
+
+int main(int argc, char **argv)
+{
+	testing::InitGoogleTest(&argc, argv);
+	testing::UnitTest::GetInstance()->listeners().Append(new SkipReasons);
+	return RUN_ALL_TESTS();
+}
