@@ -5,23 +5,26 @@ beside this file.
     docs/steps/record.py                 record every machine whose tools are here
     docs/steps/record.py MACHINE...      record only these
     docs/steps/record.py --check MACHINE record again and compare with the
-                                         committed trace; exit 77 when this
-                                         machine's tools are missing
+                                         committed trace, exactly; exit 77
+                                         when this machine's tools are missing
 
-For each machine main.cpp is compiled as a static Debug program with that
-machine's compiler and run under gdb, which steps through main with `next`
+For each machine main.cpp is compiled as a static program, unoptimized and
+with debug information, with that machine's compiler and run under gdb in a
+fixed environment, which steps through main with `next`
 and records at each step the line about to run, i, p, the cells of
 balance (address, value and bytes in memory order), the cell the step
 reads and through which name, and the output written so far. x86-64 and
 i686 run under gdb directly; s390x runs under qemu-s390x-static, which gdb
 reaches through its stub. Each trace is written to trace-MACHINE.js, which
 the page loads with a script tag, since a page opened from file:// may not
-fetch files.
+fetch files. The page's listing of main.cpp, which it shows without scripts,
+is written into index.html at the same time.
 
 Run by gdb (as `gdb -x record.py`), this same file does the recording; the
 driver tells it what to do through the environment.
 """
 
+import html
 import json
 import os
 import re
@@ -238,6 +241,31 @@ def read(machine):
     return json.loads(content[start : content.rindex(SUFFIX)])
 
 
+PAGE = os.path.join(HERE, "index.html")
+LISTING_START = "<!-- main.cpp, written by docs/steps/record.py -->\n"
+LISTING_END = "<!-- end of main.cpp -->"
+
+
+def main_cpp():
+    with open(os.path.join(ROOT, "main.cpp")) as text:
+        return text.read().split("\n")[:-1]
+
+
+def page_with_listing():
+    """index.html with main.cpp's listing as it is now, for the page
+    without scripts."""
+    with open(PAGE) as text:
+        page = text.read()
+    start = page.index(LISTING_START) + len(LISTING_START)
+    end = page.index(LISTING_END, start)
+    indent = page[page.rindex("\n", 0, start - len(LISTING_START)) + 1 : start - len(LISTING_START)]
+    items = "".join("%s  <li>%s</li>\n" % (indent, html.escape(line, quote=False) or " ")
+                    for line in main_cpp())
+    listing = '%s<ol class="source listing" aria-label="main.cpp">\n%s%s</ol>\n%s' % (
+        indent, items, indent, indent)
+    return page[:start] + listing + page[end:]
+
+
 def addresses(value):
     """Every address in a trace, in the order they appear."""
     if isinstance(value, dict):
@@ -253,13 +281,16 @@ def check(machine):
     """Records again and compares with the committed trace, exactly: the run
     gets the same environment wherever it is recorded, so it lies at the
     same addresses."""
+    with open(PAGE) as text:
+        if text.read() != page_with_listing():
+            print("index.html lists another main.cpp than the one here; run docs/steps/record.py")
+            return 1
     missing = missing_tools(machine)
     if missing:
         print("skipped: cannot record %s here: %s not installed" % (machine, ", ".join(missing)))
         return SKIPPED
     committed = read(machine)
-    with open(os.path.join(ROOT, "main.cpp")) as text:
-        source = text.read().split("\n")[:-1]
+    source = main_cpp()
     if committed["source"] != source:
         print("trace-%s.js shows another main.cpp than the one here; run docs/steps/record.py"
               % machine)
@@ -293,6 +324,9 @@ def main(arguments):
             sys.exit("usage: record.py --check " + "|".join(MACHINES))
         return check(arguments[1])
     machines = arguments or list(MACHINES)
+    page = page_with_listing()
+    with open(PAGE, "w") as out:
+        out.write(page)
     for machine in machines:
         if machine not in MACHINES:
             sys.exit("unknown machine %s; known: %s" % (machine, ", ".join(MACHINES)))

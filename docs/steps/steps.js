@@ -1,8 +1,8 @@
 // Steps through the recorded runs of array-report: the trace-*.js files,
 // loaded before this one, each push one machine's trace. The fragment
 // #MACHINE/STEP names the moment shown, STEP counting from 1, so that a link
-// can point at it; a step past the end shows the last, and anything else
-// unknown falls back to the first machine's first step.
+// can point at it; a step past the end shows the last, and anything else,
+// however malformed, falls back to the first machine's first step.
 "use strict";
 
 (function () {
@@ -12,7 +12,10 @@
 
 	const $ = (id) => document.getElementById(id);
 	const machineSelect = $("machine");
+	const slider = $("step");
 	const showBlanks = $("show-blanks");
+	const source = $("source");
+	const buttons = ["first", "previous", "next", "last"].map($);
 	let trace = traces[0];
 	let step = 0;
 	let shownOutput = null;
@@ -24,15 +27,46 @@
 		machineSelect.append(option);
 	}
 
+	// The five rows of balance, made once and filled at each step, so that
+	// a screen reader keeps its place in the table.
+	const columns = ["pointer", "element", "address", "offset", "value", "bytes"];
+	const labels = ["", "", "address", "offset", "value", "bytes"];
+	const rows = [];
+	for (let k = 0; k < 5; k++) {
+		const row = document.createElement("tr");
+		row.dataset.index = String(k);
+		const cells = columns.map((column, index) => {
+			const cell = document.createElement(index === 1 ? "th" : "td");
+			if (index === 1)
+				cell.scope = "row";
+			cell.className = column;
+			cell.dataset.label = labels[index];
+			row.append(cell);
+			return cell;
+		});
+		cells[1].textContent = "balance[" + k + "]";
+		cells[3].textContent = "+" + 8 * k;
+		rows.push({row, cells});
+	}
+	$("balance").tBodies[0].replaceChildren(...rows.map((each) => each.row));
+
 	// An address as wide as a pointer of its machine.
 	function padded(address) {
 		const digits = address.replace(/^0x/, "");
 		return "0x" + digits.padStart(2 * trace.sizeof.p, "0");
 	}
 
+	function decoded(text) {
+		try {
+			return decodeURIComponent(text);
+		} catch {
+			return null;
+		}
+	}
+
 	function fromFragment() {
 		const match = /^#([^/]+)\/(\d+)$/.exec(window.location.hash);
-		const named = match && traces.find((each) => each.machine === decodeURIComponent(match[1]));
+		const named = match && traces.find((each) => each.machine === decoded(match[1]));
 		if (!named || Number(match[2]) < 1) {
 			trace = traces[0];
 			step = 0;
@@ -48,23 +82,26 @@
 			history.replaceState(null, "", fragment);
 	}
 
+	// The code on a line, for announcing it.
+	function code(line) {
+		return trace.source[line - 1].trim();
+	}
+
 	function showSource(current) {
-		const list = $("source");
-		if (list.dataset.machine !== trace.machine) {
-			list.replaceChildren(...trace.source.map((text, index) => {
+		if (source.dataset.machine !== trace.machine) {
+			source.replaceChildren(...trace.source.map((text, index) => {
 				const item = document.createElement("li");
 				item.dataset.line = String(index + 1);
 				item.textContent = text === "" ? " " : text;
 				return item;
 			}));
-			list.dataset.machine = trace.machine;
+			source.dataset.machine = trace.machine;
 		}
-		for (const item of list.children) {
+		for (const item of source.children) {
 			const isCurrent = Number(item.dataset.line) === current.line;
 			item.classList.toggle("current", isCurrent);
 			if (isCurrent) {
 				item.setAttribute("aria-current", "step");
-				item.scrollIntoView({block: "nearest"});
 			} else {
 				item.removeAttribute("aria-current");
 			}
@@ -80,35 +117,14 @@
 
 		const pointed = current.p !== null && current.balance !== null
 			? current.balance.findIndex((cell) => cell.address === current.p) : -1;
-		const rows = [];
-		for (let k = 0; k < 5; k++) {
+		rows.forEach(({row, cells}, k) => {
 			const cell = current.balance && current.balance[k];
-			const row = document.createElement("tr");
-			row.dataset.index = String(k);
-			const isRead = current.read !== null && current.read.index === k;
-			row.classList.toggle("read", isRead);
-			const cells = [
-				k === pointed ? "p →" : "",
-				"balance[" + k + "]",
-				cell ? padded(cell.address) : "",
-				"+" + 8 * k,
-				cell ? cell.value : "not filled yet",
-				cell ? cell.bytes.join(" ") : "",
-			];
-			const columns = ["pointer", "element", "address", "offset", "value", "bytes"];
-			const labels = ["", "", "address", "offset", "value", "bytes"];
-			cells.forEach((text, column) => {
-				const td = document.createElement(column === 1 ? "th" : "td");
-				if (column === 1)
-					td.scope = "row";
-				td.textContent = text;
-				td.className = columns[column];
-				td.dataset.label = labels[column];
-				row.append(td);
-			});
-			rows.push(row);
-		}
-		$("balance").tBodies[0].replaceChildren(...rows);
+			row.classList.toggle("read", current.read !== null && current.read.index === k);
+			cells[0].textContent = k === pointed ? "p →" : "";
+			cells[2].textContent = cell ? padded(cell.address) : "";
+			cells[4].textContent = cell ? cell.value : "not filled yet";
+			cells[5].textContent = cell ? cell.bytes.join(" ") : "";
+		});
 
 		$("reading").textContent = current.read === null ? ""
 			: "This line reads balance[" + current.read.index + "] as *(" + current.read.via + "), at " +
@@ -119,7 +135,8 @@
 		const lines = current.output.split("\n");
 		lines.pop();
 		const visible = (line) => showBlanks.checked ? line.replace(/ +$/, (blanks) => "␣".repeat(blanks.length)) : line;
-		$("output").textContent = lines.map(visible).join("\n") + (lines.length ? "\n" : "");
+		const output = $("output");
+		output.textContent = lines.map(visible).join("\n") + (lines.length ? "\n" : "");
 		if (shownOutput !== null && shownOutput.machine === trace.machine &&
 			lines.length > shownOutput.count)
 			$("announce").textContent = "New output: " + lines[lines.length - 1];
@@ -128,14 +145,40 @@
 
 	function show() {
 		const current = trace.steps[step];
+		const last = trace.steps.length - 1;
+		const position = "Step " + (step + 1) + " of " + trace.steps.length + ", line " + current.line;
 		machineSelect.value = trace.machine;
-		$("position").textContent = "Step " + (step + 1) + " of " + trace.steps.length + ", line " + current.line;
-		$("first").disabled = $("previous").disabled = step === 0;
-		$("next").disabled = $("last").disabled = step === trace.steps.length - 1;
+		slider.max = String(trace.steps.length);
+		slider.value = String(step + 1);
+		slider.setAttribute("aria-valuetext", position + ": " + code(current.line));
+		// The code is for the ear; the eye has the marked line.
+		const spoken = document.createElement("span");
+		spoken.className = "visually-hidden";
+		spoken.textContent = ": " + code(current.line);
+		$("position").replaceChildren(position, spoken);
+		// A button that is about to be disabled would drop its focus to the
+		// page; the slider takes it.
+		const disabling = [step === 0, step === 0, step === last, step === last];
+		if (buttons.some((button, k) => disabling[k] && document.activeElement === button))
+			slider.focus();
+		buttons.forEach((button, k) => {
+			button.disabled = disabling[k];
+		});
 		showSource(current);
 		showMemory(current);
 		showOutput(current);
+		scrollPanes();
 		toFragment();
+	}
+
+	// The marked line a third of the way down the source, with the lines
+	// before it in view, and the newest output in view, scrolling the panes
+	// alone and never the window.
+	function scrollPanes() {
+		const marked = source.querySelector("li.current");
+		if (marked)
+			source.scrollTop = marked.offsetTop - source.clientHeight / 3;
+		$("output").scrollTop = $("output").scrollHeight;
 	}
 
 	function go(to) {
@@ -147,15 +190,19 @@
 	$("previous").addEventListener("click", () => go(step - 1));
 	$("next").addEventListener("click", () => go(step + 1));
 	$("last").addEventListener("click", () => go(trace.steps.length - 1));
+	slider.addEventListener("input", () => go(Number(slider.value) - 1));
 	showBlanks.addEventListener("change", () => showOutput(trace.steps[step]));
 	machineSelect.addEventListener("change", () => {
 		trace = traces.find((each) => each.machine === machineSelect.value) || traces[0];
 		go(Math.min(step, trace.steps.length - 1));
 	});
+	// ← and → step from anywhere but the controls that have keys of their
+	// own: the menu, the slider, and the panes that scroll.
+	const ownKeys = new Set([machineSelect, slider, source, $("output")]);
 	document.addEventListener("keydown", (event) => {
-		if (event.altKey || event.ctrlKey || event.metaKey || event.target === machineSelect)
+		if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || ownKeys.has(event.target))
 			return;
-		const moves = {ArrowLeft: step - 1, ArrowRight: step + 1, Home: 0, End: trace.steps.length - 1};
+		const moves = {ArrowLeft: step - 1, ArrowRight: step + 1};
 		if (event.key in moves) {
 			event.preventDefault();
 			go(moves[event.key]);
@@ -166,8 +213,11 @@
 		show();
 	});
 
-	$("static").hidden = true;
-	$("stepper").hidden = false;
 	fromFragment();
 	show();
+	$("static").hidden = true;
+	$("how-to-step").hidden = false;
+	$("stepper").hidden = false;
+	// Drawn while hidden, the panes had no height to scroll in.
+	scrollPanes();
 })();
