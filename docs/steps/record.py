@@ -113,6 +113,17 @@ def in_gdb():
 
     inferior = gdb.selected_inferior()
     sizes = {"p": int(value("sizeof p")), "balance": int(value("sizeof balance"))}
+    cells = {"p": address("&p"), "balance": address("&balance")}
+
+    # What the stream has been given and not yet written: the bytes of C's
+    # stdout buffer, which std::cout writes through, between its start and
+    # where the next byte goes.
+    stream = "(*(struct _IO_FILE **) &stdout)"
+
+    def waiting():
+        start = int(value(stream + "->_IO_write_base"))
+        end = int(value(stream + "->_IO_write_ptr"))
+        return bytes(inferior.read_memory(start, end - start)).decode() if end > start else ""
     steps = []
     previous = 0
     while inferior.pid != 0 and gdb.selected_frame().name() == "main":
@@ -123,7 +134,7 @@ def in_gdb():
         for start, end in bodies:
             if start < line <= end or (line == start and start < previous <= end):
                 i = int(value("i"))
-        step = {"line": line, "i": i, "p": None, "balance": None, "read": None}
+        step = {"line": line, "i": i, "p": None, "p_bytes": None, "balance": None, "read": None}
         if previous >= filled:
             memory = bytes(inferior.read_memory(int(value("&balance[0]")), sizes["balance"]))
             step["balance"] = [
@@ -136,6 +147,8 @@ def in_gdb():
             ]
         if previous > assigned or (previous == assigned and line != assigned):
             step["p"] = address("p")
+            step["p_bytes"] = ["%02x" % b for b in
+                               bytes(inferior.read_memory(int(value("&p")), sizes["p"]))]
         if line in reads and i is not None:
             via = reads[line]
             step["read"] = {
@@ -146,12 +159,13 @@ def in_gdb():
             }
         with open(output_path, "rb") as written:
             step["output"] = written.read().decode()
+        step["waiting"] = waiting()
         steps.append(step)
         previous = line
         gdb.execute("next", to_string=True)
 
     with open(os.environ["RECORD_TRACE"], "w") as trace:
-        json.dump({"sizeof": sizes, "source": source, "steps": steps}, trace)
+        json.dump({"sizeof": sizes, "cells": cells, "source": source, "steps": steps}, trace)
     if inferior.pid != 0:
         gdb.execute("kill", to_string=True)
 
@@ -220,6 +234,17 @@ def record(machine):
     return recorded
 
 
+SENTENCES = os.path.join(HERE, "lines.js")
+
+
+def sentences():
+    """What each line does, from lines.js, by the line's text."""
+    with open(SENTENCES) as text:
+        content = text.read()
+    start = content.index("window.arrayReportLines = ") + len("window.arrayReportLines = ")
+    return json.loads(content[start : content.rindex(";")])
+
+
 def trace_path(machine):
     return os.path.join(HERE, "trace-%s.js" % machine)
 
@@ -285,16 +310,23 @@ def check(machine):
         if text.read() != page_with_listing():
             print("index.html lists another main.cpp than the one here; run docs/steps/record.py")
             return 1
-    missing = missing_tools(machine)
-    if missing:
-        print("skipped: cannot record %s here: %s not installed" % (machine, ", ".join(missing)))
-        return SKIPPED
     committed = read(machine)
     source = main_cpp()
     if committed["source"] != source:
         print("trace-%s.js shows another main.cpp than the one here; run docs/steps/record.py"
               % machine)
         return 1
+    said = sentences()
+    unsaid = sorted({step["line"] for step in committed["steps"]
+                     if source[step["line"] - 1].strip() not in said})
+    if unsaid:
+        for line in unsaid:
+            print("line %d, %s, has no sentence in lines.js" % (line, source[line - 1].strip()))
+        return 1
+    missing = missing_tools(machine)
+    if missing:
+        print("skipped: cannot record %s here: %s not installed" % (machine, ", ".join(missing)))
+        return SKIPPED
     fresh = record(machine)
     if fresh == committed:
         print("trace-%s.js is what the program does" % machine)

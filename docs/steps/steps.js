@@ -114,6 +114,11 @@
 		$("p-value").textContent = current.p === null ? "not set yet"
 			: "= " + padded(current.p) + " (" + trace.sizeof.p + " bytes)";
 		$("i-value").textContent = current.i === null ? "not in use" : "= " + current.i;
+		$("p-cell").textContent = current.p_bytes === null ? ""
+			: "p is a variable of its own: " + trace.sizeof.p + " bytes at &p = " + padded(trace.cells.p) +
+			  ", holding " + current.p_bytes.join(" ") + " in the order the machine stores them. balance has " +
+			  "no such cell: &balance is its first byte, " + padded(trace.cells.balance) +
+			  ", and sizeof balance is " + trace.sizeof.balance + ".";
 
 		const pointed = current.p !== null && current.balance !== null
 			? current.balance.findIndex((cell) => cell.address === current.p) : -1;
@@ -137,6 +142,8 @@
 		const visible = (line) => showBlanks.checked ? line.replace(/ +$/, (blanks) => "␣".repeat(blanks.length)) : line;
 		const output = $("output");
 		output.textContent = lines.map(visible).join("\n") + (lines.length ? "\n" : "");
+		$("waiting").textContent = current.waiting === "" ? "nothing"
+			: "\"" + current.waiting.replace(/ /g, "␣") + "\"";
 		if (shownOutput !== null && shownOutput.machine === trace.machine &&
 			lines.length > shownOutput.count)
 			$("announce").textContent = "New output: " + lines[lines.length - 1];
@@ -164,6 +171,7 @@
 		buttons.forEach((button, k) => {
 			button.disabled = disabling[k];
 		});
+		$("does").textContent = (window.arrayReportLines || {})[code(current.line)] || "";
 		showSource(current);
 		showMemory(current);
 		showOutput(current);

@@ -8,6 +8,10 @@ window.arrayReportTraces.push({
   "p": 4,
   "balance": 40
  },
+ "cells": {
+  "p": "0xffffdd24",
+  "balance": "0xffffdcf8"
+ },
  "source": [
   "// Reads one array twice through address arithmetic: once through a pointer",
   "// set to its first element, once through the array's own name. A write that",
@@ -48,22 +52,27 @@ window.arrayReportTraces.push({
    "line": 13,
    "i": null,
    "p": null,
+   "p_bytes": null,
    "balance": null,
    "read": null,
-   "output": ""
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 15,
    "i": null,
    "p": null,
+   "p_bytes": null,
    "balance": null,
    "read": null,
-   "output": ""
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 18,
    "i": null,
    "p": null,
+   "p_bytes": null,
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -137,12 +146,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": ""
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 20,
    "i": null,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -216,12 +232,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": ""
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 21,
    "i": null,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -295,12 +318,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n"
+   "output": "Array values using pointer \n",
+   "waiting": ""
   },
   {
    "line": 22,
    "i": 0,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -374,12 +404,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n"
+   "output": "Array values using pointer \n",
+   "waiting": ""
   },
   {
    "line": 23,
    "i": 0,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -458,12 +495,19 @@ window.arrayReportTraces.push({
     "address": "0xffffdcf8",
     "value": "1000"
    },
-   "output": "Array values using pointer \n"
+   "output": "Array values using pointer \n",
+   "waiting": "*(p + 0) : "
   },
   {
    "line": 21,
    "i": 0,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -537,12 +581,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 22,
    "i": 1,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -616,12 +667,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 23,
    "i": 1,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -700,12 +758,19 @@ window.arrayReportTraces.push({
     "address": "0xffffdd00",
     "value": "2"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n",
+   "waiting": "*(p + 1) : "
   },
   {
    "line": 21,
    "i": 1,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -779,12 +844,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 22,
    "i": 2,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -858,12 +930,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 23,
    "i": 2,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -942,12 +1021,19 @@ window.arrayReportTraces.push({
     "address": "0xffffdd08",
     "value": "3.3999999999999999"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
+   "waiting": "*(p + 2) : "
   },
   {
    "line": 21,
    "i": 2,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -1021,12 +1107,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 22,
    "i": 3,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -1100,12 +1193,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 23,
    "i": 3,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -1184,12 +1284,19 @@ window.arrayReportTraces.push({
     "address": "0xffffdd10",
     "value": "17"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
+   "waiting": "*(p + 3) : "
   },
   {
    "line": 21,
    "i": 3,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -1263,12 +1370,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 22,
    "i": 4,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -1342,12 +1456,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 23,
    "i": 4,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -1426,12 +1547,19 @@ window.arrayReportTraces.push({
     "address": "0xffffdd18",
     "value": "50"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
+   "waiting": "*(p + 4) : "
   },
   {
    "line": 21,
    "i": 4,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -1505,12 +1633,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 26,
    "i": null,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -1584,12 +1719,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 27,
    "i": null,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -1663,12 +1805,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
+   "waiting": ""
   },
   {
    "line": 28,
    "i": 0,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -1742,12 +1891,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
+   "waiting": ""
   },
   {
    "line": 29,
    "i": 0,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -1826,12 +1982,19 @@ window.arrayReportTraces.push({
     "address": "0xffffdcf8",
     "value": "1000"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
+   "waiting": "*(balance + 0) : "
   },
   {
    "line": 27,
    "i": 0,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -1905,12 +2068,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 28,
    "i": 1,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -1984,12 +2154,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 29,
    "i": 1,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -2068,12 +2245,19 @@ window.arrayReportTraces.push({
     "address": "0xffffdd00",
     "value": "2"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
+   "waiting": "*(balance + 1) : "
   },
   {
    "line": 27,
    "i": 1,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -2147,12 +2331,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 28,
    "i": 2,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -2226,12 +2417,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 29,
    "i": 2,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -2310,12 +2508,19 @@ window.arrayReportTraces.push({
     "address": "0xffffdd08",
     "value": "3.3999999999999999"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
+   "waiting": "*(balance + 2) : "
   },
   {
    "line": 27,
    "i": 2,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -2389,12 +2594,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 28,
    "i": 3,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -2468,12 +2680,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 29,
    "i": 3,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -2552,12 +2771,19 @@ window.arrayReportTraces.push({
     "address": "0xffffdd10",
     "value": "17"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
+   "waiting": "*(balance + 3) : "
   },
   {
    "line": 27,
    "i": 3,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -2631,12 +2857,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 28,
    "i": 4,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -2710,12 +2943,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 29,
    "i": 4,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -2794,12 +3034,19 @@ window.arrayReportTraces.push({
     "address": "0xffffdd18",
     "value": "50"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
+   "waiting": "*(balance + 4) : "
   },
   {
    "line": 27,
    "i": 4,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -2873,12 +3120,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 32,
    "i": null,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -2952,12 +3206,19 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 33,
    "i": null,
    "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
    "balance": [
     {
      "address": "0xffffdcf8",
@@ -3031,7 +3292,8 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
   }
  ]
 });

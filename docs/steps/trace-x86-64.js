@@ -8,6 +8,10 @@ window.arrayReportTraces.push({
   "p": 8,
   "balance": 40
  },
+ "cells": {
+  "p": "0x7fffffffebd0",
+  "balance": "0x7fffffffeba0"
+ },
  "source": [
   "// Reads one array twice through address arithmetic: once through a pointer",
   "// set to its first element, once through the array's own name. A write that",
@@ -48,22 +52,27 @@ window.arrayReportTraces.push({
    "line": 13,
    "i": null,
    "p": null,
+   "p_bytes": null,
    "balance": null,
    "read": null,
-   "output": ""
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 15,
    "i": null,
    "p": null,
+   "p_bytes": null,
    "balance": null,
    "read": null,
-   "output": ""
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 18,
    "i": null,
    "p": null,
+   "p_bytes": null,
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -137,12 +146,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": ""
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 20,
    "i": null,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -216,12 +236,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": ""
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 21,
    "i": null,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -295,12 +326,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n"
+   "output": "Array values using pointer \n",
+   "waiting": ""
   },
   {
    "line": 22,
    "i": 0,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -374,12 +416,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n"
+   "output": "Array values using pointer \n",
+   "waiting": ""
   },
   {
    "line": 23,
    "i": 0,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -458,12 +511,23 @@ window.arrayReportTraces.push({
     "address": "0x7fffffffeba0",
     "value": "1000"
    },
-   "output": "Array values using pointer \n"
+   "output": "Array values using pointer \n",
+   "waiting": "*(p + 0) : "
   },
   {
    "line": 21,
    "i": 0,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -537,12 +601,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 22,
    "i": 1,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -616,12 +691,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 23,
    "i": 1,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -700,12 +786,23 @@ window.arrayReportTraces.push({
     "address": "0x7fffffffeba8",
     "value": "2"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n",
+   "waiting": "*(p + 1) : "
   },
   {
    "line": 21,
    "i": 1,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -779,12 +876,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 22,
    "i": 2,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -858,12 +966,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 23,
    "i": 2,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -942,12 +1061,23 @@ window.arrayReportTraces.push({
     "address": "0x7fffffffebb0",
     "value": "3.3999999999999999"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
+   "waiting": "*(p + 2) : "
   },
   {
    "line": 21,
    "i": 2,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -1021,12 +1151,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 22,
    "i": 3,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -1100,12 +1241,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 23,
    "i": 3,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -1184,12 +1336,23 @@ window.arrayReportTraces.push({
     "address": "0x7fffffffebb8",
     "value": "17"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
+   "waiting": "*(p + 3) : "
   },
   {
    "line": 21,
    "i": 3,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -1263,12 +1426,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 22,
    "i": 4,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -1342,12 +1516,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 23,
    "i": 4,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -1426,12 +1611,23 @@ window.arrayReportTraces.push({
     "address": "0x7fffffffebc0",
     "value": "50"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
+   "waiting": "*(p + 4) : "
   },
   {
    "line": 21,
    "i": 4,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -1505,12 +1701,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 26,
    "i": null,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -1584,12 +1791,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 27,
    "i": null,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -1663,12 +1881,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
+   "waiting": ""
   },
   {
    "line": 28,
    "i": 0,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -1742,12 +1971,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
+   "waiting": ""
   },
   {
    "line": 29,
    "i": 0,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -1826,12 +2066,23 @@ window.arrayReportTraces.push({
     "address": "0x7fffffffeba0",
     "value": "1000"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
+   "waiting": "*(balance + 0) : "
   },
   {
    "line": 27,
    "i": 0,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -1905,12 +2156,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 28,
    "i": 1,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -1984,12 +2246,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 29,
    "i": 1,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -2068,12 +2341,23 @@ window.arrayReportTraces.push({
     "address": "0x7fffffffeba8",
     "value": "2"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
+   "waiting": "*(balance + 1) : "
   },
   {
    "line": 27,
    "i": 1,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -2147,12 +2431,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 28,
    "i": 2,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -2226,12 +2521,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 29,
    "i": 2,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -2310,12 +2616,23 @@ window.arrayReportTraces.push({
     "address": "0x7fffffffebb0",
     "value": "3.3999999999999999"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
+   "waiting": "*(balance + 2) : "
   },
   {
    "line": 27,
    "i": 2,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -2389,12 +2706,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 28,
    "i": 3,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -2468,12 +2796,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 29,
    "i": 3,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -2552,12 +2891,23 @@ window.arrayReportTraces.push({
     "address": "0x7fffffffebb8",
     "value": "17"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
+   "waiting": "*(balance + 3) : "
   },
   {
    "line": 27,
    "i": 3,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -2631,12 +2981,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 28,
    "i": 4,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -2710,12 +3071,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 29,
    "i": 4,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -2794,12 +3166,23 @@ window.arrayReportTraces.push({
     "address": "0x7fffffffebc0",
     "value": "50"
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
+   "waiting": "*(balance + 4) : "
   },
   {
    "line": 27,
    "i": 4,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -2873,12 +3256,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 32,
    "i": null,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -2952,12 +3346,23 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 33,
    "i": null,
    "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
    "balance": [
     {
      "address": "0x7fffffffeba0",
@@ -3031,7 +3436,8 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n"
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
   }
  ]
 });

@@ -78,6 +78,8 @@ for (const file of readdirSync(steps).filter((name) => /^trace-.*\.js$/.test(nam
 const machines = ["x86-64", "i686", "s390x"];
 const expectedOutput = execFileSync(program, {env: {}, encoding: "utf8"});
 const mainCpp = readFileSync(resolve(here, "../../main.cpp"), "utf8").split("\n").slice(0, -1);
+const sentences = {};
+vm.runInNewContext(readFileSync(join(steps, "lines.js"), "utf8"), {window: sentences});
 
 let failures = 0;
 function check(condition, message) {
@@ -175,6 +177,9 @@ function shown(tab) {
 			bytes: rows.map((row) => row.querySelector(".bytes").textContent),
 			values: rows.map((row) => row.querySelector(".value").textContent),
 			facts: document.getElementById("machine-facts").textContent,
+			does: document.getElementById("does").textContent,
+			waiting: document.getElementById("waiting").textContent,
+			pCell: document.getElementById("p-cell").textContent,
 			announced: document.getElementById("announce").textContent,
 			// The marked line and the lines on either side of it lie within
 			// the pane's visible area.
@@ -241,6 +246,21 @@ async function walk({width, height, full}) {
 					const index = expected.balance.findIndex((cell) => cell.address === expected.p);
 					equal(now.pointer, index, at + ", the cell p points at");
 				}
+				const code = trace.source[expected.line - 1].trim();
+				equal(now.does, sentences.arrayReportLines[code] || "(lines.js has none)", at + ", what the line does");
+				equal(now.waiting, expected.waiting === "" ? "nothing" : JSON.stringify(expected.waiting).replace(/ /g, "␣"),
+					at + ", what waits in the stream's buffer");
+				check(expected.p_bytes === null ? now.pCell === "" : now.pCell.includes("holding " + expected.p_bytes.join(" ")),
+					at + ", p's own cell: " + now.pCell);
+				// The label of a value line waits in the buffer until the
+				// value line's std::endl, and is written with its value.
+				if (/\*\((p|balance) \+ i\)/.test(code) && expected.i !== null) {
+					const label = "*(" + code.match(/\*\((\w+) \+ i\)/)[1] + " + " + expected.i + ") : ";
+					equal(expected.waiting, label, at + ", the label waiting before its value line runs");
+					check(!expected.output.endsWith(label), at + ": the label is written before its value");
+					const whole = expectedOutput.split("\n").find((line) => line.startsWith(label));
+					check(trace.steps[k + 1]?.output.endsWith(whole + "\n"), at + ": the line is not written one step later");
+				}
 				if (k > 0 && expected.output.length > trace.steps[k - 1].output.length)
 					check(now.announced.startsWith("New output: "), at + ": new output is not announced");
 			}
@@ -254,6 +274,11 @@ async function walk({width, height, full}) {
 		equal(last.output.split("\n").length - 1, 12, machine + ", the number of lines at the last step");
 		if (machine === "s390x")
 			equal(last.bytes[0], "40 8f 40 00 00 00 00 00", "s390x, the bytes of balance[0]");
+		// p's bytes in memory: most significant first on big-endian IBM Z,
+		// least significant first on x86.
+		const p = trace.steps.find((each) => each.p_bytes !== null);
+		const inOrder = machine === "s390x" ? p.p_bytes : [...p.p_bytes].reverse();
+		equal("0x" + inOrder.join("").replace(/^0+/, ""), p.p, machine + ", p's bytes against its value");
 		if (machine === "x86-64")
 			equal(last.bytes[0], "00 00 00 00 00 40 8f 40", "x86-64, the bytes of balance[0]");
 		if (machine === "i686") {
