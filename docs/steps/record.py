@@ -45,11 +45,19 @@ MACHINES = {
         "title": "64-bit x86 (x86-64), little-endian",
         "compiler": "g++",
         "gdb": "gdb",
+        "instruction_set": "x86-64",
+        "frame": "rbp",
+        "slots": ["{hex}(%rbp)"],
+        "scaling": r"\(,%\w+,8\)",
     },
     "i686": {
         "title": "32-bit x86 (i686), little-endian",
         "compiler": "i686-linux-gnu-g++",
         "gdb": "gdb",
+        "instruction_set": "i686",
+        "frame": "ebp",
+        "slots": ["{hex}(%ebp)"],
+        "scaling": r"\(,%\w+,8\)",
     },
     "s390x": {
         "title": "IBM Z (s390x), big-endian",
@@ -57,10 +65,18 @@ MACHINES = {
         "gdb": "gdb-multiarch",
         "emulator": "qemu-s390x-static",
         "architecture": "s390:64-bit",
+        "instruction_set": "s390x",
+        "frame": "r11",
+        "slots": ["{dec}(%r11)", "%r11,{dec}"],
+        "scaling": r"^sllg .*,3$",
     },
 }
 
 SKIPPED = 77
+
+# The instructions that make an address from a register and an offset,
+# rather than reading memory there.
+ADDRESS_FORMING = {"lea", "la", "lay", "aghik"}
 
 # How a line of main.cpp reads an element: *(p + i) or *(balance + i).
 READ = re.compile(r"\*\((\w+) \+ i\)")
@@ -89,7 +105,9 @@ def in_gdb():
     loops = [n for n, line in enumerate(source, 1) if "for (" in line]
     bodies = [(loop, min(n for n in reads if n > loop)) for loop in loops]
 
+    setup = MACHINES[os.environ["RECORD_MACHINE"]]
     gdb.execute("set pagination off")
+    gdb.execute("set print asm-demangle on")
     gdb.execute("set suppress-cli-notifications on")
     gdb.execute("set print inferior-events off")
     gdb.execute("break main", to_string=True)
@@ -114,6 +132,45 @@ def in_gdb():
     inferior = gdb.selected_inferior()
     sizes = {"p": int(value("sizeof p")), "balance": int(value("sizeof balance"))}
     cells = {"p": address("&p"), "balance": address("&balance")}
+
+    # Where p and balance lie from the frame's base register, written the
+    # way the machine's instructions write them.
+    base = int(value("$" + setup["frame"]))
+    offsets = {name: int(value("(char *) &%s" % name)) - base for name in ("p", "balance")}
+
+    def slots(offset):
+        sign = "-" if offset < 0 else ""
+        return [form.format(hex="%s0x%x" % (sign, abs(offset)), dec=offset) for form in setup["slots"]]
+
+    def instructions():
+        """The instructions of the line about to run, from the next one to
+        run to the end of the line, each marked where it touches p's own
+        cell, forms balance's address, or scales i by 8."""
+        frame = gdb.selected_frame()
+        architecture = frame.architecture()
+        line = frame.find_sal().line
+        at = frame.pc()
+        function = frame.block()
+        while function.function is None:
+            function = function.superblock
+        result = []
+        # The line table may cut a line into several entries; the line goes
+        # on for as long as the addresses that follow belong to it, in main.
+        while not result or (at < function.end and gdb.find_pc_line(at).line == line):
+            instruction = architecture.disassemble(at)[0]
+            at += instruction["length"]
+            text = re.sub(r"\s+", " ", instruction["asm"]).strip()
+            mnemonic, _, operands = text.partition(" ")
+            marks = []
+            if any(slot in operands for slot in slots(offsets["p"])):
+                marks.append("p")
+            if mnemonic in ADDRESS_FORMING and any(slot in operands for slot in slots(offsets["balance"])):
+                marks.append("balance")
+            if re.search(setup["scaling"], text):
+                marks.append("scale")
+            result.append({"address": "0x%x" % instruction["addr"], "mnemonic": mnemonic,
+                           "operands": operands, "marks": marks})
+        return result
 
     # What the stream has been given and not yet written: the bytes of C's
     # stdout buffer, which std::cout writes through, between its start and
@@ -160,6 +217,7 @@ def in_gdb():
         with open(output_path, "rb") as written:
             step["output"] = written.read().decode()
         step["waiting"] = waiting()
+        step["instructions"] = instructions()
         steps.append(step)
         previous = line
         gdb.execute("next", to_string=True)
@@ -200,6 +258,7 @@ def record(machine):
             "PATH": os.environ.get("PATH", ""),
             "HOME": work,
             "TERM": "dumb",
+            "RECORD_MACHINE": machine,
             "RECORD_SOURCE": os.path.join(ROOT, "main.cpp"),
             "RECORD_OUTPUT": output,
             "RECORD_TRACE": os.path.join(work, "trace.json"),
@@ -230,19 +289,28 @@ def record(machine):
         version = subprocess.run([setup["compiler"], "-dumpfullversion"],
                                  capture_output=True, text=True).stdout.strip()
     recorded = {"machine": machine, "title": setup["title"],
+                "instruction_set": setup["instruction_set"],
                 "compiler": "%s %s" % (setup["compiler"], version), **recorded}
     return recorded
 
 
-SENTENCES = os.path.join(HERE, "lines.js")
+def page_data(name, variable):
+    """The JSON that a script of the page beside this file gives a window
+    variable."""
+    with open(os.path.join(HERE, name)) as text:
+        content = text.read()
+    start = content.index("window.%s = " % variable) + len("window.%s = " % variable)
+    return json.loads(content[start : content.rindex(";")])
 
 
 def sentences():
-    """What each line does, from lines.js, by the line's text."""
-    with open(SENTENCES) as text:
-        content = text.read()
-    start = content.index("window.arrayReportLines = ") + len("window.arrayReportLines = ")
-    return json.loads(content[start : content.rindex(";")])
+    """What each line does, by the line's text."""
+    return page_data("lines.js", "arrayReportLines")
+
+
+def glosses():
+    """What each instruction does, by instruction set and mnemonic."""
+    return page_data("instructions.js", "arrayReportInstructions")
 
 
 def trace_path(machine):
@@ -323,6 +391,13 @@ def check(machine):
         for line in unsaid:
             print("line %d, %s, has no sentence in lines.js" % (line, source[line - 1].strip()))
         return 1
+    glossed = glosses().get(committed["instruction_set"], {})
+    unglossed = sorted({instruction["mnemonic"] for step in committed["steps"]
+                        for instruction in step["instructions"]} - set(glossed))
+    if unglossed:
+        print("instructions.js has no gloss for %s on %s"
+              % (", ".join(unglossed), committed["instruction_set"]))
+        return 1
     missing = missing_tools(machine)
     if missing:
         print("skipped: cannot record %s here: %s not installed" % (machine, ", ".join(missing)))
@@ -334,6 +409,14 @@ def check(machine):
     if fresh["compiler"] != committed["compiler"]:
         print("trace-%s.js was recorded with %s, and this machine has %s"
               % (machine, committed["compiler"], fresh["compiler"]))
+
+    def without_instructions(trace):
+        return [{key: value for key, value in step.items() if key != "instructions"}
+                for step in trace["steps"]]
+
+    if without_instructions(fresh) == without_instructions(committed):
+        print("only the instructions differ: %s here compiles main.cpp to other instructions "
+              "than the compiler that recorded trace-%s.js" % (fresh["compiler"], machine))
     for number, (new, was) in enumerate(zip(fresh["steps"], committed["steps"]), 1):
         if new != was:
             print("step %d differs:\n  recorded now: %s\n  committed:    %s" % (number, new, was))

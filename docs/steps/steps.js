@@ -108,6 +108,34 @@
 		}
 	}
 
+	// What marks an instruction says, for the machine's addresses.
+	const marks = {
+		p: () => "p's own cell, at &p = " + padded(trace.cells.p) + ": this reads or writes p itself",
+		balance: () => "forms balance's address from the frame, " + padded(trace.cells.balance) + ": no pointer is read",
+		scale: () => "i × 8, the size of a double",
+	};
+
+	function showInstructions(current) {
+		const glosses = (window.arrayReportInstructions || {})[trace.instruction_set] || {};
+		$("instructions").replaceChildren(...current.instructions.map((instruction) => {
+			const item = document.createElement("li");
+			const text = document.createElement("code");
+			text.textContent = (instruction.mnemonic + " " + instruction.operands).trim();
+			const gloss = document.createElement("span");
+			gloss.className = "gloss";
+			gloss.textContent = glosses[instruction.mnemonic] || "";
+			item.append(text, " ", gloss);
+			for (const mark of instruction.marks) {
+				const note = document.createElement("strong");
+				note.className = "mark " + mark;
+				note.textContent = marks[mark]();
+				item.append(" ", note);
+			}
+			item.classList.toggle("marked", instruction.marks.length > 0);
+			return item;
+		}));
+	}
+
 	function showMemory(current) {
 		$("machine-facts").textContent = trace.title + ", built by " + trace.compiler + ": sizeof p is " +
 			trace.sizeof.p + " bytes, sizeof balance is " + trace.sizeof.balance + " bytes.";
@@ -143,7 +171,7 @@
 		const output = $("output");
 		output.textContent = lines.map(visible).join("\n") + (lines.length ? "\n" : "");
 		$("waiting").textContent = current.waiting === "" ? "nothing"
-			: "\"" + current.waiting.replace(/ /g, "␣") + "\"";
+			: "\"" + current.waiting + "\"";
 		if (shownOutput !== null && shownOutput.machine === trace.machine &&
 			lines.length > shownOutput.count)
 			$("announce").textContent = "New output: " + lines[lines.length - 1];
@@ -173,6 +201,7 @@
 		});
 		$("does").textContent = (window.arrayReportLines || {})[code(current.line)] || "";
 		showSource(current);
+		showInstructions(current);
 		showMemory(current);
 		showOutput(current);
 		scrollPanes();

@@ -3,6 +3,7 @@ window.arrayReportTraces = window.arrayReportTraces || [];
 window.arrayReportTraces.push({
  "machine": "i686",
  "title": "32-bit x86 (i686), little-endian",
+ "instruction_set": "i686",
  "compiler": "i686-linux-gnu-g++ 12.2.0",
  "sizeof": {
   "p": 4,
@@ -56,7 +57,39 @@ window.arrayReportTraces.push({
    "balance": null,
    "read": null,
    "output": "",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804c902",
+     "mnemonic": "sub",
+     "operands": "$0xc,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c905",
+     "mnemonic": "lea",
+     "operands": "-0x7bfec(%ebx),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c90b",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c90c",
+     "mnemonic": "call",
+     "operands": "0x804cbe5 <SetConsoleTitleA(char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c911",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 15,
@@ -66,7 +99,69 @@ window.arrayReportTraces.push({
    "balance": null,
    "read": null,
    "output": "",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804c914",
+     "mnemonic": "fldl",
+     "operands": "-0x7bf74(%ebx)",
+     "marks": []
+    },
+    {
+     "address": "0x804c91a",
+     "mnemonic": "fstpl",
+     "operands": "-0x40(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c91d",
+     "mnemonic": "fldl",
+     "operands": "-0x7bf6c(%ebx)",
+     "marks": []
+    },
+    {
+     "address": "0x804c923",
+     "mnemonic": "fstpl",
+     "operands": "-0x38(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c926",
+     "mnemonic": "fldl",
+     "operands": "-0x7bf64(%ebx)",
+     "marks": []
+    },
+    {
+     "address": "0x804c92c",
+     "mnemonic": "fstpl",
+     "operands": "-0x30(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c92f",
+     "mnemonic": "fldl",
+     "operands": "-0x7bf5c(%ebx)",
+     "marks": []
+    },
+    {
+     "address": "0x804c935",
+     "mnemonic": "fstpl",
+     "operands": "-0x28(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c938",
+     "mnemonic": "fldl",
+     "operands": "-0x7bf54(%ebx)",
+     "marks": []
+    },
+    {
+     "address": "0x804c93e",
+     "mnemonic": "fstpl",
+     "operands": "-0x20(%ebp)",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 18,
@@ -147,7 +242,25 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804c941",
+     "mnemonic": "lea",
+     "operands": "-0x40(%ebp),%eax",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x804c944",
+     "mnemonic": "mov",
+     "operands": "%eax,-0x14(%ebp)",
+     "marks": [
+      "p"
+     ]
+    }
+   ]
   },
   {
    "line": 20,
@@ -233,7 +346,87 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804c947",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c94a",
+     "mnemonic": "lea",
+     "operands": "-0x7bfd3(%ebx),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c950",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c951",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c957",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c958",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c95d",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c960",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c963",
+     "mnemonic": "mov",
+     "operands": "$0x80b7da0,%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c969",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c96a",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c96b",
+     "mnemonic": "call",
+     "operands": "0x80b6fb0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    },
+    {
+     "address": "0x804c970",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -319,7 +512,21 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804c973",
+     "mnemonic": "movl",
+     "operands": "$0x0,-0xc(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c97a",
+     "mnemonic": "jmp",
+     "operands": "0x804c9f8 <main()+275>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 22,
@@ -405,7 +612,117 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804c97c",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c97f",
+     "mnemonic": "lea",
+     "operands": "-0x7bfb7(%ebx),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c985",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c986",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c98c",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c98d",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c992",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c995",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c998",
+     "mnemonic": "push",
+     "operands": "-0xc(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c99b",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c99c",
+     "mnemonic": "call",
+     "operands": "0x80b8910 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9a1",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9a4",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9a7",
+     "mnemonic": "lea",
+     "operands": "-0x7bfb0(%ebx),%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ad",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ae",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9af",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9b4",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 23,
@@ -496,7 +813,121 @@ window.arrayReportTraces.push({
     "value": "1000"
    },
    "output": "Array values using pointer \n",
-   "waiting": "*(p + 0) : "
+   "waiting": "*(p + 0) : ",
+   "instructions": [
+    {
+     "address": "0x804c9b7",
+     "mnemonic": "mov",
+     "operands": "-0xc(%ebp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ba",
+     "mnemonic": "lea",
+     "operands": "0x0(,%eax,8),%edx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x804c9c1",
+     "mnemonic": "mov",
+     "operands": "-0x14(%ebp),%eax",
+     "marks": [
+      "p"
+     ]
+    },
+    {
+     "address": "0x804c9c4",
+     "mnemonic": "add",
+     "operands": "%edx,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9c6",
+     "mnemonic": "fldl",
+     "operands": "(%eax)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9c8",
+     "mnemonic": "sub",
+     "operands": "$0x4,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9cb",
+     "mnemonic": "lea",
+     "operands": "-0x8(%esp),%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9cf",
+     "mnemonic": "fstpl",
+     "operands": "(%esp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9d2",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9d8",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9d9",
+     "mnemonic": "call",
+     "operands": "0x80b9560 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9de",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9e1",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9e4",
+     "mnemonic": "mov",
+     "operands": "$0x80b7da0,%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ea",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9eb",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ec",
+     "mnemonic": "call",
+     "operands": "0x80b6fb0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9f1",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -582,7 +1013,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804c9f4",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0xc(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9f8",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0xc(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9fc",
+     "mnemonic": "jle",
+     "operands": "0x804c97c <main()+151>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 22,
@@ -668,7 +1119,117 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804c97c",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c97f",
+     "mnemonic": "lea",
+     "operands": "-0x7bfb7(%ebx),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c985",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c986",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c98c",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c98d",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c992",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c995",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c998",
+     "mnemonic": "push",
+     "operands": "-0xc(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c99b",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c99c",
+     "mnemonic": "call",
+     "operands": "0x80b8910 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9a1",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9a4",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9a7",
+     "mnemonic": "lea",
+     "operands": "-0x7bfb0(%ebx),%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ad",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ae",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9af",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9b4",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 23,
@@ -759,7 +1320,121 @@ window.arrayReportTraces.push({
     "value": "2"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": "*(p + 1) : "
+   "waiting": "*(p + 1) : ",
+   "instructions": [
+    {
+     "address": "0x804c9b7",
+     "mnemonic": "mov",
+     "operands": "-0xc(%ebp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ba",
+     "mnemonic": "lea",
+     "operands": "0x0(,%eax,8),%edx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x804c9c1",
+     "mnemonic": "mov",
+     "operands": "-0x14(%ebp),%eax",
+     "marks": [
+      "p"
+     ]
+    },
+    {
+     "address": "0x804c9c4",
+     "mnemonic": "add",
+     "operands": "%edx,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9c6",
+     "mnemonic": "fldl",
+     "operands": "(%eax)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9c8",
+     "mnemonic": "sub",
+     "operands": "$0x4,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9cb",
+     "mnemonic": "lea",
+     "operands": "-0x8(%esp),%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9cf",
+     "mnemonic": "fstpl",
+     "operands": "(%esp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9d2",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9d8",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9d9",
+     "mnemonic": "call",
+     "operands": "0x80b9560 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9de",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9e1",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9e4",
+     "mnemonic": "mov",
+     "operands": "$0x80b7da0,%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ea",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9eb",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ec",
+     "mnemonic": "call",
+     "operands": "0x80b6fb0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9f1",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -845,7 +1520,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804c9f4",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0xc(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9f8",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0xc(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9fc",
+     "mnemonic": "jle",
+     "operands": "0x804c97c <main()+151>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 22,
@@ -931,7 +1626,117 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804c97c",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c97f",
+     "mnemonic": "lea",
+     "operands": "-0x7bfb7(%ebx),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c985",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c986",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c98c",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c98d",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c992",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c995",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c998",
+     "mnemonic": "push",
+     "operands": "-0xc(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c99b",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c99c",
+     "mnemonic": "call",
+     "operands": "0x80b8910 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9a1",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9a4",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9a7",
+     "mnemonic": "lea",
+     "operands": "-0x7bfb0(%ebx),%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ad",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ae",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9af",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9b4",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 23,
@@ -1022,7 +1827,121 @@ window.arrayReportTraces.push({
     "value": "3.3999999999999999"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": "*(p + 2) : "
+   "waiting": "*(p + 2) : ",
+   "instructions": [
+    {
+     "address": "0x804c9b7",
+     "mnemonic": "mov",
+     "operands": "-0xc(%ebp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ba",
+     "mnemonic": "lea",
+     "operands": "0x0(,%eax,8),%edx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x804c9c1",
+     "mnemonic": "mov",
+     "operands": "-0x14(%ebp),%eax",
+     "marks": [
+      "p"
+     ]
+    },
+    {
+     "address": "0x804c9c4",
+     "mnemonic": "add",
+     "operands": "%edx,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9c6",
+     "mnemonic": "fldl",
+     "operands": "(%eax)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9c8",
+     "mnemonic": "sub",
+     "operands": "$0x4,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9cb",
+     "mnemonic": "lea",
+     "operands": "-0x8(%esp),%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9cf",
+     "mnemonic": "fstpl",
+     "operands": "(%esp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9d2",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9d8",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9d9",
+     "mnemonic": "call",
+     "operands": "0x80b9560 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9de",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9e1",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9e4",
+     "mnemonic": "mov",
+     "operands": "$0x80b7da0,%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ea",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9eb",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ec",
+     "mnemonic": "call",
+     "operands": "0x80b6fb0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9f1",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -1108,7 +2027,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804c9f4",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0xc(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9f8",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0xc(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9fc",
+     "mnemonic": "jle",
+     "operands": "0x804c97c <main()+151>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 22,
@@ -1194,7 +2133,117 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804c97c",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c97f",
+     "mnemonic": "lea",
+     "operands": "-0x7bfb7(%ebx),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c985",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c986",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c98c",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c98d",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c992",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c995",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c998",
+     "mnemonic": "push",
+     "operands": "-0xc(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c99b",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c99c",
+     "mnemonic": "call",
+     "operands": "0x80b8910 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9a1",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9a4",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9a7",
+     "mnemonic": "lea",
+     "operands": "-0x7bfb0(%ebx),%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ad",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ae",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9af",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9b4",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 23,
@@ -1285,7 +2334,121 @@ window.arrayReportTraces.push({
     "value": "17"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": "*(p + 3) : "
+   "waiting": "*(p + 3) : ",
+   "instructions": [
+    {
+     "address": "0x804c9b7",
+     "mnemonic": "mov",
+     "operands": "-0xc(%ebp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ba",
+     "mnemonic": "lea",
+     "operands": "0x0(,%eax,8),%edx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x804c9c1",
+     "mnemonic": "mov",
+     "operands": "-0x14(%ebp),%eax",
+     "marks": [
+      "p"
+     ]
+    },
+    {
+     "address": "0x804c9c4",
+     "mnemonic": "add",
+     "operands": "%edx,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9c6",
+     "mnemonic": "fldl",
+     "operands": "(%eax)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9c8",
+     "mnemonic": "sub",
+     "operands": "$0x4,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9cb",
+     "mnemonic": "lea",
+     "operands": "-0x8(%esp),%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9cf",
+     "mnemonic": "fstpl",
+     "operands": "(%esp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9d2",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9d8",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9d9",
+     "mnemonic": "call",
+     "operands": "0x80b9560 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9de",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9e1",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9e4",
+     "mnemonic": "mov",
+     "operands": "$0x80b7da0,%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ea",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9eb",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ec",
+     "mnemonic": "call",
+     "operands": "0x80b6fb0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9f1",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -1371,7 +2534,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804c9f4",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0xc(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9f8",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0xc(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9fc",
+     "mnemonic": "jle",
+     "operands": "0x804c97c <main()+151>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 22,
@@ -1457,7 +2640,117 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804c97c",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c97f",
+     "mnemonic": "lea",
+     "operands": "-0x7bfb7(%ebx),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c985",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c986",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c98c",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c98d",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c992",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c995",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c998",
+     "mnemonic": "push",
+     "operands": "-0xc(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c99b",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c99c",
+     "mnemonic": "call",
+     "operands": "0x80b8910 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9a1",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9a4",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9a7",
+     "mnemonic": "lea",
+     "operands": "-0x7bfb0(%ebx),%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ad",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ae",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9af",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9b4",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 23,
@@ -1548,7 +2841,121 @@ window.arrayReportTraces.push({
     "value": "50"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": "*(p + 4) : "
+   "waiting": "*(p + 4) : ",
+   "instructions": [
+    {
+     "address": "0x804c9b7",
+     "mnemonic": "mov",
+     "operands": "-0xc(%ebp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ba",
+     "mnemonic": "lea",
+     "operands": "0x0(,%eax,8),%edx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x804c9c1",
+     "mnemonic": "mov",
+     "operands": "-0x14(%ebp),%eax",
+     "marks": [
+      "p"
+     ]
+    },
+    {
+     "address": "0x804c9c4",
+     "mnemonic": "add",
+     "operands": "%edx,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9c6",
+     "mnemonic": "fldl",
+     "operands": "(%eax)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9c8",
+     "mnemonic": "sub",
+     "operands": "$0x4,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9cb",
+     "mnemonic": "lea",
+     "operands": "-0x8(%esp),%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9cf",
+     "mnemonic": "fstpl",
+     "operands": "(%esp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9d2",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9d8",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9d9",
+     "mnemonic": "call",
+     "operands": "0x80b9560 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9de",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9e1",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804c9e4",
+     "mnemonic": "mov",
+     "operands": "$0x80b7da0,%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ea",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804c9eb",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804c9ec",
+     "mnemonic": "call",
+     "operands": "0x80b6fb0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    },
+    {
+     "address": "0x804c9f1",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -1634,7 +3041,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804c9f4",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0xc(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9f8",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0xc(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804c9fc",
+     "mnemonic": "jle",
+     "operands": "0x804c97c <main()+151>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 26,
@@ -1720,7 +3147,87 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804ca02",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca05",
+     "mnemonic": "lea",
+     "operands": "-0x7bfa8(%ebx),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca0b",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca0c",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca12",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca13",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca18",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca1b",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca1e",
+     "mnemonic": "mov",
+     "operands": "$0x80b7da0,%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804ca24",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804ca25",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca26",
+     "mnemonic": "call",
+     "operands": "0x80b6fb0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca2b",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -1806,7 +3313,21 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804ca2e",
+     "mnemonic": "movl",
+     "operands": "$0x0,-0x10(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804ca35",
+     "mnemonic": "jmp",
+     "operands": "0x804cab3 <main()+462>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 28,
@@ -1892,7 +3413,117 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804ca37",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca3a",
+     "mnemonic": "lea",
+     "operands": "-0x7bf81(%ebx),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca40",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca41",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca47",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca48",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca4d",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca50",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca53",
+     "mnemonic": "push",
+     "operands": "-0x10(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804ca56",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca57",
+     "mnemonic": "call",
+     "operands": "0x80b8910 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca5c",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca5f",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca62",
+     "mnemonic": "lea",
+     "operands": "-0x7bfb0(%ebx),%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804ca68",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804ca69",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca6a",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca6f",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 29,
@@ -1983,7 +3614,121 @@ window.arrayReportTraces.push({
     "value": "1000"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": "*(balance + 0) : "
+   "waiting": "*(balance + 0) : ",
+   "instructions": [
+    {
+     "address": "0x804ca72",
+     "mnemonic": "mov",
+     "operands": "-0x10(%ebp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca75",
+     "mnemonic": "lea",
+     "operands": "0x0(,%eax,8),%edx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x804ca7c",
+     "mnemonic": "lea",
+     "operands": "-0x40(%ebp),%eax",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x804ca7f",
+     "mnemonic": "add",
+     "operands": "%edx,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca81",
+     "mnemonic": "fldl",
+     "operands": "(%eax)",
+     "marks": []
+    },
+    {
+     "address": "0x804ca83",
+     "mnemonic": "sub",
+     "operands": "$0x4,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca86",
+     "mnemonic": "lea",
+     "operands": "-0x8(%esp),%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca8a",
+     "mnemonic": "fstpl",
+     "operands": "(%esp)",
+     "marks": []
+    },
+    {
+     "address": "0x804ca8d",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca93",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca94",
+     "mnemonic": "call",
+     "operands": "0x80b9560 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca99",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca9c",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca9f",
+     "mnemonic": "mov",
+     "operands": "$0x80b7da0,%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804caa5",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804caa6",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804caa7",
+     "mnemonic": "call",
+     "operands": "0x80b6fb0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    },
+    {
+     "address": "0x804caac",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -2069,7 +3814,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804caaf",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0x10(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804cab3",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x10(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804cab7",
+     "mnemonic": "jle",
+     "operands": "0x804ca37 <main()+338>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 28,
@@ -2155,7 +3920,117 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804ca37",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca3a",
+     "mnemonic": "lea",
+     "operands": "-0x7bf81(%ebx),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca40",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca41",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca47",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca48",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca4d",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca50",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca53",
+     "mnemonic": "push",
+     "operands": "-0x10(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804ca56",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca57",
+     "mnemonic": "call",
+     "operands": "0x80b8910 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca5c",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca5f",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca62",
+     "mnemonic": "lea",
+     "operands": "-0x7bfb0(%ebx),%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804ca68",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804ca69",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca6a",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca6f",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 29,
@@ -2246,7 +4121,121 @@ window.arrayReportTraces.push({
     "value": "2"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": "*(balance + 1) : "
+   "waiting": "*(balance + 1) : ",
+   "instructions": [
+    {
+     "address": "0x804ca72",
+     "mnemonic": "mov",
+     "operands": "-0x10(%ebp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca75",
+     "mnemonic": "lea",
+     "operands": "0x0(,%eax,8),%edx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x804ca7c",
+     "mnemonic": "lea",
+     "operands": "-0x40(%ebp),%eax",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x804ca7f",
+     "mnemonic": "add",
+     "operands": "%edx,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca81",
+     "mnemonic": "fldl",
+     "operands": "(%eax)",
+     "marks": []
+    },
+    {
+     "address": "0x804ca83",
+     "mnemonic": "sub",
+     "operands": "$0x4,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca86",
+     "mnemonic": "lea",
+     "operands": "-0x8(%esp),%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca8a",
+     "mnemonic": "fstpl",
+     "operands": "(%esp)",
+     "marks": []
+    },
+    {
+     "address": "0x804ca8d",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca93",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca94",
+     "mnemonic": "call",
+     "operands": "0x80b9560 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca99",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca9c",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca9f",
+     "mnemonic": "mov",
+     "operands": "$0x80b7da0,%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804caa5",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804caa6",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804caa7",
+     "mnemonic": "call",
+     "operands": "0x80b6fb0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    },
+    {
+     "address": "0x804caac",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -2332,7 +4321,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804caaf",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0x10(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804cab3",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x10(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804cab7",
+     "mnemonic": "jle",
+     "operands": "0x804ca37 <main()+338>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 28,
@@ -2418,7 +4427,117 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804ca37",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca3a",
+     "mnemonic": "lea",
+     "operands": "-0x7bf81(%ebx),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca40",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca41",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca47",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca48",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca4d",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca50",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca53",
+     "mnemonic": "push",
+     "operands": "-0x10(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804ca56",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca57",
+     "mnemonic": "call",
+     "operands": "0x80b8910 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca5c",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca5f",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca62",
+     "mnemonic": "lea",
+     "operands": "-0x7bfb0(%ebx),%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804ca68",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804ca69",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca6a",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca6f",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 29,
@@ -2509,7 +4628,121 @@ window.arrayReportTraces.push({
     "value": "3.3999999999999999"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": "*(balance + 2) : "
+   "waiting": "*(balance + 2) : ",
+   "instructions": [
+    {
+     "address": "0x804ca72",
+     "mnemonic": "mov",
+     "operands": "-0x10(%ebp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca75",
+     "mnemonic": "lea",
+     "operands": "0x0(,%eax,8),%edx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x804ca7c",
+     "mnemonic": "lea",
+     "operands": "-0x40(%ebp),%eax",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x804ca7f",
+     "mnemonic": "add",
+     "operands": "%edx,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca81",
+     "mnemonic": "fldl",
+     "operands": "(%eax)",
+     "marks": []
+    },
+    {
+     "address": "0x804ca83",
+     "mnemonic": "sub",
+     "operands": "$0x4,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca86",
+     "mnemonic": "lea",
+     "operands": "-0x8(%esp),%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca8a",
+     "mnemonic": "fstpl",
+     "operands": "(%esp)",
+     "marks": []
+    },
+    {
+     "address": "0x804ca8d",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca93",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca94",
+     "mnemonic": "call",
+     "operands": "0x80b9560 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca99",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca9c",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca9f",
+     "mnemonic": "mov",
+     "operands": "$0x80b7da0,%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804caa5",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804caa6",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804caa7",
+     "mnemonic": "call",
+     "operands": "0x80b6fb0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    },
+    {
+     "address": "0x804caac",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -2595,7 +4828,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804caaf",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0x10(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804cab3",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x10(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804cab7",
+     "mnemonic": "jle",
+     "operands": "0x804ca37 <main()+338>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 28,
@@ -2681,7 +4934,117 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804ca37",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca3a",
+     "mnemonic": "lea",
+     "operands": "-0x7bf81(%ebx),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca40",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca41",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca47",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca48",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca4d",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca50",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca53",
+     "mnemonic": "push",
+     "operands": "-0x10(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804ca56",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca57",
+     "mnemonic": "call",
+     "operands": "0x80b8910 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca5c",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca5f",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca62",
+     "mnemonic": "lea",
+     "operands": "-0x7bfb0(%ebx),%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804ca68",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804ca69",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca6a",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca6f",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 29,
@@ -2772,7 +5135,121 @@ window.arrayReportTraces.push({
     "value": "17"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": "*(balance + 3) : "
+   "waiting": "*(balance + 3) : ",
+   "instructions": [
+    {
+     "address": "0x804ca72",
+     "mnemonic": "mov",
+     "operands": "-0x10(%ebp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca75",
+     "mnemonic": "lea",
+     "operands": "0x0(,%eax,8),%edx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x804ca7c",
+     "mnemonic": "lea",
+     "operands": "-0x40(%ebp),%eax",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x804ca7f",
+     "mnemonic": "add",
+     "operands": "%edx,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca81",
+     "mnemonic": "fldl",
+     "operands": "(%eax)",
+     "marks": []
+    },
+    {
+     "address": "0x804ca83",
+     "mnemonic": "sub",
+     "operands": "$0x4,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca86",
+     "mnemonic": "lea",
+     "operands": "-0x8(%esp),%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca8a",
+     "mnemonic": "fstpl",
+     "operands": "(%esp)",
+     "marks": []
+    },
+    {
+     "address": "0x804ca8d",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca93",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca94",
+     "mnemonic": "call",
+     "operands": "0x80b9560 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca99",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca9c",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca9f",
+     "mnemonic": "mov",
+     "operands": "$0x80b7da0,%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804caa5",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804caa6",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804caa7",
+     "mnemonic": "call",
+     "operands": "0x80b6fb0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    },
+    {
+     "address": "0x804caac",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -2858,7 +5335,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804caaf",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0x10(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804cab3",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x10(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804cab7",
+     "mnemonic": "jle",
+     "operands": "0x804ca37 <main()+338>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 28,
@@ -2944,7 +5441,117 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804ca37",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca3a",
+     "mnemonic": "lea",
+     "operands": "-0x7bf81(%ebx),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca40",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca41",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca47",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca48",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca4d",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca50",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca53",
+     "mnemonic": "push",
+     "operands": "-0x10(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804ca56",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca57",
+     "mnemonic": "call",
+     "operands": "0x80b8910 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca5c",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca5f",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca62",
+     "mnemonic": "lea",
+     "operands": "-0x7bfb0(%ebx),%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804ca68",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804ca69",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca6a",
+     "mnemonic": "call",
+     "operands": "0x80b8470 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca6f",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 29,
@@ -3035,7 +5642,121 @@ window.arrayReportTraces.push({
     "value": "50"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": "*(balance + 4) : "
+   "waiting": "*(balance + 4) : ",
+   "instructions": [
+    {
+     "address": "0x804ca72",
+     "mnemonic": "mov",
+     "operands": "-0x10(%ebp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca75",
+     "mnemonic": "lea",
+     "operands": "0x0(,%eax,8),%edx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x804ca7c",
+     "mnemonic": "lea",
+     "operands": "-0x40(%ebp),%eax",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x804ca7f",
+     "mnemonic": "add",
+     "operands": "%edx,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca81",
+     "mnemonic": "fldl",
+     "operands": "(%eax)",
+     "marks": []
+    },
+    {
+     "address": "0x804ca83",
+     "mnemonic": "sub",
+     "operands": "$0x4,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca86",
+     "mnemonic": "lea",
+     "operands": "-0x8(%esp),%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca8a",
+     "mnemonic": "fstpl",
+     "operands": "(%esp)",
+     "marks": []
+    },
+    {
+     "address": "0x804ca8d",
+     "mnemonic": "mov",
+     "operands": "$0x820fd40,%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca93",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804ca94",
+     "mnemonic": "call",
+     "operands": "0x80b9560 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x804ca99",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca9c",
+     "mnemonic": "sub",
+     "operands": "$0x8,%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804ca9f",
+     "mnemonic": "mov",
+     "operands": "$0x80b7da0,%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804caa5",
+     "mnemonic": "push",
+     "operands": "%edx",
+     "marks": []
+    },
+    {
+     "address": "0x804caa6",
+     "mnemonic": "push",
+     "operands": "%eax",
+     "marks": []
+    },
+    {
+     "address": "0x804caa7",
+     "mnemonic": "call",
+     "operands": "0x80b6fb0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    },
+    {
+     "address": "0x804caac",
+     "mnemonic": "add",
+     "operands": "$0x10,%esp",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -3121,7 +5842,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804caaf",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0x10(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804cab3",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x10(%ebp)",
+     "marks": []
+    },
+    {
+     "address": "0x804cab7",
+     "mnemonic": "jle",
+     "operands": "0x804ca37 <main()+338>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 32,
@@ -3207,7 +5948,15 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804cabd",
+     "mnemonic": "mov",
+     "operands": "$0x0,%eax",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 33,
@@ -3293,7 +6042,45 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x804cac2",
+     "mnemonic": "lea",
+     "operands": "-0x8(%ebp),%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804cac5",
+     "mnemonic": "pop",
+     "operands": "%ecx",
+     "marks": []
+    },
+    {
+     "address": "0x804cac6",
+     "mnemonic": "pop",
+     "operands": "%ebx",
+     "marks": []
+    },
+    {
+     "address": "0x804cac7",
+     "mnemonic": "pop",
+     "operands": "%ebp",
+     "marks": []
+    },
+    {
+     "address": "0x804cac8",
+     "mnemonic": "lea",
+     "operands": "-0x4(%ecx),%esp",
+     "marks": []
+    },
+    {
+     "address": "0x804cacb",
+     "mnemonic": "ret",
+     "operands": "",
+     "marks": []
+    }
+   ]
   }
  ]
 });

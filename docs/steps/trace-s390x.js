@@ -3,6 +3,7 @@ window.arrayReportTraces = window.arrayReportTraces || [];
 window.arrayReportTraces.push({
  "machine": "s390x",
  "title": "IBM Z (s390x), big-endian",
+ "instruction_set": "s390x",
  "compiler": "s390x-linux-gnu-g++ 12.2.0",
  "sizeof": {
   "p": 8,
@@ -56,7 +57,21 @@ window.arrayReportTraces.push({
    "balance": null,
    "read": null,
    "output": "",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x1001780",
+     "mnemonic": "larl",
+     "operands": "%r2,0x114dc18",
+     "marks": []
+    },
+    {
+     "address": "0x1001786",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1001a88 <SetConsoleTitleA(char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 15,
@@ -66,7 +81,21 @@ window.arrayReportTraces.push({
    "balance": null,
    "read": null,
    "output": "",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x100178c",
+     "mnemonic": "larl",
+     "operands": "%r1,0x114dc98",
+     "marks": []
+    },
+    {
+     "address": "0x1001792",
+     "mnemonic": "mvc",
+     "operands": "160(40,%r11),0(%r1)",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 18,
@@ -147,7 +176,29 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x1001798",
+     "mnemonic": "la",
+     "operands": "%r1,216(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x100179c",
+     "mnemonic": "aghi",
+     "operands": "%r1,-56",
+     "marks": []
+    },
+    {
+     "address": "0x10017a0",
+     "mnemonic": "stg",
+     "operands": "%r1,200(%r11)",
+     "marks": [
+      "p"
+     ]
+    }
+   ]
   },
   {
    "line": 20,
@@ -237,7 +288,51 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x10017a6",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc32",
+     "marks": []
+    },
+    {
+     "address": "0x10017ac",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x10017b2",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10017b6",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x10017bc",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b92f0",
+     "marks": []
+    },
+    {
+     "address": "0x10017c2",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10017c6",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -327,7 +422,21 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x10017cc",
+     "mnemonic": "mvhi",
+     "operands": "212(%r11),0",
+     "marks": []
+    },
+    {
+     "address": "0x10017d2",
+     "mnemonic": "j",
+     "operands": "0x1001852 <main()+226>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 22,
@@ -417,7 +526,75 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x10017d6",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc4e",
+     "marks": []
+    },
+    {
+     "address": "0x10017dc",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x10017e2",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10017e6",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x10017ec",
+     "mnemonic": "lgf",
+     "operands": "%r1,212(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x10017f2",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10017f6",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x10775d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x10017fc",
+     "mnemonic": "lgr",
+     "operands": "%r1,%r2",
+     "marks": []
+    },
+    {
+     "address": "0x1001800",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc56",
+     "marks": []
+    },
+    {
+     "address": "0x1001806",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100180a",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 23,
@@ -512,7 +689,79 @@ window.arrayReportTraces.push({
     "value": "1000"
    },
    "output": "Array values using pointer \n",
-   "waiting": "*(p + 0) : "
+   "waiting": "*(p + 0) : ",
+   "instructions": [
+    {
+     "address": "0x1001810",
+     "mnemonic": "lgf",
+     "operands": "%r1,212(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x1001816",
+     "mnemonic": "sllg",
+     "operands": "%r1,%r1,3",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x100181c",
+     "mnemonic": "ag",
+     "operands": "%r1,200(%r11)",
+     "marks": [
+      "p"
+     ]
+    },
+    {
+     "address": "0x1001822",
+     "mnemonic": "lg",
+     "operands": "%r1,0(%r1)",
+     "marks": []
+    },
+    {
+     "address": "0x1001828",
+     "mnemonic": "ldgr",
+     "operands": "%f0,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100182c",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x1001832",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001836",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1078200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "marks": []
+    },
+    {
+     "address": "0x100183c",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b92f0",
+     "marks": []
+    },
+    {
+     "address": "0x1001842",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001846",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -602,7 +851,33 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x100184c",
+     "mnemonic": "asi",
+     "operands": "212(%r11),1",
+     "marks": []
+    },
+    {
+     "address": "0x1001852",
+     "mnemonic": "l",
+     "operands": "%r1,212(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x1001856",
+     "mnemonic": "chi",
+     "operands": "%r1,4",
+     "marks": []
+    },
+    {
+     "address": "0x100185a",
+     "mnemonic": "jle",
+     "operands": "0x10017d6 <main()+102>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 22,
@@ -692,7 +967,75 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x10017d6",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc4e",
+     "marks": []
+    },
+    {
+     "address": "0x10017dc",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x10017e2",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10017e6",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x10017ec",
+     "mnemonic": "lgf",
+     "operands": "%r1,212(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x10017f2",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10017f6",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x10775d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x10017fc",
+     "mnemonic": "lgr",
+     "operands": "%r1,%r2",
+     "marks": []
+    },
+    {
+     "address": "0x1001800",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc56",
+     "marks": []
+    },
+    {
+     "address": "0x1001806",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100180a",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 23,
@@ -787,7 +1130,79 @@ window.arrayReportTraces.push({
     "value": "2"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": "*(p + 1) : "
+   "waiting": "*(p + 1) : ",
+   "instructions": [
+    {
+     "address": "0x1001810",
+     "mnemonic": "lgf",
+     "operands": "%r1,212(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x1001816",
+     "mnemonic": "sllg",
+     "operands": "%r1,%r1,3",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x100181c",
+     "mnemonic": "ag",
+     "operands": "%r1,200(%r11)",
+     "marks": [
+      "p"
+     ]
+    },
+    {
+     "address": "0x1001822",
+     "mnemonic": "lg",
+     "operands": "%r1,0(%r1)",
+     "marks": []
+    },
+    {
+     "address": "0x1001828",
+     "mnemonic": "ldgr",
+     "operands": "%f0,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100182c",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x1001832",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001836",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1078200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "marks": []
+    },
+    {
+     "address": "0x100183c",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b92f0",
+     "marks": []
+    },
+    {
+     "address": "0x1001842",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001846",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -877,7 +1292,33 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x100184c",
+     "mnemonic": "asi",
+     "operands": "212(%r11),1",
+     "marks": []
+    },
+    {
+     "address": "0x1001852",
+     "mnemonic": "l",
+     "operands": "%r1,212(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x1001856",
+     "mnemonic": "chi",
+     "operands": "%r1,4",
+     "marks": []
+    },
+    {
+     "address": "0x100185a",
+     "mnemonic": "jle",
+     "operands": "0x10017d6 <main()+102>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 22,
@@ -967,7 +1408,75 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x10017d6",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc4e",
+     "marks": []
+    },
+    {
+     "address": "0x10017dc",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x10017e2",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10017e6",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x10017ec",
+     "mnemonic": "lgf",
+     "operands": "%r1,212(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x10017f2",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10017f6",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x10775d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x10017fc",
+     "mnemonic": "lgr",
+     "operands": "%r1,%r2",
+     "marks": []
+    },
+    {
+     "address": "0x1001800",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc56",
+     "marks": []
+    },
+    {
+     "address": "0x1001806",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100180a",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 23,
@@ -1062,7 +1571,79 @@ window.arrayReportTraces.push({
     "value": "3.3999999999999999"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": "*(p + 2) : "
+   "waiting": "*(p + 2) : ",
+   "instructions": [
+    {
+     "address": "0x1001810",
+     "mnemonic": "lgf",
+     "operands": "%r1,212(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x1001816",
+     "mnemonic": "sllg",
+     "operands": "%r1,%r1,3",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x100181c",
+     "mnemonic": "ag",
+     "operands": "%r1,200(%r11)",
+     "marks": [
+      "p"
+     ]
+    },
+    {
+     "address": "0x1001822",
+     "mnemonic": "lg",
+     "operands": "%r1,0(%r1)",
+     "marks": []
+    },
+    {
+     "address": "0x1001828",
+     "mnemonic": "ldgr",
+     "operands": "%f0,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100182c",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x1001832",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001836",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1078200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "marks": []
+    },
+    {
+     "address": "0x100183c",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b92f0",
+     "marks": []
+    },
+    {
+     "address": "0x1001842",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001846",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -1152,7 +1733,33 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x100184c",
+     "mnemonic": "asi",
+     "operands": "212(%r11),1",
+     "marks": []
+    },
+    {
+     "address": "0x1001852",
+     "mnemonic": "l",
+     "operands": "%r1,212(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x1001856",
+     "mnemonic": "chi",
+     "operands": "%r1,4",
+     "marks": []
+    },
+    {
+     "address": "0x100185a",
+     "mnemonic": "jle",
+     "operands": "0x10017d6 <main()+102>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 22,
@@ -1242,7 +1849,75 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x10017d6",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc4e",
+     "marks": []
+    },
+    {
+     "address": "0x10017dc",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x10017e2",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10017e6",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x10017ec",
+     "mnemonic": "lgf",
+     "operands": "%r1,212(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x10017f2",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10017f6",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x10775d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x10017fc",
+     "mnemonic": "lgr",
+     "operands": "%r1,%r2",
+     "marks": []
+    },
+    {
+     "address": "0x1001800",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc56",
+     "marks": []
+    },
+    {
+     "address": "0x1001806",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100180a",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 23,
@@ -1337,7 +2012,79 @@ window.arrayReportTraces.push({
     "value": "17"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": "*(p + 3) : "
+   "waiting": "*(p + 3) : ",
+   "instructions": [
+    {
+     "address": "0x1001810",
+     "mnemonic": "lgf",
+     "operands": "%r1,212(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x1001816",
+     "mnemonic": "sllg",
+     "operands": "%r1,%r1,3",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x100181c",
+     "mnemonic": "ag",
+     "operands": "%r1,200(%r11)",
+     "marks": [
+      "p"
+     ]
+    },
+    {
+     "address": "0x1001822",
+     "mnemonic": "lg",
+     "operands": "%r1,0(%r1)",
+     "marks": []
+    },
+    {
+     "address": "0x1001828",
+     "mnemonic": "ldgr",
+     "operands": "%f0,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100182c",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x1001832",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001836",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1078200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "marks": []
+    },
+    {
+     "address": "0x100183c",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b92f0",
+     "marks": []
+    },
+    {
+     "address": "0x1001842",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001846",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -1427,7 +2174,33 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x100184c",
+     "mnemonic": "asi",
+     "operands": "212(%r11),1",
+     "marks": []
+    },
+    {
+     "address": "0x1001852",
+     "mnemonic": "l",
+     "operands": "%r1,212(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x1001856",
+     "mnemonic": "chi",
+     "operands": "%r1,4",
+     "marks": []
+    },
+    {
+     "address": "0x100185a",
+     "mnemonic": "jle",
+     "operands": "0x10017d6 <main()+102>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 22,
@@ -1517,7 +2290,75 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x10017d6",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc4e",
+     "marks": []
+    },
+    {
+     "address": "0x10017dc",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x10017e2",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10017e6",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x10017ec",
+     "mnemonic": "lgf",
+     "operands": "%r1,212(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x10017f2",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10017f6",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x10775d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x10017fc",
+     "mnemonic": "lgr",
+     "operands": "%r1,%r2",
+     "marks": []
+    },
+    {
+     "address": "0x1001800",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc56",
+     "marks": []
+    },
+    {
+     "address": "0x1001806",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100180a",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 23,
@@ -1612,7 +2453,79 @@ window.arrayReportTraces.push({
     "value": "50"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": "*(p + 4) : "
+   "waiting": "*(p + 4) : ",
+   "instructions": [
+    {
+     "address": "0x1001810",
+     "mnemonic": "lgf",
+     "operands": "%r1,212(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x1001816",
+     "mnemonic": "sllg",
+     "operands": "%r1,%r1,3",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x100181c",
+     "mnemonic": "ag",
+     "operands": "%r1,200(%r11)",
+     "marks": [
+      "p"
+     ]
+    },
+    {
+     "address": "0x1001822",
+     "mnemonic": "lg",
+     "operands": "%r1,0(%r1)",
+     "marks": []
+    },
+    {
+     "address": "0x1001828",
+     "mnemonic": "ldgr",
+     "operands": "%f0,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100182c",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x1001832",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001836",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1078200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "marks": []
+    },
+    {
+     "address": "0x100183c",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b92f0",
+     "marks": []
+    },
+    {
+     "address": "0x1001842",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001846",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -1702,7 +2615,33 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x100184c",
+     "mnemonic": "asi",
+     "operands": "212(%r11),1",
+     "marks": []
+    },
+    {
+     "address": "0x1001852",
+     "mnemonic": "l",
+     "operands": "%r1,212(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x1001856",
+     "mnemonic": "chi",
+     "operands": "%r1,4",
+     "marks": []
+    },
+    {
+     "address": "0x100185a",
+     "mnemonic": "jle",
+     "operands": "0x10017d6 <main()+102>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 26,
@@ -1792,7 +2731,51 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x100185e",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc5c",
+     "marks": []
+    },
+    {
+     "address": "0x1001864",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x100186a",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100186e",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x1001874",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b92f0",
+     "marks": []
+    },
+    {
+     "address": "0x100187a",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100187e",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -1882,7 +2865,21 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x1001884",
+     "mnemonic": "mvhi",
+     "operands": "208(%r11),0",
+     "marks": []
+    },
+    {
+     "address": "0x100188a",
+     "mnemonic": "j",
+     "operands": "0x100190e <main()+414>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 28,
@@ -1972,7 +2969,75 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x100188e",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc84",
+     "marks": []
+    },
+    {
+     "address": "0x1001894",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x100189a",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100189e",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x10018a4",
+     "mnemonic": "lgf",
+     "operands": "%r1,208(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x10018aa",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018ae",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x10775d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x10018b4",
+     "mnemonic": "lgr",
+     "operands": "%r1,%r2",
+     "marks": []
+    },
+    {
+     "address": "0x10018b8",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc56",
+     "marks": []
+    },
+    {
+     "address": "0x10018be",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018c2",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 29,
@@ -2067,7 +3132,85 @@ window.arrayReportTraces.push({
     "value": "1000"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": "*(balance + 0) : "
+   "waiting": "*(balance + 0) : ",
+   "instructions": [
+    {
+     "address": "0x10018c8",
+     "mnemonic": "lgf",
+     "operands": "%r1,208(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x10018ce",
+     "mnemonic": "sllg",
+     "operands": "%r1,%r1,3",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x10018d4",
+     "mnemonic": "aghik",
+     "operands": "%r2,%r11,160",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x10018da",
+     "mnemonic": "agr",
+     "operands": "%r1,%r2",
+     "marks": []
+    },
+    {
+     "address": "0x10018de",
+     "mnemonic": "lg",
+     "operands": "%r1,0(%r1)",
+     "marks": []
+    },
+    {
+     "address": "0x10018e4",
+     "mnemonic": "ldgr",
+     "operands": "%f0,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018e8",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x10018ee",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018f2",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1078200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "marks": []
+    },
+    {
+     "address": "0x10018f8",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b92f0",
+     "marks": []
+    },
+    {
+     "address": "0x10018fe",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001902",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -2157,7 +3300,33 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x1001908",
+     "mnemonic": "asi",
+     "operands": "208(%r11),1",
+     "marks": []
+    },
+    {
+     "address": "0x100190e",
+     "mnemonic": "l",
+     "operands": "%r1,208(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x1001912",
+     "mnemonic": "chi",
+     "operands": "%r1,4",
+     "marks": []
+    },
+    {
+     "address": "0x1001916",
+     "mnemonic": "jle",
+     "operands": "0x100188e <main()+286>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 28,
@@ -2247,7 +3416,75 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x100188e",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc84",
+     "marks": []
+    },
+    {
+     "address": "0x1001894",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x100189a",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100189e",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x10018a4",
+     "mnemonic": "lgf",
+     "operands": "%r1,208(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x10018aa",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018ae",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x10775d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x10018b4",
+     "mnemonic": "lgr",
+     "operands": "%r1,%r2",
+     "marks": []
+    },
+    {
+     "address": "0x10018b8",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc56",
+     "marks": []
+    },
+    {
+     "address": "0x10018be",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018c2",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 29,
@@ -2342,7 +3579,85 @@ window.arrayReportTraces.push({
     "value": "2"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": "*(balance + 1) : "
+   "waiting": "*(balance + 1) : ",
+   "instructions": [
+    {
+     "address": "0x10018c8",
+     "mnemonic": "lgf",
+     "operands": "%r1,208(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x10018ce",
+     "mnemonic": "sllg",
+     "operands": "%r1,%r1,3",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x10018d4",
+     "mnemonic": "aghik",
+     "operands": "%r2,%r11,160",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x10018da",
+     "mnemonic": "agr",
+     "operands": "%r1,%r2",
+     "marks": []
+    },
+    {
+     "address": "0x10018de",
+     "mnemonic": "lg",
+     "operands": "%r1,0(%r1)",
+     "marks": []
+    },
+    {
+     "address": "0x10018e4",
+     "mnemonic": "ldgr",
+     "operands": "%f0,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018e8",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x10018ee",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018f2",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1078200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "marks": []
+    },
+    {
+     "address": "0x10018f8",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b92f0",
+     "marks": []
+    },
+    {
+     "address": "0x10018fe",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001902",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -2432,7 +3747,33 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x1001908",
+     "mnemonic": "asi",
+     "operands": "208(%r11),1",
+     "marks": []
+    },
+    {
+     "address": "0x100190e",
+     "mnemonic": "l",
+     "operands": "%r1,208(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x1001912",
+     "mnemonic": "chi",
+     "operands": "%r1,4",
+     "marks": []
+    },
+    {
+     "address": "0x1001916",
+     "mnemonic": "jle",
+     "operands": "0x100188e <main()+286>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 28,
@@ -2522,7 +3863,75 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x100188e",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc84",
+     "marks": []
+    },
+    {
+     "address": "0x1001894",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x100189a",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100189e",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x10018a4",
+     "mnemonic": "lgf",
+     "operands": "%r1,208(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x10018aa",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018ae",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x10775d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x10018b4",
+     "mnemonic": "lgr",
+     "operands": "%r1,%r2",
+     "marks": []
+    },
+    {
+     "address": "0x10018b8",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc56",
+     "marks": []
+    },
+    {
+     "address": "0x10018be",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018c2",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 29,
@@ -2617,7 +4026,85 @@ window.arrayReportTraces.push({
     "value": "3.3999999999999999"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": "*(balance + 2) : "
+   "waiting": "*(balance + 2) : ",
+   "instructions": [
+    {
+     "address": "0x10018c8",
+     "mnemonic": "lgf",
+     "operands": "%r1,208(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x10018ce",
+     "mnemonic": "sllg",
+     "operands": "%r1,%r1,3",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x10018d4",
+     "mnemonic": "aghik",
+     "operands": "%r2,%r11,160",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x10018da",
+     "mnemonic": "agr",
+     "operands": "%r1,%r2",
+     "marks": []
+    },
+    {
+     "address": "0x10018de",
+     "mnemonic": "lg",
+     "operands": "%r1,0(%r1)",
+     "marks": []
+    },
+    {
+     "address": "0x10018e4",
+     "mnemonic": "ldgr",
+     "operands": "%f0,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018e8",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x10018ee",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018f2",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1078200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "marks": []
+    },
+    {
+     "address": "0x10018f8",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b92f0",
+     "marks": []
+    },
+    {
+     "address": "0x10018fe",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001902",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -2707,7 +4194,33 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x1001908",
+     "mnemonic": "asi",
+     "operands": "208(%r11),1",
+     "marks": []
+    },
+    {
+     "address": "0x100190e",
+     "mnemonic": "l",
+     "operands": "%r1,208(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x1001912",
+     "mnemonic": "chi",
+     "operands": "%r1,4",
+     "marks": []
+    },
+    {
+     "address": "0x1001916",
+     "mnemonic": "jle",
+     "operands": "0x100188e <main()+286>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 28,
@@ -2797,7 +4310,75 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x100188e",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc84",
+     "marks": []
+    },
+    {
+     "address": "0x1001894",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x100189a",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100189e",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x10018a4",
+     "mnemonic": "lgf",
+     "operands": "%r1,208(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x10018aa",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018ae",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x10775d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x10018b4",
+     "mnemonic": "lgr",
+     "operands": "%r1,%r2",
+     "marks": []
+    },
+    {
+     "address": "0x10018b8",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc56",
+     "marks": []
+    },
+    {
+     "address": "0x10018be",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018c2",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 29,
@@ -2892,7 +4473,85 @@ window.arrayReportTraces.push({
     "value": "17"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": "*(balance + 3) : "
+   "waiting": "*(balance + 3) : ",
+   "instructions": [
+    {
+     "address": "0x10018c8",
+     "mnemonic": "lgf",
+     "operands": "%r1,208(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x10018ce",
+     "mnemonic": "sllg",
+     "operands": "%r1,%r1,3",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x10018d4",
+     "mnemonic": "aghik",
+     "operands": "%r2,%r11,160",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x10018da",
+     "mnemonic": "agr",
+     "operands": "%r1,%r2",
+     "marks": []
+    },
+    {
+     "address": "0x10018de",
+     "mnemonic": "lg",
+     "operands": "%r1,0(%r1)",
+     "marks": []
+    },
+    {
+     "address": "0x10018e4",
+     "mnemonic": "ldgr",
+     "operands": "%f0,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018e8",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x10018ee",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018f2",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1078200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "marks": []
+    },
+    {
+     "address": "0x10018f8",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b92f0",
+     "marks": []
+    },
+    {
+     "address": "0x10018fe",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001902",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -2982,7 +4641,33 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x1001908",
+     "mnemonic": "asi",
+     "operands": "208(%r11),1",
+     "marks": []
+    },
+    {
+     "address": "0x100190e",
+     "mnemonic": "l",
+     "operands": "%r1,208(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x1001912",
+     "mnemonic": "chi",
+     "operands": "%r1,4",
+     "marks": []
+    },
+    {
+     "address": "0x1001916",
+     "mnemonic": "jle",
+     "operands": "0x100188e <main()+286>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 28,
@@ -3072,7 +4757,75 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x100188e",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc84",
+     "marks": []
+    },
+    {
+     "address": "0x1001894",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x100189a",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x100189e",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x10018a4",
+     "mnemonic": "lgf",
+     "operands": "%r1,208(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x10018aa",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018ae",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x10775d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x10018b4",
+     "mnemonic": "lgr",
+     "operands": "%r1,%r2",
+     "marks": []
+    },
+    {
+     "address": "0x10018b8",
+     "mnemonic": "larl",
+     "operands": "%r3,0x114dc56",
+     "marks": []
+    },
+    {
+     "address": "0x10018be",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018c2",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 29,
@@ -3167,7 +4920,85 @@ window.arrayReportTraces.push({
     "value": "50"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": "*(balance + 4) : "
+   "waiting": "*(balance + 4) : ",
+   "instructions": [
+    {
+     "address": "0x10018c8",
+     "mnemonic": "lgf",
+     "operands": "%r1,208(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x10018ce",
+     "mnemonic": "sllg",
+     "operands": "%r1,%r1,3",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x10018d4",
+     "mnemonic": "aghik",
+     "operands": "%r2,%r11,160",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x10018da",
+     "mnemonic": "agr",
+     "operands": "%r1,%r2",
+     "marks": []
+    },
+    {
+     "address": "0x10018de",
+     "mnemonic": "lg",
+     "operands": "%r1,0(%r1)",
+     "marks": []
+    },
+    {
+     "address": "0x10018e4",
+     "mnemonic": "ldgr",
+     "operands": "%f0,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018e8",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b9358",
+     "marks": []
+    },
+    {
+     "address": "0x10018ee",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x10018f2",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1078200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "marks": []
+    },
+    {
+     "address": "0x10018f8",
+     "mnemonic": "lgrl",
+     "operands": "%r1,0x11b92f0",
+     "marks": []
+    },
+    {
+     "address": "0x10018fe",
+     "mnemonic": "lgr",
+     "operands": "%r3,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001902",
+     "mnemonic": "brasl",
+     "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -3257,7 +5088,33 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x1001908",
+     "mnemonic": "asi",
+     "operands": "208(%r11),1",
+     "marks": []
+    },
+    {
+     "address": "0x100190e",
+     "mnemonic": "l",
+     "operands": "%r1,208(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x1001912",
+     "mnemonic": "chi",
+     "operands": "%r1,4",
+     "marks": []
+    },
+    {
+     "address": "0x1001916",
+     "mnemonic": "jle",
+     "operands": "0x100188e <main()+286>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 32,
@@ -3347,7 +5204,15 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x100191a",
+     "mnemonic": "lhi",
+     "operands": "%r1,0",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 33,
@@ -3437,7 +5302,33 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x100191e",
+     "mnemonic": "lgfr",
+     "operands": "%r1,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001922",
+     "mnemonic": "lgr",
+     "operands": "%r2,%r1",
+     "marks": []
+    },
+    {
+     "address": "0x1001926",
+     "mnemonic": "lmg",
+     "operands": "%r11,%r15,304(%r11)",
+     "marks": []
+    },
+    {
+     "address": "0x100192c",
+     "mnemonic": "br",
+     "operands": "%r14",
+     "marks": []
+    }
+   ]
   }
  ]
 });

@@ -3,6 +3,7 @@ window.arrayReportTraces = window.arrayReportTraces || [];
 window.arrayReportTraces.push({
  "machine": "x86-64",
  "title": "64-bit x86 (x86-64), little-endian",
+ "instruction_set": "x86-64",
  "compiler": "g++ 12.2.0",
  "sizeof": {
   "p": 8,
@@ -56,7 +57,27 @@ window.arrayReportTraces.push({
    "balance": null,
    "read": null,
    "output": "",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x40407d",
+     "mnemonic": "lea",
+     "operands": "0x145f84(%rip),%rax # 0x54a008",
+     "marks": []
+    },
+    {
+     "address": "0x404084",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x404087",
+     "mnemonic": "call",
+     "operands": "0x404340 <SetConsoleTitleA(char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 15,
@@ -66,7 +87,69 @@ window.arrayReportTraces.push({
    "balance": null,
    "read": null,
    "output": "",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x40408c",
+     "mnemonic": "movsd",
+     "operands": "0x145ff4(%rip),%xmm0 # 0x54a088",
+     "marks": []
+    },
+    {
+     "address": "0x404094",
+     "mnemonic": "movsd",
+     "operands": "%xmm0,-0x40(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404099",
+     "mnemonic": "movsd",
+     "operands": "0x145fef(%rip),%xmm0 # 0x54a090",
+     "marks": []
+    },
+    {
+     "address": "0x4040a1",
+     "mnemonic": "movsd",
+     "operands": "%xmm0,-0x38(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x4040a6",
+     "mnemonic": "movsd",
+     "operands": "0x145fea(%rip),%xmm0 # 0x54a098",
+     "marks": []
+    },
+    {
+     "address": "0x4040ae",
+     "mnemonic": "movsd",
+     "operands": "%xmm0,-0x30(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x4040b3",
+     "mnemonic": "movsd",
+     "operands": "0x145fe5(%rip),%xmm0 # 0x54a0a0",
+     "marks": []
+    },
+    {
+     "address": "0x4040bb",
+     "mnemonic": "movsd",
+     "operands": "%xmm0,-0x28(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x4040c0",
+     "mnemonic": "movsd",
+     "operands": "0x145fe0(%rip),%xmm0 # 0x54a0a8",
+     "marks": []
+    },
+    {
+     "address": "0x4040c8",
+     "mnemonic": "movsd",
+     "operands": "%xmm0,-0x20(%rbp)",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 18,
@@ -147,7 +230,25 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x4040cd",
+     "mnemonic": "lea",
+     "operands": "-0x40(%rbp),%rax",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x4040d1",
+     "mnemonic": "mov",
+     "operands": "%rax,-0x10(%rbp)",
+     "marks": [
+      "p"
+     ]
+    }
+   ]
   },
   {
    "line": 20,
@@ -237,7 +338,63 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x4040d5",
+     "mnemonic": "lea",
+     "operands": "0x145f45(%rip),%rax # 0x54a021",
+     "marks": []
+    },
+    {
+     "address": "0x4040dc",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x4040df",
+     "mnemonic": "lea",
+     "operands": "0x1a937a(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x4040e6",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4040e9",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x4040ee",
+     "mnemonic": "mov",
+     "operands": "$0x46a170,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x4040f5",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x4040f8",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4040fb",
+     "mnemonic": "call",
+     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -327,7 +484,21 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404100",
+     "mnemonic": "movl",
+     "operands": "$0x0,-0x4(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404107",
+     "mnemonic": "jmp",
+     "operands": "0x404188 <main()+275>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 22,
@@ -417,7 +588,99 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404109",
+     "mnemonic": "lea",
+     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "marks": []
+    },
+    {
+     "address": "0x404110",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x404113",
+     "mnemonic": "lea",
+     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x40411a",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40411d",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x404122",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404125",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x404128",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x40412a",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40412d",
+     "mnemonic": "call",
+     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x404132",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404135",
+     "mnemonic": "lea",
+     "operands": "0x145f08(%rip),%rax # 0x54a044",
+     "marks": []
+    },
+    {
+     "address": "0x40413c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40413f",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x404142",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 23,
@@ -512,7 +775,97 @@ window.arrayReportTraces.push({
     "value": "1000"
    },
    "output": "Array values using pointer \n",
-   "waiting": "*(p + 0) : "
+   "waiting": "*(p + 0) : ",
+   "instructions": [
+    {
+     "address": "0x404147",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x40414a",
+     "mnemonic": "cltq",
+     "operands": "",
+     "marks": []
+    },
+    {
+     "address": "0x40414c",
+     "mnemonic": "lea",
+     "operands": "0x0(,%rax,8),%rdx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x404154",
+     "mnemonic": "mov",
+     "operands": "-0x10(%rbp),%rax",
+     "marks": [
+      "p"
+     ]
+    },
+    {
+     "address": "0x404158",
+     "mnemonic": "add",
+     "operands": "%rdx,%rax",
+     "marks": []
+    },
+    {
+     "address": "0x40415b",
+     "mnemonic": "mov",
+     "operands": "(%rax),%rax",
+     "marks": []
+    },
+    {
+     "address": "0x40415e",
+     "mnemonic": "movq",
+     "operands": "%rax,%xmm0",
+     "marks": []
+    },
+    {
+     "address": "0x404163",
+     "mnemonic": "lea",
+     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x40416a",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40416d",
+     "mnemonic": "call",
+     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x404172",
+     "mnemonic": "mov",
+     "operands": "$0x46a170,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404179",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40417c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40417f",
+     "mnemonic": "call",
+     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -602,7 +955,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404184",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0x4(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404188",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x4(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x40418c",
+     "mnemonic": "jle",
+     "operands": "0x404109 <main()+148>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 22,
@@ -692,7 +1065,99 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404109",
+     "mnemonic": "lea",
+     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "marks": []
+    },
+    {
+     "address": "0x404110",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x404113",
+     "mnemonic": "lea",
+     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x40411a",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40411d",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x404122",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404125",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x404128",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x40412a",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40412d",
+     "mnemonic": "call",
+     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x404132",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404135",
+     "mnemonic": "lea",
+     "operands": "0x145f08(%rip),%rax # 0x54a044",
+     "marks": []
+    },
+    {
+     "address": "0x40413c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40413f",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x404142",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 23,
@@ -787,7 +1252,97 @@ window.arrayReportTraces.push({
     "value": "2"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": "*(p + 1) : "
+   "waiting": "*(p + 1) : ",
+   "instructions": [
+    {
+     "address": "0x404147",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x40414a",
+     "mnemonic": "cltq",
+     "operands": "",
+     "marks": []
+    },
+    {
+     "address": "0x40414c",
+     "mnemonic": "lea",
+     "operands": "0x0(,%rax,8),%rdx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x404154",
+     "mnemonic": "mov",
+     "operands": "-0x10(%rbp),%rax",
+     "marks": [
+      "p"
+     ]
+    },
+    {
+     "address": "0x404158",
+     "mnemonic": "add",
+     "operands": "%rdx,%rax",
+     "marks": []
+    },
+    {
+     "address": "0x40415b",
+     "mnemonic": "mov",
+     "operands": "(%rax),%rax",
+     "marks": []
+    },
+    {
+     "address": "0x40415e",
+     "mnemonic": "movq",
+     "operands": "%rax,%xmm0",
+     "marks": []
+    },
+    {
+     "address": "0x404163",
+     "mnemonic": "lea",
+     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x40416a",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40416d",
+     "mnemonic": "call",
+     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x404172",
+     "mnemonic": "mov",
+     "operands": "$0x46a170,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404179",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40417c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40417f",
+     "mnemonic": "call",
+     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -877,7 +1432,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404184",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0x4(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404188",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x4(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x40418c",
+     "mnemonic": "jle",
+     "operands": "0x404109 <main()+148>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 22,
@@ -967,7 +1542,99 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404109",
+     "mnemonic": "lea",
+     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "marks": []
+    },
+    {
+     "address": "0x404110",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x404113",
+     "mnemonic": "lea",
+     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x40411a",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40411d",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x404122",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404125",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x404128",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x40412a",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40412d",
+     "mnemonic": "call",
+     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x404132",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404135",
+     "mnemonic": "lea",
+     "operands": "0x145f08(%rip),%rax # 0x54a044",
+     "marks": []
+    },
+    {
+     "address": "0x40413c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40413f",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x404142",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 23,
@@ -1062,7 +1729,97 @@ window.arrayReportTraces.push({
     "value": "3.3999999999999999"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": "*(p + 2) : "
+   "waiting": "*(p + 2) : ",
+   "instructions": [
+    {
+     "address": "0x404147",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x40414a",
+     "mnemonic": "cltq",
+     "operands": "",
+     "marks": []
+    },
+    {
+     "address": "0x40414c",
+     "mnemonic": "lea",
+     "operands": "0x0(,%rax,8),%rdx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x404154",
+     "mnemonic": "mov",
+     "operands": "-0x10(%rbp),%rax",
+     "marks": [
+      "p"
+     ]
+    },
+    {
+     "address": "0x404158",
+     "mnemonic": "add",
+     "operands": "%rdx,%rax",
+     "marks": []
+    },
+    {
+     "address": "0x40415b",
+     "mnemonic": "mov",
+     "operands": "(%rax),%rax",
+     "marks": []
+    },
+    {
+     "address": "0x40415e",
+     "mnemonic": "movq",
+     "operands": "%rax,%xmm0",
+     "marks": []
+    },
+    {
+     "address": "0x404163",
+     "mnemonic": "lea",
+     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x40416a",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40416d",
+     "mnemonic": "call",
+     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x404172",
+     "mnemonic": "mov",
+     "operands": "$0x46a170,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404179",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40417c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40417f",
+     "mnemonic": "call",
+     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -1152,7 +1909,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404184",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0x4(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404188",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x4(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x40418c",
+     "mnemonic": "jle",
+     "operands": "0x404109 <main()+148>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 22,
@@ -1242,7 +2019,99 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404109",
+     "mnemonic": "lea",
+     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "marks": []
+    },
+    {
+     "address": "0x404110",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x404113",
+     "mnemonic": "lea",
+     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x40411a",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40411d",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x404122",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404125",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x404128",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x40412a",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40412d",
+     "mnemonic": "call",
+     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x404132",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404135",
+     "mnemonic": "lea",
+     "operands": "0x145f08(%rip),%rax # 0x54a044",
+     "marks": []
+    },
+    {
+     "address": "0x40413c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40413f",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x404142",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 23,
@@ -1337,7 +2206,97 @@ window.arrayReportTraces.push({
     "value": "17"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": "*(p + 3) : "
+   "waiting": "*(p + 3) : ",
+   "instructions": [
+    {
+     "address": "0x404147",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x40414a",
+     "mnemonic": "cltq",
+     "operands": "",
+     "marks": []
+    },
+    {
+     "address": "0x40414c",
+     "mnemonic": "lea",
+     "operands": "0x0(,%rax,8),%rdx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x404154",
+     "mnemonic": "mov",
+     "operands": "-0x10(%rbp),%rax",
+     "marks": [
+      "p"
+     ]
+    },
+    {
+     "address": "0x404158",
+     "mnemonic": "add",
+     "operands": "%rdx,%rax",
+     "marks": []
+    },
+    {
+     "address": "0x40415b",
+     "mnemonic": "mov",
+     "operands": "(%rax),%rax",
+     "marks": []
+    },
+    {
+     "address": "0x40415e",
+     "mnemonic": "movq",
+     "operands": "%rax,%xmm0",
+     "marks": []
+    },
+    {
+     "address": "0x404163",
+     "mnemonic": "lea",
+     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x40416a",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40416d",
+     "mnemonic": "call",
+     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x404172",
+     "mnemonic": "mov",
+     "operands": "$0x46a170,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404179",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40417c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40417f",
+     "mnemonic": "call",
+     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -1427,7 +2386,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404184",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0x4(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404188",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x4(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x40418c",
+     "mnemonic": "jle",
+     "operands": "0x404109 <main()+148>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 22,
@@ -1517,7 +2496,99 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404109",
+     "mnemonic": "lea",
+     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "marks": []
+    },
+    {
+     "address": "0x404110",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x404113",
+     "mnemonic": "lea",
+     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x40411a",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40411d",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x404122",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404125",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x404128",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x40412a",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40412d",
+     "mnemonic": "call",
+     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x404132",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404135",
+     "mnemonic": "lea",
+     "operands": "0x145f08(%rip),%rax # 0x54a044",
+     "marks": []
+    },
+    {
+     "address": "0x40413c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40413f",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x404142",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 23,
@@ -1612,7 +2683,97 @@ window.arrayReportTraces.push({
     "value": "50"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": "*(p + 4) : "
+   "waiting": "*(p + 4) : ",
+   "instructions": [
+    {
+     "address": "0x404147",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x40414a",
+     "mnemonic": "cltq",
+     "operands": "",
+     "marks": []
+    },
+    {
+     "address": "0x40414c",
+     "mnemonic": "lea",
+     "operands": "0x0(,%rax,8),%rdx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x404154",
+     "mnemonic": "mov",
+     "operands": "-0x10(%rbp),%rax",
+     "marks": [
+      "p"
+     ]
+    },
+    {
+     "address": "0x404158",
+     "mnemonic": "add",
+     "operands": "%rdx,%rax",
+     "marks": []
+    },
+    {
+     "address": "0x40415b",
+     "mnemonic": "mov",
+     "operands": "(%rax),%rax",
+     "marks": []
+    },
+    {
+     "address": "0x40415e",
+     "mnemonic": "movq",
+     "operands": "%rax,%xmm0",
+     "marks": []
+    },
+    {
+     "address": "0x404163",
+     "mnemonic": "lea",
+     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x40416a",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40416d",
+     "mnemonic": "call",
+     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x404172",
+     "mnemonic": "mov",
+     "operands": "$0x46a170,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404179",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40417c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40417f",
+     "mnemonic": "call",
+     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 21,
@@ -1702,7 +2863,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404184",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0x4(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404188",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x4(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x40418c",
+     "mnemonic": "jle",
+     "operands": "0x404109 <main()+148>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 26,
@@ -1792,7 +2973,63 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404192",
+     "mnemonic": "lea",
+     "operands": "0x145eb7(%rip),%rax # 0x54a050",
+     "marks": []
+    },
+    {
+     "address": "0x404199",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40419c",
+     "mnemonic": "lea",
+     "operands": "0x1a92bd(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x4041a3",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041a6",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x4041ab",
+     "mnemonic": "mov",
+     "operands": "$0x46a170,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x4041b2",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x4041b5",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041b8",
+     "mnemonic": "call",
+     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -1882,7 +3119,21 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x4041bd",
+     "mnemonic": "movl",
+     "operands": "$0x0,-0x8(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x4041c4",
+     "mnemonic": "jmp",
+     "operands": "0x404245 <main()+464>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 28,
@@ -1972,7 +3223,99 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x4041c6",
+     "mnemonic": "lea",
+     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "marks": []
+    },
+    {
+     "address": "0x4041cd",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x4041d0",
+     "mnemonic": "lea",
+     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x4041d7",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041da",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x4041df",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x4041e2",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x4041e5",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x4041e7",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041ea",
+     "mnemonic": "call",
+     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x4041ef",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x4041f2",
+     "mnemonic": "lea",
+     "operands": "0x145e4b(%rip),%rax # 0x54a044",
+     "marks": []
+    },
+    {
+     "address": "0x4041f9",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x4041fc",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041ff",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 29,
@@ -2067,7 +3410,97 @@ window.arrayReportTraces.push({
     "value": "1000"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": "*(balance + 0) : "
+   "waiting": "*(balance + 0) : ",
+   "instructions": [
+    {
+     "address": "0x404204",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x404207",
+     "mnemonic": "cltq",
+     "operands": "",
+     "marks": []
+    },
+    {
+     "address": "0x404209",
+     "mnemonic": "lea",
+     "operands": "0x0(,%rax,8),%rdx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x404211",
+     "mnemonic": "lea",
+     "operands": "-0x40(%rbp),%rax",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x404215",
+     "mnemonic": "add",
+     "operands": "%rdx,%rax",
+     "marks": []
+    },
+    {
+     "address": "0x404218",
+     "mnemonic": "mov",
+     "operands": "(%rax),%rax",
+     "marks": []
+    },
+    {
+     "address": "0x40421b",
+     "mnemonic": "movq",
+     "operands": "%rax,%xmm0",
+     "marks": []
+    },
+    {
+     "address": "0x404220",
+     "mnemonic": "lea",
+     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x404227",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40422a",
+     "mnemonic": "call",
+     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x40422f",
+     "mnemonic": "mov",
+     "operands": "$0x46a170,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404236",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x404239",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40423c",
+     "mnemonic": "call",
+     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -2157,7 +3590,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404241",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0x8(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404245",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x8(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404249",
+     "mnemonic": "jle",
+     "operands": "0x4041c6 <main()+337>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 28,
@@ -2247,7 +3700,99 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x4041c6",
+     "mnemonic": "lea",
+     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "marks": []
+    },
+    {
+     "address": "0x4041cd",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x4041d0",
+     "mnemonic": "lea",
+     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x4041d7",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041da",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x4041df",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x4041e2",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x4041e5",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x4041e7",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041ea",
+     "mnemonic": "call",
+     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x4041ef",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x4041f2",
+     "mnemonic": "lea",
+     "operands": "0x145e4b(%rip),%rax # 0x54a044",
+     "marks": []
+    },
+    {
+     "address": "0x4041f9",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x4041fc",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041ff",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 29,
@@ -2342,7 +3887,97 @@ window.arrayReportTraces.push({
     "value": "2"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": "*(balance + 1) : "
+   "waiting": "*(balance + 1) : ",
+   "instructions": [
+    {
+     "address": "0x404204",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x404207",
+     "mnemonic": "cltq",
+     "operands": "",
+     "marks": []
+    },
+    {
+     "address": "0x404209",
+     "mnemonic": "lea",
+     "operands": "0x0(,%rax,8),%rdx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x404211",
+     "mnemonic": "lea",
+     "operands": "-0x40(%rbp),%rax",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x404215",
+     "mnemonic": "add",
+     "operands": "%rdx,%rax",
+     "marks": []
+    },
+    {
+     "address": "0x404218",
+     "mnemonic": "mov",
+     "operands": "(%rax),%rax",
+     "marks": []
+    },
+    {
+     "address": "0x40421b",
+     "mnemonic": "movq",
+     "operands": "%rax,%xmm0",
+     "marks": []
+    },
+    {
+     "address": "0x404220",
+     "mnemonic": "lea",
+     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x404227",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40422a",
+     "mnemonic": "call",
+     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x40422f",
+     "mnemonic": "mov",
+     "operands": "$0x46a170,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404236",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x404239",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40423c",
+     "mnemonic": "call",
+     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -2432,7 +4067,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404241",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0x8(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404245",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x8(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404249",
+     "mnemonic": "jle",
+     "operands": "0x4041c6 <main()+337>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 28,
@@ -2522,7 +4177,99 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x4041c6",
+     "mnemonic": "lea",
+     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "marks": []
+    },
+    {
+     "address": "0x4041cd",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x4041d0",
+     "mnemonic": "lea",
+     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x4041d7",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041da",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x4041df",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x4041e2",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x4041e5",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x4041e7",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041ea",
+     "mnemonic": "call",
+     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x4041ef",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x4041f2",
+     "mnemonic": "lea",
+     "operands": "0x145e4b(%rip),%rax # 0x54a044",
+     "marks": []
+    },
+    {
+     "address": "0x4041f9",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x4041fc",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041ff",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 29,
@@ -2617,7 +4364,97 @@ window.arrayReportTraces.push({
     "value": "3.3999999999999999"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": "*(balance + 2) : "
+   "waiting": "*(balance + 2) : ",
+   "instructions": [
+    {
+     "address": "0x404204",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x404207",
+     "mnemonic": "cltq",
+     "operands": "",
+     "marks": []
+    },
+    {
+     "address": "0x404209",
+     "mnemonic": "lea",
+     "operands": "0x0(,%rax,8),%rdx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x404211",
+     "mnemonic": "lea",
+     "operands": "-0x40(%rbp),%rax",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x404215",
+     "mnemonic": "add",
+     "operands": "%rdx,%rax",
+     "marks": []
+    },
+    {
+     "address": "0x404218",
+     "mnemonic": "mov",
+     "operands": "(%rax),%rax",
+     "marks": []
+    },
+    {
+     "address": "0x40421b",
+     "mnemonic": "movq",
+     "operands": "%rax,%xmm0",
+     "marks": []
+    },
+    {
+     "address": "0x404220",
+     "mnemonic": "lea",
+     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x404227",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40422a",
+     "mnemonic": "call",
+     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x40422f",
+     "mnemonic": "mov",
+     "operands": "$0x46a170,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404236",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x404239",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40423c",
+     "mnemonic": "call",
+     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -2707,7 +4544,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404241",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0x8(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404245",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x8(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404249",
+     "mnemonic": "jle",
+     "operands": "0x4041c6 <main()+337>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 28,
@@ -2797,7 +4654,99 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x4041c6",
+     "mnemonic": "lea",
+     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "marks": []
+    },
+    {
+     "address": "0x4041cd",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x4041d0",
+     "mnemonic": "lea",
+     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x4041d7",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041da",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x4041df",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x4041e2",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x4041e5",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x4041e7",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041ea",
+     "mnemonic": "call",
+     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x4041ef",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x4041f2",
+     "mnemonic": "lea",
+     "operands": "0x145e4b(%rip),%rax # 0x54a044",
+     "marks": []
+    },
+    {
+     "address": "0x4041f9",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x4041fc",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041ff",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 29,
@@ -2892,7 +4841,97 @@ window.arrayReportTraces.push({
     "value": "17"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": "*(balance + 3) : "
+   "waiting": "*(balance + 3) : ",
+   "instructions": [
+    {
+     "address": "0x404204",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x404207",
+     "mnemonic": "cltq",
+     "operands": "",
+     "marks": []
+    },
+    {
+     "address": "0x404209",
+     "mnemonic": "lea",
+     "operands": "0x0(,%rax,8),%rdx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x404211",
+     "mnemonic": "lea",
+     "operands": "-0x40(%rbp),%rax",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x404215",
+     "mnemonic": "add",
+     "operands": "%rdx,%rax",
+     "marks": []
+    },
+    {
+     "address": "0x404218",
+     "mnemonic": "mov",
+     "operands": "(%rax),%rax",
+     "marks": []
+    },
+    {
+     "address": "0x40421b",
+     "mnemonic": "movq",
+     "operands": "%rax,%xmm0",
+     "marks": []
+    },
+    {
+     "address": "0x404220",
+     "mnemonic": "lea",
+     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x404227",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40422a",
+     "mnemonic": "call",
+     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x40422f",
+     "mnemonic": "mov",
+     "operands": "$0x46a170,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404236",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x404239",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40423c",
+     "mnemonic": "call",
+     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -2982,7 +5021,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404241",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0x8(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404245",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x8(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404249",
+     "mnemonic": "jle",
+     "operands": "0x4041c6 <main()+337>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 28,
@@ -3072,7 +5131,99 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x4041c6",
+     "mnemonic": "lea",
+     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "marks": []
+    },
+    {
+     "address": "0x4041cd",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x4041d0",
+     "mnemonic": "lea",
+     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x4041d7",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041da",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    },
+    {
+     "address": "0x4041df",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x4041e2",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x4041e5",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x4041e7",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041ea",
+     "mnemonic": "call",
+     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x4041ef",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x4041f2",
+     "mnemonic": "lea",
+     "operands": "0x145e4b(%rip),%rax # 0x54a044",
+     "marks": []
+    },
+    {
+     "address": "0x4041f9",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x4041fc",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x4041ff",
+     "mnemonic": "call",
+     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 29,
@@ -3167,7 +5318,97 @@ window.arrayReportTraces.push({
     "value": "50"
    },
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": "*(balance + 4) : "
+   "waiting": "*(balance + 4) : ",
+   "instructions": [
+    {
+     "address": "0x404204",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
+     "marks": []
+    },
+    {
+     "address": "0x404207",
+     "mnemonic": "cltq",
+     "operands": "",
+     "marks": []
+    },
+    {
+     "address": "0x404209",
+     "mnemonic": "lea",
+     "operands": "0x0(,%rax,8),%rdx",
+     "marks": [
+      "scale"
+     ]
+    },
+    {
+     "address": "0x404211",
+     "mnemonic": "lea",
+     "operands": "-0x40(%rbp),%rax",
+     "marks": [
+      "balance"
+     ]
+    },
+    {
+     "address": "0x404215",
+     "mnemonic": "add",
+     "operands": "%rdx,%rax",
+     "marks": []
+    },
+    {
+     "address": "0x404218",
+     "mnemonic": "mov",
+     "operands": "(%rax),%rax",
+     "marks": []
+    },
+    {
+     "address": "0x40421b",
+     "mnemonic": "movq",
+     "operands": "%rax,%xmm0",
+     "marks": []
+    },
+    {
+     "address": "0x404220",
+     "mnemonic": "lea",
+     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": []
+    },
+    {
+     "address": "0x404227",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40422a",
+     "mnemonic": "call",
+     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": []
+    },
+    {
+     "address": "0x40422f",
+     "mnemonic": "mov",
+     "operands": "$0x46a170,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404236",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x404239",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40423c",
+     "mnemonic": "call",
+     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 27,
@@ -3257,7 +5498,27 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404241",
+     "mnemonic": "addl",
+     "operands": "$0x1,-0x8(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404245",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x8(%rbp)",
+     "marks": []
+    },
+    {
+     "address": "0x404249",
+     "mnemonic": "jle",
+     "operands": "0x4041c6 <main()+337>",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 32,
@@ -3347,7 +5608,15 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x40424f",
+     "mnemonic": "mov",
+     "operands": "$0x0,%eax",
+     "marks": []
+    }
+   ]
   },
   {
    "line": 33,
@@ -3437,7 +5706,21 @@ window.arrayReportTraces.push({
    ],
    "read": null,
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": ""
+   "waiting": "",
+   "instructions": [
+    {
+     "address": "0x404254",
+     "mnemonic": "leave",
+     "operands": "",
+     "marks": []
+    },
+    {
+     "address": "0x404255",
+     "mnemonic": "ret",
+     "operands": "",
+     "marks": []
+    }
+   ]
   }
  ]
 });

@@ -80,6 +80,7 @@ const expectedOutput = execFileSync(program, {env: {}, encoding: "utf8"});
 const mainCpp = readFileSync(resolve(here, "../../main.cpp"), "utf8").split("\n").slice(0, -1);
 const sentences = {};
 vm.runInNewContext(readFileSync(join(steps, "lines.js"), "utf8"), {window: sentences});
+vm.runInNewContext(readFileSync(join(steps, "instructions.js"), "utf8"), {window: sentences});
 
 let failures = 0;
 function check(condition, message) {
@@ -180,6 +181,11 @@ function shown(tab) {
 			does: document.getElementById("does").textContent,
 			waiting: document.getElementById("waiting").textContent,
 			pCell: document.getElementById("p-cell").textContent,
+			instructions: [...document.querySelectorAll("#instructions li")].map((item) => ({
+				text: item.querySelector("code").textContent,
+				gloss: item.querySelector(".gloss").textContent,
+				marks: [...item.querySelectorAll(".mark")].map((mark) => mark.className.replace("mark ", "")),
+			})),
 			announced: document.getElementById("announce").textContent,
 			// The marked line and the lines on either side of it lie within
 			// the pane's visible area.
@@ -248,10 +254,27 @@ async function walk({width, height, full}) {
 				}
 				const code = trace.source[expected.line - 1].trim();
 				equal(now.does, sentences.arrayReportLines[code] || "(lines.js has none)", at + ", what the line does");
-				equal(now.waiting, expected.waiting === "" ? "nothing" : JSON.stringify(expected.waiting).replace(/ /g, "␣"),
+				equal(now.waiting, expected.waiting === "" ? "nothing" : "\"" + expected.waiting + "\"",
 					at + ", what waits in the stream's buffer");
 				check(expected.p_bytes === null ? now.pCell === "" : now.pCell.includes("holding " + expected.p_bytes.join(" ")),
 					at + ", p's own cell: " + now.pCell);
+				// The line's instructions, each with its gloss and its marks.
+				const glosses = sentences.arrayReportInstructions[trace.instruction_set];
+				equal(JSON.stringify(now.instructions), JSON.stringify(expected.instructions.map((instruction) => ({
+					text: (instruction.mnemonic + " " + instruction.operands).trim(),
+					gloss: glosses[instruction.mnemonic] || "(instructions.js has none)",
+					marks: instruction.marks,
+				}))), at + ", the instructions");
+				// A value line that reads through p reads p from its own cell;
+				// one that reads through balance forms the array's address;
+				// both scale i by 8.
+				const via = code.match(/\*\((\w+) \+ i\)/);
+				if (via && expected.i !== null) {
+					const marked = (kind) => now.instructions.filter((instruction) => instruction.marks.includes(kind));
+					check(marked(via[1]).length === 1, at + ": no single instruction marked for " + via[1]);
+					check(marked("scale").length === 1, at + ": no single instruction marked as i × 8");
+					check(marked(via[1] === "p" ? "balance" : "p").length === 0, at + ": the other read is marked too");
+				}
 				// The label of a value line waits in the buffer until the
 				// value line's std::endl, and is written with its value.
 				if (/\*\((p|balance) \+ i\)/.test(code) && expected.i !== null) {
