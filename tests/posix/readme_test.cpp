@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <regex>
@@ -167,6 +168,88 @@ TEST(Readme, ShowsTheDebuggerSessionALearnerTypes)
 			seen += line + "\n";
 	seen = replaced(seen, build::source_dir, "~/array-report");
 	EXPECT_EQ(with_addresses_placed(shown), with_addresses_placed(seen)) << outcome.err;
+}
+
+// A value line of main.cpp and the instructions it begins with, as the
+// README lists them: "23  CODE", then each instruction indented by four,
+// its mnemonic and operands one blank apart, and after two blanks or more
+// what it does.
+struct ListedLine {
+	std::size_t number = 0;
+	std::string code;
+	std::vector<std::string> instructions;
+};
+
+std::vector<ListedLine> listed_instructions(const std::string &block)
+{
+	static const std::regex source_line("([0-9]+)  (.*)");
+	static const std::regex instruction(R"(    (\S+(?: \S+)?)(?:  +.*)?)");
+	std::vector<ListedLine> listed;
+	std::smatch match;
+	for (const auto &line : lines_of(block)) {
+		if (std::regex_match(line, match, source_line))
+			listed.push_back({std::stoul(match[1]), match[2], {}});
+		else if (!listed.empty() && std::regex_match(line, match, instruction))
+			listed.back().instructions.push_back(match[1]);
+		else
+			ADD_FAILURE() << "not a line or an instruction: " << line;
+	}
+	return listed;
+}
+
+// The instructions of each line in gdb's disassemble /s, the first time the
+// line comes, as "mnemonic operands", without gdb's comments.
+std::map<std::size_t, std::vector<std::string>> disassembled_lines(const std::string &text)
+{
+	static const std::regex source_line("([0-9]+)\t.*");
+	static const std::regex instruction(R"(   0x[0-9a-f]+ <\+[0-9]+>:\t([^#]*?) *(#.*)?)");
+	std::map<std::size_t, std::vector<std::string>> lines;
+	std::vector<std::string> *current = nullptr;
+	std::smatch match;
+	for (const auto &line : lines_of(text)) {
+		if (std::regex_match(line, match, source_line)) {
+			const auto number = std::stoul(match[1]);
+			current = lines.count(number) != 0 ? nullptr : &lines[number];
+		} else if (current != nullptr && std::regex_match(line, match, instruction)) {
+			current->push_back(
+			        std::regex_replace(match[1].str(), std::regex(" +"), " "));
+		}
+	}
+	return lines;
+}
+
+// The two value lines' instructions that the README shows for 64-bit x86
+// are what GCC makes of main.cpp, unoptimized, as the debugger reads them.
+TEST(Readme, ShowsTheTwoReadsAsX86_64MakesThem)
+{
+#ifndef __x86_64__
+	GTEST_SKIP() << "the README shows 64-bit x86's instructions, and this is another machine";
+#endif
+	if (const auto why = not_debuggable(); !why.empty())
+		GTEST_SKIP() << why;
+	if (std::string(build::compiler) != "GNU")
+		GTEST_SKIP() << "the README shows what GCC makes of main.cpp, and "
+		             << build::compiler << " built this";
+	if (build::sanitized && testing_the_built_program())
+		GTEST_SKIP() << "a sanitizer's checks stand between the instructions of each read";
+	const auto outcome = gdb_with({"-ex", "disassemble /s main"});
+	if (outcome.out.empty() && !testing_the_built_program())
+		GTEST_SKIP() << outcome.err;
+	const auto compiled = disassembled_lines(outcome.out);
+	const auto source = lines_of(read_file(project_file("main.cpp")));
+	const auto listed = listed_instructions(readme_block("the two reads on x86-64"));
+	ASSERT_EQ(listed.size(), 2U);
+	for (const auto &line : listed) {
+		ASSERT_LE(line.number, source.size());
+		const auto &text = source[line.number - 1];
+		EXPECT_EQ(text.substr(text.find_first_not_of('\t')), line.code);
+		const auto found = compiled.find(line.number);
+		ASSERT_NE(found, compiled.end()) << "no instructions for line " << line.number;
+		auto first = found->second;
+		first.resize(std::min(first.size(), line.instructions.size()));
+		EXPECT_EQ(first, line.instructions) << "line " << line.number << "\n"
+		                                    << outcome.out;
+	}
 }
 
 // The README that the Windows .zip carries shows the twelve lines indented,
