@@ -49,6 +49,7 @@ MACHINES = {
         "frame": "rbp",
         "slots": ["{hex}(%rbp)"],
         "scaling": r"\(,%\w+,8\)",
+        "load": r"^\(%(\w+)\)",
     },
     "i686": {
         "title": "32-bit x86 (i686), little-endian",
@@ -58,6 +59,7 @@ MACHINES = {
         "frame": "ebp",
         "slots": ["{hex}(%ebp)"],
         "scaling": r"\(,%\w+,8\)",
+        "load": r"^\(%(\w+)\)$",
     },
     "s390x": {
         "title": "IBM Z (s390x), big-endian",
@@ -69,6 +71,7 @@ MACHINES = {
         "frame": "r11",
         "slots": ["{dec}(%r11)", "%r11,{dec}"],
         "scaling": r"^sllg .*,3$",
+        "load": r",0\(%(r\d+)\)$",
     },
 }
 
@@ -172,6 +175,20 @@ def in_gdb():
                            "operands": operands, "marks": marks})
         return result
 
+    def address_sum(listed, via, index):
+        """The sum the machine makes for a read, from the run's registers:
+        runs the line to its load of the double, where the register that
+        the load reads through holds the element's address, so that it is
+        base + index * 8 with the base p's value or balance's address."""
+        load = next(instruction for instruction in listed
+                    if re.search(setup["load"], instruction["operands"]))
+        register = re.search(setup["load"], load["operands"]).group(1)
+        gdb.execute("advance *%s" % load["address"], to_string=True)
+        element = int(gdb.selected_frame().read_register(register)) & ((1 << 8 * sizes["p"]) - 1)
+        return {"register": register, "base": "0x%x" % (element - 8 * index),
+                "offset": 8 * index, "address": "0x%x" % element,
+                "from": "p" if via.startswith("p ") else "balance"}
+
     # What the stream has been given and not yet written: the bytes of C's
     # stdout buffer, which std::cout writes through, between its start and
     # where the next byte goes.
@@ -191,7 +208,8 @@ def in_gdb():
         for start, end in bodies:
             if start < line <= end or (line == start and start < previous <= end):
                 i = int(value("i"))
-        step = {"line": line, "i": i, "p": None, "p_bytes": None, "balance": None, "read": None}
+        step = {"line": line, "i": i, "p": None, "p_bytes": None, "balance": None, "read": None,
+                "instructions": instructions()}
         if previous >= filled:
             memory = bytes(inferior.read_memory(int(value("&balance[0]")), sizes["balance"]))
             step["balance"] = [
@@ -213,11 +231,11 @@ def in_gdb():
                 "index": i,
                 "address": address(via),
                 "value": str(value("*(%s)" % via)),
+                "sum": address_sum(step["instructions"], via, i),
             }
         with open(output_path, "rb") as written:
             step["output"] = written.read().decode()
         step["waiting"] = waiting()
-        step["instructions"] = instructions()
         steps.append(step)
         previous = line
         gdb.execute("next", to_string=True)

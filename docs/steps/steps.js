@@ -159,6 +159,13 @@
 			cells[5].textContent = cell ? cell.bytes.join(" ") : "";
 		});
 
+		const sum = current.read && current.read.sum;
+		$("sum").textContent = !sum ? ""
+			: "The machine's sum, read from its register " + sum.register + " at the load: " + padded(sum.base) +
+			  (sum.from === "p" ? " (the value of p, loaded from p's own cell at " + padded(trace.cells.p) + ")"
+				: " (balance's address, formed from the frame)") +
+			  " + " + current.read.index + " × 8 = " + sum.offset + " gives " + padded(sum.address) +
+			  ", the address of balance[" + current.read.index + "].";
 		$("reading").textContent = current.read === null ? ""
 			: "This line reads balance[" + current.read.index + "] as *(" + current.read.via + "), at " +
 			  padded(current.read.address) + ": " + current.read.value;

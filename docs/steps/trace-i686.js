@@ -56,8 +56,6 @@ window.arrayReportTraces.push({
    "p_bytes": null,
    "balance": null,
    "read": null,
-   "output": "",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804c902",
@@ -89,7 +87,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 15,
@@ -98,8 +98,6 @@ window.arrayReportTraces.push({
    "p_bytes": null,
    "balance": null,
    "read": null,
-   "output": "",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804c914",
@@ -161,7 +159,9 @@ window.arrayReportTraces.push({
      "operands": "-0x20(%ebp)",
      "marks": []
     }
-   ]
+   ],
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 18,
@@ -241,8 +241,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804c941",
@@ -260,7 +258,9 @@ window.arrayReportTraces.push({
       "p"
      ]
     }
-   ]
+   ],
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 20,
@@ -345,8 +345,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804c947",
@@ -426,7 +424,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 21,
@@ -511,8 +511,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804c973",
@@ -526,7 +524,9 @@ window.arrayReportTraces.push({
      "operands": "0x804c9f8 <main()+275>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n",
+   "waiting": ""
   },
   {
    "line": 22,
@@ -611,8 +611,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804c97c",
@@ -722,7 +720,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n",
+   "waiting": ""
   },
   {
    "line": 23,
@@ -810,10 +810,15 @@ window.arrayReportTraces.push({
     "via": "p + i",
     "index": 0,
     "address": "0xffffdcf8",
-    "value": "1000"
+    "value": "1000",
+    "sum": {
+     "register": "eax",
+     "base": "0xffffdcf8",
+     "offset": 0,
+     "address": "0xffffdcf8",
+     "from": "p"
+    }
    },
-   "output": "Array values using pointer \n",
-   "waiting": "*(p + 0) : ",
    "instructions": [
     {
      "address": "0x804c9b7",
@@ -927,7 +932,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n",
+   "waiting": "*(p + 0) : "
   },
   {
    "line": 21,
@@ -1012,8 +1019,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804c9f4",
@@ -1033,7 +1038,9 @@ window.arrayReportTraces.push({
      "operands": "0x804c97c <main()+151>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 22,
@@ -1118,8 +1125,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804c97c",
@@ -1229,7 +1234,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 23,
@@ -1317,10 +1324,15 @@ window.arrayReportTraces.push({
     "via": "p + i",
     "index": 1,
     "address": "0xffffdd00",
-    "value": "2"
+    "value": "2",
+    "sum": {
+     "register": "eax",
+     "base": "0xffffdcf8",
+     "offset": 8,
+     "address": "0xffffdd00",
+     "from": "p"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": "*(p + 1) : ",
    "instructions": [
     {
      "address": "0x804c9b7",
@@ -1434,7 +1446,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n",
+   "waiting": "*(p + 1) : "
   },
   {
    "line": 21,
@@ -1519,8 +1533,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804c9f4",
@@ -1540,7 +1552,9 @@ window.arrayReportTraces.push({
      "operands": "0x804c97c <main()+151>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 22,
@@ -1625,8 +1639,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804c97c",
@@ -1736,7 +1748,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 23,
@@ -1824,10 +1838,15 @@ window.arrayReportTraces.push({
     "via": "p + i",
     "index": 2,
     "address": "0xffffdd08",
-    "value": "3.3999999999999999"
+    "value": "3.3999999999999999",
+    "sum": {
+     "register": "eax",
+     "base": "0xffffdcf8",
+     "offset": 16,
+     "address": "0xffffdd08",
+     "from": "p"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": "*(p + 2) : ",
    "instructions": [
     {
      "address": "0x804c9b7",
@@ -1941,7 +1960,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
+   "waiting": "*(p + 2) : "
   },
   {
    "line": 21,
@@ -2026,8 +2047,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804c9f4",
@@ -2047,7 +2066,9 @@ window.arrayReportTraces.push({
      "operands": "0x804c97c <main()+151>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 22,
@@ -2132,8 +2153,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804c97c",
@@ -2243,7 +2262,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 23,
@@ -2331,10 +2352,15 @@ window.arrayReportTraces.push({
     "via": "p + i",
     "index": 3,
     "address": "0xffffdd10",
-    "value": "17"
+    "value": "17",
+    "sum": {
+     "register": "eax",
+     "base": "0xffffdcf8",
+     "offset": 24,
+     "address": "0xffffdd10",
+     "from": "p"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": "*(p + 3) : ",
    "instructions": [
     {
      "address": "0x804c9b7",
@@ -2448,7 +2474,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
+   "waiting": "*(p + 3) : "
   },
   {
    "line": 21,
@@ -2533,8 +2561,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804c9f4",
@@ -2554,7 +2580,9 @@ window.arrayReportTraces.push({
      "operands": "0x804c97c <main()+151>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 22,
@@ -2639,8 +2667,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804c97c",
@@ -2750,7 +2776,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 23,
@@ -2838,10 +2866,15 @@ window.arrayReportTraces.push({
     "via": "p + i",
     "index": 4,
     "address": "0xffffdd18",
-    "value": "50"
+    "value": "50",
+    "sum": {
+     "register": "eax",
+     "base": "0xffffdcf8",
+     "offset": 32,
+     "address": "0xffffdd18",
+     "from": "p"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": "*(p + 4) : ",
    "instructions": [
     {
      "address": "0x804c9b7",
@@ -2955,7 +2988,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
+   "waiting": "*(p + 4) : "
   },
   {
    "line": 21,
@@ -3040,8 +3075,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804c9f4",
@@ -3061,7 +3094,9 @@ window.arrayReportTraces.push({
      "operands": "0x804c97c <main()+151>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 26,
@@ -3146,8 +3181,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804ca02",
@@ -3227,7 +3260,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 27,
@@ -3312,8 +3347,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804ca2e",
@@ -3327,7 +3360,9 @@ window.arrayReportTraces.push({
      "operands": "0x804cab3 <main()+462>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
+   "waiting": ""
   },
   {
    "line": 28,
@@ -3412,8 +3447,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804ca37",
@@ -3523,7 +3556,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
+   "waiting": ""
   },
   {
    "line": 29,
@@ -3611,10 +3646,15 @@ window.arrayReportTraces.push({
     "via": "balance + i",
     "index": 0,
     "address": "0xffffdcf8",
-    "value": "1000"
+    "value": "1000",
+    "sum": {
+     "register": "eax",
+     "base": "0xffffdcf8",
+     "offset": 0,
+     "address": "0xffffdcf8",
+     "from": "balance"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": "*(balance + 0) : ",
    "instructions": [
     {
      "address": "0x804ca72",
@@ -3728,7 +3768,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
+   "waiting": "*(balance + 0) : "
   },
   {
    "line": 27,
@@ -3813,8 +3855,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804caaf",
@@ -3834,7 +3874,9 @@ window.arrayReportTraces.push({
      "operands": "0x804ca37 <main()+338>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 28,
@@ -3919,8 +3961,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804ca37",
@@ -4030,7 +4070,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 29,
@@ -4118,10 +4160,15 @@ window.arrayReportTraces.push({
     "via": "balance + i",
     "index": 1,
     "address": "0xffffdd00",
-    "value": "2"
+    "value": "2",
+    "sum": {
+     "register": "eax",
+     "base": "0xffffdcf8",
+     "offset": 8,
+     "address": "0xffffdd00",
+     "from": "balance"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": "*(balance + 1) : ",
    "instructions": [
     {
      "address": "0x804ca72",
@@ -4235,7 +4282,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
+   "waiting": "*(balance + 1) : "
   },
   {
    "line": 27,
@@ -4320,8 +4369,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804caaf",
@@ -4341,7 +4388,9 @@ window.arrayReportTraces.push({
      "operands": "0x804ca37 <main()+338>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 28,
@@ -4426,8 +4475,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804ca37",
@@ -4537,7 +4584,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 29,
@@ -4625,10 +4674,15 @@ window.arrayReportTraces.push({
     "via": "balance + i",
     "index": 2,
     "address": "0xffffdd08",
-    "value": "3.3999999999999999"
+    "value": "3.3999999999999999",
+    "sum": {
+     "register": "eax",
+     "base": "0xffffdcf8",
+     "offset": 16,
+     "address": "0xffffdd08",
+     "from": "balance"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": "*(balance + 2) : ",
    "instructions": [
     {
      "address": "0x804ca72",
@@ -4742,7 +4796,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
+   "waiting": "*(balance + 2) : "
   },
   {
    "line": 27,
@@ -4827,8 +4883,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804caaf",
@@ -4848,7 +4902,9 @@ window.arrayReportTraces.push({
      "operands": "0x804ca37 <main()+338>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 28,
@@ -4933,8 +4989,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804ca37",
@@ -5044,7 +5098,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 29,
@@ -5132,10 +5188,15 @@ window.arrayReportTraces.push({
     "via": "balance + i",
     "index": 3,
     "address": "0xffffdd10",
-    "value": "17"
+    "value": "17",
+    "sum": {
+     "register": "eax",
+     "base": "0xffffdcf8",
+     "offset": 24,
+     "address": "0xffffdd10",
+     "from": "balance"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": "*(balance + 3) : ",
    "instructions": [
     {
      "address": "0x804ca72",
@@ -5249,7 +5310,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
+   "waiting": "*(balance + 3) : "
   },
   {
    "line": 27,
@@ -5334,8 +5397,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804caaf",
@@ -5355,7 +5416,9 @@ window.arrayReportTraces.push({
      "operands": "0x804ca37 <main()+338>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 28,
@@ -5440,8 +5503,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804ca37",
@@ -5551,7 +5612,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 29,
@@ -5639,10 +5702,15 @@ window.arrayReportTraces.push({
     "via": "balance + i",
     "index": 4,
     "address": "0xffffdd18",
-    "value": "50"
+    "value": "50",
+    "sum": {
+     "register": "eax",
+     "base": "0xffffdcf8",
+     "offset": 32,
+     "address": "0xffffdd18",
+     "from": "balance"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": "*(balance + 4) : ",
    "instructions": [
     {
      "address": "0x804ca72",
@@ -5756,7 +5824,9 @@ window.arrayReportTraces.push({
      "operands": "$0x10,%esp",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
+   "waiting": "*(balance + 4) : "
   },
   {
    "line": 27,
@@ -5841,8 +5911,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804caaf",
@@ -5862,7 +5930,9 @@ window.arrayReportTraces.push({
      "operands": "0x804ca37 <main()+338>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 32,
@@ -5947,8 +6017,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804cabd",
@@ -5956,7 +6024,9 @@ window.arrayReportTraces.push({
      "operands": "$0x0,%eax",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 33,
@@ -6041,8 +6111,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x804cac2",
@@ -6080,7 +6148,9 @@ window.arrayReportTraces.push({
      "operands": "",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
   }
  ]
 });

@@ -56,8 +56,6 @@ window.arrayReportTraces.push({
    "p_bytes": null,
    "balance": null,
    "read": null,
-   "output": "",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x1001780",
@@ -71,7 +69,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1001a88 <SetConsoleTitleA(char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 15,
@@ -80,8 +80,6 @@ window.arrayReportTraces.push({
    "p_bytes": null,
    "balance": null,
    "read": null,
-   "output": "",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x100178c",
@@ -95,7 +93,9 @@ window.arrayReportTraces.push({
      "operands": "160(40,%r11),0(%r1)",
      "marks": []
     }
-   ]
+   ],
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 18,
@@ -175,8 +175,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x1001798",
@@ -198,7 +196,9 @@ window.arrayReportTraces.push({
       "p"
      ]
     }
-   ]
+   ],
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 20,
@@ -287,8 +287,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x10017a6",
@@ -332,7 +330,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 21,
@@ -421,8 +421,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x10017cc",
@@ -436,7 +434,9 @@ window.arrayReportTraces.push({
      "operands": "0x1001852 <main()+226>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n",
+   "waiting": ""
   },
   {
    "line": 22,
@@ -525,8 +525,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x10017d6",
@@ -594,7 +592,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n",
+   "waiting": ""
   },
   {
    "line": 23,
@@ -686,10 +686,15 @@ window.arrayReportTraces.push({
     "via": "p + i",
     "index": 0,
     "address": "0x4000800b48",
-    "value": "1000"
+    "value": "1000",
+    "sum": {
+     "register": "r1",
+     "base": "0x4000800b48",
+     "offset": 0,
+     "address": "0x4000800b48",
+     "from": "p"
+    }
    },
-   "output": "Array values using pointer \n",
-   "waiting": "*(p + 0) : ",
    "instructions": [
     {
      "address": "0x1001810",
@@ -761,7 +766,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n",
+   "waiting": "*(p + 0) : "
   },
   {
    "line": 21,
@@ -850,8 +857,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x100184c",
@@ -877,7 +882,9 @@ window.arrayReportTraces.push({
      "operands": "0x10017d6 <main()+102>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 22,
@@ -966,8 +973,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x10017d6",
@@ -1035,7 +1040,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 23,
@@ -1127,10 +1134,15 @@ window.arrayReportTraces.push({
     "via": "p + i",
     "index": 1,
     "address": "0x4000800b50",
-    "value": "2"
+    "value": "2",
+    "sum": {
+     "register": "r1",
+     "base": "0x4000800b48",
+     "offset": 8,
+     "address": "0x4000800b50",
+     "from": "p"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": "*(p + 1) : ",
    "instructions": [
     {
      "address": "0x1001810",
@@ -1202,7 +1214,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n",
+   "waiting": "*(p + 1) : "
   },
   {
    "line": 21,
@@ -1291,8 +1305,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x100184c",
@@ -1318,7 +1330,9 @@ window.arrayReportTraces.push({
      "operands": "0x10017d6 <main()+102>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 22,
@@ -1407,8 +1421,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x10017d6",
@@ -1476,7 +1488,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 23,
@@ -1568,10 +1582,15 @@ window.arrayReportTraces.push({
     "via": "p + i",
     "index": 2,
     "address": "0x4000800b58",
-    "value": "3.3999999999999999"
+    "value": "3.3999999999999999",
+    "sum": {
+     "register": "r1",
+     "base": "0x4000800b48",
+     "offset": 16,
+     "address": "0x4000800b58",
+     "from": "p"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": "*(p + 2) : ",
    "instructions": [
     {
      "address": "0x1001810",
@@ -1643,7 +1662,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
+   "waiting": "*(p + 2) : "
   },
   {
    "line": 21,
@@ -1732,8 +1753,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x100184c",
@@ -1759,7 +1778,9 @@ window.arrayReportTraces.push({
      "operands": "0x10017d6 <main()+102>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 22,
@@ -1848,8 +1869,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x10017d6",
@@ -1917,7 +1936,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 23,
@@ -2009,10 +2030,15 @@ window.arrayReportTraces.push({
     "via": "p + i",
     "index": 3,
     "address": "0x4000800b60",
-    "value": "17"
+    "value": "17",
+    "sum": {
+     "register": "r1",
+     "base": "0x4000800b48",
+     "offset": 24,
+     "address": "0x4000800b60",
+     "from": "p"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": "*(p + 3) : ",
    "instructions": [
     {
      "address": "0x1001810",
@@ -2084,7 +2110,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
+   "waiting": "*(p + 3) : "
   },
   {
    "line": 21,
@@ -2173,8 +2201,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x100184c",
@@ -2200,7 +2226,9 @@ window.arrayReportTraces.push({
      "operands": "0x10017d6 <main()+102>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 22,
@@ -2289,8 +2317,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x10017d6",
@@ -2358,7 +2384,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 23,
@@ -2450,10 +2478,15 @@ window.arrayReportTraces.push({
     "via": "p + i",
     "index": 4,
     "address": "0x4000800b68",
-    "value": "50"
+    "value": "50",
+    "sum": {
+     "register": "r1",
+     "base": "0x4000800b48",
+     "offset": 32,
+     "address": "0x4000800b68",
+     "from": "p"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": "*(p + 4) : ",
    "instructions": [
     {
      "address": "0x1001810",
@@ -2525,7 +2558,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
+   "waiting": "*(p + 4) : "
   },
   {
    "line": 21,
@@ -2614,8 +2649,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x100184c",
@@ -2641,7 +2674,9 @@ window.arrayReportTraces.push({
      "operands": "0x10017d6 <main()+102>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 26,
@@ -2730,8 +2765,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x100185e",
@@ -2775,7 +2808,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 27,
@@ -2864,8 +2899,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x1001884",
@@ -2879,7 +2912,9 @@ window.arrayReportTraces.push({
      "operands": "0x100190e <main()+414>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
+   "waiting": ""
   },
   {
    "line": 28,
@@ -2968,8 +3003,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x100188e",
@@ -3037,7 +3070,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
+   "waiting": ""
   },
   {
    "line": 29,
@@ -3129,10 +3164,15 @@ window.arrayReportTraces.push({
     "via": "balance + i",
     "index": 0,
     "address": "0x4000800b48",
-    "value": "1000"
+    "value": "1000",
+    "sum": {
+     "register": "r1",
+     "base": "0x4000800b48",
+     "offset": 0,
+     "address": "0x4000800b48",
+     "from": "balance"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": "*(balance + 0) : ",
    "instructions": [
     {
      "address": "0x10018c8",
@@ -3210,7 +3250,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
+   "waiting": "*(balance + 0) : "
   },
   {
    "line": 27,
@@ -3299,8 +3341,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x1001908",
@@ -3326,7 +3366,9 @@ window.arrayReportTraces.push({
      "operands": "0x100188e <main()+286>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 28,
@@ -3415,8 +3457,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x100188e",
@@ -3484,7 +3524,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 29,
@@ -3576,10 +3618,15 @@ window.arrayReportTraces.push({
     "via": "balance + i",
     "index": 1,
     "address": "0x4000800b50",
-    "value": "2"
+    "value": "2",
+    "sum": {
+     "register": "r1",
+     "base": "0x4000800b48",
+     "offset": 8,
+     "address": "0x4000800b50",
+     "from": "balance"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": "*(balance + 1) : ",
    "instructions": [
     {
      "address": "0x10018c8",
@@ -3657,7 +3704,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
+   "waiting": "*(balance + 1) : "
   },
   {
    "line": 27,
@@ -3746,8 +3795,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x1001908",
@@ -3773,7 +3820,9 @@ window.arrayReportTraces.push({
      "operands": "0x100188e <main()+286>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 28,
@@ -3862,8 +3911,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x100188e",
@@ -3931,7 +3978,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 29,
@@ -4023,10 +4072,15 @@ window.arrayReportTraces.push({
     "via": "balance + i",
     "index": 2,
     "address": "0x4000800b58",
-    "value": "3.3999999999999999"
+    "value": "3.3999999999999999",
+    "sum": {
+     "register": "r1",
+     "base": "0x4000800b48",
+     "offset": 16,
+     "address": "0x4000800b58",
+     "from": "balance"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": "*(balance + 2) : ",
    "instructions": [
     {
      "address": "0x10018c8",
@@ -4104,7 +4158,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
+   "waiting": "*(balance + 2) : "
   },
   {
    "line": 27,
@@ -4193,8 +4249,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x1001908",
@@ -4220,7 +4274,9 @@ window.arrayReportTraces.push({
      "operands": "0x100188e <main()+286>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 28,
@@ -4309,8 +4365,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x100188e",
@@ -4378,7 +4432,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 29,
@@ -4470,10 +4526,15 @@ window.arrayReportTraces.push({
     "via": "balance + i",
     "index": 3,
     "address": "0x4000800b60",
-    "value": "17"
+    "value": "17",
+    "sum": {
+     "register": "r1",
+     "base": "0x4000800b48",
+     "offset": 24,
+     "address": "0x4000800b60",
+     "from": "balance"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": "*(balance + 3) : ",
    "instructions": [
     {
      "address": "0x10018c8",
@@ -4551,7 +4612,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
+   "waiting": "*(balance + 3) : "
   },
   {
    "line": 27,
@@ -4640,8 +4703,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x1001908",
@@ -4667,7 +4728,9 @@ window.arrayReportTraces.push({
      "operands": "0x100188e <main()+286>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 28,
@@ -4756,8 +4819,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x100188e",
@@ -4825,7 +4886,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1077128 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 29,
@@ -4917,10 +4980,15 @@ window.arrayReportTraces.push({
     "via": "balance + i",
     "index": 4,
     "address": "0x4000800b68",
-    "value": "50"
+    "value": "50",
+    "sum": {
+     "register": "r1",
+     "base": "0x4000800b48",
+     "offset": 32,
+     "address": "0x4000800b68",
+     "from": "balance"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": "*(balance + 4) : ",
    "instructions": [
     {
      "address": "0x10018c8",
@@ -4998,7 +5066,9 @@ window.arrayReportTraces.push({
      "operands": "%r14,0x1075ab0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
+   "waiting": "*(balance + 4) : "
   },
   {
    "line": 27,
@@ -5087,8 +5157,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x1001908",
@@ -5114,7 +5182,9 @@ window.arrayReportTraces.push({
      "operands": "0x100188e <main()+286>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 32,
@@ -5203,8 +5273,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x100191a",
@@ -5212,7 +5280,9 @@ window.arrayReportTraces.push({
      "operands": "%r1,0",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 33,
@@ -5301,8 +5371,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x100191e",
@@ -5328,7 +5396,9 @@ window.arrayReportTraces.push({
      "operands": "%r14",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
   }
  ]
 });

@@ -56,8 +56,6 @@ window.arrayReportTraces.push({
    "p_bytes": null,
    "balance": null,
    "read": null,
-   "output": "",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x40407d",
@@ -77,7 +75,9 @@ window.arrayReportTraces.push({
      "operands": "0x404340 <SetConsoleTitleA(char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 15,
@@ -86,8 +86,6 @@ window.arrayReportTraces.push({
    "p_bytes": null,
    "balance": null,
    "read": null,
-   "output": "",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x40408c",
@@ -149,7 +147,9 @@ window.arrayReportTraces.push({
      "operands": "%xmm0,-0x20(%rbp)",
      "marks": []
     }
-   ]
+   ],
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 18,
@@ -229,8 +229,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x4040cd",
@@ -248,7 +246,9 @@ window.arrayReportTraces.push({
       "p"
      ]
     }
-   ]
+   ],
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 20,
@@ -337,8 +337,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x4040d5",
@@ -394,7 +392,9 @@ window.arrayReportTraces.push({
      "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "",
+   "waiting": ""
   },
   {
    "line": 21,
@@ -483,8 +483,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404100",
@@ -498,7 +496,9 @@ window.arrayReportTraces.push({
      "operands": "0x404188 <main()+275>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n",
+   "waiting": ""
   },
   {
    "line": 22,
@@ -587,8 +587,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404109",
@@ -680,7 +678,9 @@ window.arrayReportTraces.push({
      "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n",
+   "waiting": ""
   },
   {
    "line": 23,
@@ -772,10 +772,15 @@ window.arrayReportTraces.push({
     "via": "p + i",
     "index": 0,
     "address": "0x7fffffffeba0",
-    "value": "1000"
+    "value": "1000",
+    "sum": {
+     "register": "rax",
+     "base": "0x7fffffffeba0",
+     "offset": 0,
+     "address": "0x7fffffffeba0",
+     "from": "p"
+    }
    },
-   "output": "Array values using pointer \n",
-   "waiting": "*(p + 0) : ",
    "instructions": [
     {
      "address": "0x404147",
@@ -865,7 +870,9 @@ window.arrayReportTraces.push({
      "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n",
+   "waiting": "*(p + 0) : "
   },
   {
    "line": 21,
@@ -954,8 +961,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404184",
@@ -975,7 +980,9 @@ window.arrayReportTraces.push({
      "operands": "0x404109 <main()+148>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 22,
@@ -1064,8 +1071,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404109",
@@ -1157,7 +1162,9 @@ window.arrayReportTraces.push({
      "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 23,
@@ -1249,10 +1256,15 @@ window.arrayReportTraces.push({
     "via": "p + i",
     "index": 1,
     "address": "0x7fffffffeba8",
-    "value": "2"
+    "value": "2",
+    "sum": {
+     "register": "rax",
+     "base": "0x7fffffffeba0",
+     "offset": 8,
+     "address": "0x7fffffffeba8",
+     "from": "p"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n",
-   "waiting": "*(p + 1) : ",
    "instructions": [
     {
      "address": "0x404147",
@@ -1342,7 +1354,9 @@ window.arrayReportTraces.push({
      "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n",
+   "waiting": "*(p + 1) : "
   },
   {
    "line": 21,
@@ -1431,8 +1445,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404184",
@@ -1452,7 +1464,9 @@ window.arrayReportTraces.push({
      "operands": "0x404109 <main()+148>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 22,
@@ -1541,8 +1555,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404109",
@@ -1634,7 +1646,9 @@ window.arrayReportTraces.push({
      "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 23,
@@ -1726,10 +1740,15 @@ window.arrayReportTraces.push({
     "via": "p + i",
     "index": 2,
     "address": "0x7fffffffebb0",
-    "value": "3.3999999999999999"
+    "value": "3.3999999999999999",
+    "sum": {
+     "register": "rax",
+     "base": "0x7fffffffeba0",
+     "offset": 16,
+     "address": "0x7fffffffebb0",
+     "from": "p"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
-   "waiting": "*(p + 2) : ",
    "instructions": [
     {
      "address": "0x404147",
@@ -1819,7 +1838,9 @@ window.arrayReportTraces.push({
      "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
+   "waiting": "*(p + 2) : "
   },
   {
    "line": 21,
@@ -1908,8 +1929,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404184",
@@ -1929,7 +1948,9 @@ window.arrayReportTraces.push({
      "operands": "0x404109 <main()+148>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 22,
@@ -2018,8 +2039,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404109",
@@ -2111,7 +2130,9 @@ window.arrayReportTraces.push({
      "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 23,
@@ -2203,10 +2224,15 @@ window.arrayReportTraces.push({
     "via": "p + i",
     "index": 3,
     "address": "0x7fffffffebb8",
-    "value": "17"
+    "value": "17",
+    "sum": {
+     "register": "rax",
+     "base": "0x7fffffffeba0",
+     "offset": 24,
+     "address": "0x7fffffffebb8",
+     "from": "p"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
-   "waiting": "*(p + 3) : ",
    "instructions": [
     {
      "address": "0x404147",
@@ -2296,7 +2322,9 @@ window.arrayReportTraces.push({
      "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
+   "waiting": "*(p + 3) : "
   },
   {
    "line": 21,
@@ -2385,8 +2413,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404184",
@@ -2406,7 +2432,9 @@ window.arrayReportTraces.push({
      "operands": "0x404109 <main()+148>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 22,
@@ -2495,8 +2523,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404109",
@@ -2588,7 +2614,9 @@ window.arrayReportTraces.push({
      "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 23,
@@ -2680,10 +2708,15 @@ window.arrayReportTraces.push({
     "via": "p + i",
     "index": 4,
     "address": "0x7fffffffebc0",
-    "value": "50"
+    "value": "50",
+    "sum": {
+     "register": "rax",
+     "base": "0x7fffffffeba0",
+     "offset": 32,
+     "address": "0x7fffffffebc0",
+     "from": "p"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
-   "waiting": "*(p + 4) : ",
    "instructions": [
     {
      "address": "0x404147",
@@ -2773,7 +2806,9 @@ window.arrayReportTraces.push({
      "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
+   "waiting": "*(p + 4) : "
   },
   {
    "line": 21,
@@ -2862,8 +2897,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404184",
@@ -2883,7 +2916,9 @@ window.arrayReportTraces.push({
      "operands": "0x404109 <main()+148>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 26,
@@ -2972,8 +3007,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404192",
@@ -3029,7 +3062,9 @@ window.arrayReportTraces.push({
      "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 27,
@@ -3118,8 +3153,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x4041bd",
@@ -3133,7 +3166,9 @@ window.arrayReportTraces.push({
      "operands": "0x404245 <main()+464>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
+   "waiting": ""
   },
   {
    "line": 28,
@@ -3222,8 +3257,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x4041c6",
@@ -3315,7 +3348,9 @@ window.arrayReportTraces.push({
      "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
+   "waiting": ""
   },
   {
    "line": 29,
@@ -3407,10 +3442,15 @@ window.arrayReportTraces.push({
     "via": "balance + i",
     "index": 0,
     "address": "0x7fffffffeba0",
-    "value": "1000"
+    "value": "1000",
+    "sum": {
+     "register": "rax",
+     "base": "0x7fffffffeba0",
+     "offset": 0,
+     "address": "0x7fffffffeba0",
+     "from": "balance"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
-   "waiting": "*(balance + 0) : ",
    "instructions": [
     {
      "address": "0x404204",
@@ -3500,7 +3540,9 @@ window.arrayReportTraces.push({
      "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
+   "waiting": "*(balance + 0) : "
   },
   {
    "line": 27,
@@ -3589,8 +3631,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404241",
@@ -3610,7 +3650,9 @@ window.arrayReportTraces.push({
      "operands": "0x4041c6 <main()+337>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 28,
@@ -3699,8 +3741,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x4041c6",
@@ -3792,7 +3832,9 @@ window.arrayReportTraces.push({
      "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
+   "waiting": ""
   },
   {
    "line": 29,
@@ -3884,10 +3926,15 @@ window.arrayReportTraces.push({
     "via": "balance + i",
     "index": 1,
     "address": "0x7fffffffeba8",
-    "value": "2"
+    "value": "2",
+    "sum": {
+     "register": "rax",
+     "base": "0x7fffffffeba0",
+     "offset": 8,
+     "address": "0x7fffffffeba8",
+     "from": "balance"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
-   "waiting": "*(balance + 1) : ",
    "instructions": [
     {
      "address": "0x404204",
@@ -3977,7 +4024,9 @@ window.arrayReportTraces.push({
      "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
+   "waiting": "*(balance + 1) : "
   },
   {
    "line": 27,
@@ -4066,8 +4115,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404241",
@@ -4087,7 +4134,9 @@ window.arrayReportTraces.push({
      "operands": "0x4041c6 <main()+337>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 28,
@@ -4176,8 +4225,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x4041c6",
@@ -4269,7 +4316,9 @@ window.arrayReportTraces.push({
      "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
+   "waiting": ""
   },
   {
    "line": 29,
@@ -4361,10 +4410,15 @@ window.arrayReportTraces.push({
     "via": "balance + i",
     "index": 2,
     "address": "0x7fffffffebb0",
-    "value": "3.3999999999999999"
+    "value": "3.3999999999999999",
+    "sum": {
+     "register": "rax",
+     "base": "0x7fffffffeba0",
+     "offset": 16,
+     "address": "0x7fffffffebb0",
+     "from": "balance"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
-   "waiting": "*(balance + 2) : ",
    "instructions": [
     {
      "address": "0x404204",
@@ -4454,7 +4508,9 @@ window.arrayReportTraces.push({
      "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
+   "waiting": "*(balance + 2) : "
   },
   {
    "line": 27,
@@ -4543,8 +4599,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404241",
@@ -4564,7 +4618,9 @@ window.arrayReportTraces.push({
      "operands": "0x4041c6 <main()+337>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 28,
@@ -4653,8 +4709,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x4041c6",
@@ -4746,7 +4800,9 @@ window.arrayReportTraces.push({
      "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
+   "waiting": ""
   },
   {
    "line": 29,
@@ -4838,10 +4894,15 @@ window.arrayReportTraces.push({
     "via": "balance + i",
     "index": 3,
     "address": "0x7fffffffebb8",
-    "value": "17"
+    "value": "17",
+    "sum": {
+     "register": "rax",
+     "base": "0x7fffffffeba0",
+     "offset": 24,
+     "address": "0x7fffffffebb8",
+     "from": "balance"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
-   "waiting": "*(balance + 3) : ",
    "instructions": [
     {
      "address": "0x404204",
@@ -4931,7 +4992,9 @@ window.arrayReportTraces.push({
      "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
+   "waiting": "*(balance + 3) : "
   },
   {
    "line": 27,
@@ -5020,8 +5083,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404241",
@@ -5041,7 +5102,9 @@ window.arrayReportTraces.push({
      "operands": "0x4041c6 <main()+337>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 28,
@@ -5130,8 +5193,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x4041c6",
@@ -5223,7 +5284,9 @@ window.arrayReportTraces.push({
      "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
+   "waiting": ""
   },
   {
    "line": 29,
@@ -5315,10 +5378,15 @@ window.arrayReportTraces.push({
     "via": "balance + i",
     "index": 4,
     "address": "0x7fffffffebc0",
-    "value": "50"
+    "value": "50",
+    "sum": {
+     "register": "rax",
+     "base": "0x7fffffffeba0",
+     "offset": 32,
+     "address": "0x7fffffffebc0",
+     "from": "balance"
+    }
    },
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
-   "waiting": "*(balance + 4) : ",
    "instructions": [
     {
      "address": "0x404204",
@@ -5408,7 +5476,9 @@ window.arrayReportTraces.push({
      "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
+   "waiting": "*(balance + 4) : "
   },
   {
    "line": 27,
@@ -5497,8 +5567,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404241",
@@ -5518,7 +5586,9 @@ window.arrayReportTraces.push({
      "operands": "0x4041c6 <main()+337>",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 32,
@@ -5607,8 +5677,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x40424f",
@@ -5616,7 +5684,9 @@ window.arrayReportTraces.push({
      "operands": "$0x0,%eax",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
   },
   {
    "line": 33,
@@ -5705,8 +5775,6 @@ window.arrayReportTraces.push({
     }
    ],
    "read": null,
-   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
-   "waiting": "",
    "instructions": [
     {
      "address": "0x404254",
@@ -5720,7 +5788,9 @@ window.arrayReportTraces.push({
      "operands": "",
      "marks": []
     }
-   ]
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
   }
  ]
 });

@@ -181,6 +181,7 @@ function shown(tab) {
 			does: document.getElementById("does").textContent,
 			waiting: document.getElementById("waiting").textContent,
 			pCell: document.getElementById("p-cell").textContent,
+			sum: document.getElementById("sum").textContent,
 			instructions: [...document.querySelectorAll("#instructions li")].map((item) => ({
 				text: item.querySelector("code").textContent,
 				gloss: item.querySelector(".gloss").textContent,
@@ -274,6 +275,17 @@ async function walk({width, height, full}) {
 					check(marked(via[1]).length === 1, at + ": no single instruction marked for " + via[1]);
 					check(marked("scale").length === 1, at + ": no single instruction marked as i × 8");
 					check(marked(via[1] === "p" ? "balance" : "p").length === 0, at + ": the other read is marked too");
+				}
+				// The sum the machine made for the read: the base is p's
+				// value or balance's address, and the address balance[i]'s.
+				if (expected.read) {
+					const sum = expected.read.sum;
+					const cell = expected.balance[expected.read.index];
+					equal(sum.address, cell.address, at + ", the sum's address against balance[i]'s");
+					equal(sum.base, sum.from === "p" ? expected.p : trace.cells.balance, at + ", the sum's base");
+					equal(sum.from, via[1], at + ", where the sum's base came from");
+					check(now.sum.includes(" + " + expected.i + " × 8 = " + 8 * expected.i + " gives ") &&
+						now.sum.includes(now.addresses[expected.read.index]), at + ", the sum shown: " + now.sum);
 				}
 				// The label of a value line waits in the buffer until the
 				// value line's std::endl, and is written with its value.
