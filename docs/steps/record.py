@@ -75,6 +75,19 @@ MACHINES = {
     },
 }
 
+# The home platform's .exe, built with MinGW-w64 and read from its debug
+# information without being run: the page shows its instructions beside
+# the recorded machines'.
+WINDOWS = {
+    "title": "The Windows .exe (32-bit x86), read from the .exe, not recorded from a run",
+    "compiler": "i686-w64-mingw32-g++",
+    "gdb": "gdb-multiarch",
+    "instruction_set": "i686",
+    "frame": "ebp",
+    "slots": ["{hex}(%ebp)"],
+    "scaling": r"\(,%\w+,8\)",
+}
+
 SKIPPED = 77
 
 # The instructions that make an address from a register and an offset,
@@ -83,6 +96,65 @@ ADDRESS_FORMING = {"lea", "la", "lay", "aghik"}
 
 # How a line of main.cpp reads an element: *(p + i) or *(balance + i).
 READ = re.compile(r"\*\((\w+) \+ i\)")
+
+
+def line_instructions(architecture, at, line, end, setup, offsets):
+    """The instructions from at to the end of the line, each marked where it
+    touches p's own cell, forms balance's address, or scales i by 8; offsets
+    are p's and balance's from the frame's base register. Run inside gdb."""
+    import gdb  # noqa: F401, only there when gdb runs this file
+
+    def slots(offset):
+        sign = "-" if offset < 0 else ""
+        return [form.format(hex="%s0x%x" % (sign, abs(offset)), dec=offset) for form in setup["slots"]]
+
+    result = []
+    # The line table may cut a line into several entries; the line goes on
+    # for as long as the addresses that follow belong to it, in main.
+    while not result or (at < end and gdb.find_pc_line(at).line == line):
+        instruction = architecture.disassemble(at)[0]
+        at += instruction["length"]
+        text = re.sub(r"\s+", " ", instruction["asm"]).strip()
+        mnemonic, _, operands = text.partition(" ")
+        marks = []
+        if any(slot in operands for slot in slots(offsets["p"])):
+            marks.append("p")
+        if mnemonic in ADDRESS_FORMING and any(slot in operands for slot in slots(offsets["balance"])):
+            marks.append("balance")
+        if re.search(setup["scaling"], text):
+            marks.append("scale")
+        result.append({"address": "0x%x" % instruction["addr"], "mnemonic": mnemonic,
+                       "operands": operands, "marks": marks})
+    return result
+
+
+def in_exe():
+    """Lists the instructions of each line of main.cpp that reads an element,
+    from the Windows .exe's debug information, without running it, and
+    writes them as JSON; run inside gdb."""
+    import gdb  # noqa: F401, only there when gdb runs this file
+
+    setup = WINDOWS
+    with open(os.environ["RECORD_SOURCE"]) as text:
+        source = text.read().split("\n")
+    reads = [n for n, line in enumerate(source, 1) if READ.search(line)]
+    gdb.execute("set print asm-demangle on")
+    # Where p and balance lie from the frame's base, as the debug
+    # information says: "DW_OP_breg5 -20 [$ebp]".
+    scope = gdb.execute("info scope main.cpp:%d" % reads[0], to_string=True)
+    offsets = {name: int(offset) for name, offset in
+               re.findall(r"Symbol (\w+) is .*?DW_OP_breg\d+ (-?\d+) \[\$%s\]" % setup["frame"], scope, re.S)}
+    main = gdb.lookup_global_symbol("main").value().address
+    block = gdb.block_for_pc(int(main))
+    while block.function is None:
+        block = block.superblock
+    architecture = gdb.selected_inferior().architecture()
+    lines = {}
+    for line in reads:
+        start = min(sal.pc for sal in gdb.decode_line("main.cpp:%d" % line)[1])
+        lines[str(line)] = line_instructions(architecture, start, line, block.end, setup, offsets)
+    with open(os.environ["RECORD_TRACE"], "w") as out:
+        json.dump({"offsets": offsets, "lines": lines}, out)
 
 
 def in_gdb():
@@ -141,39 +213,15 @@ def in_gdb():
     base = int(value("$" + setup["frame"]))
     offsets = {name: int(value("(char *) &%s" % name)) - base for name in ("p", "balance")}
 
-    def slots(offset):
-        sign = "-" if offset < 0 else ""
-        return [form.format(hex="%s0x%x" % (sign, abs(offset)), dec=offset) for form in setup["slots"]]
-
     def instructions():
         """The instructions of the line about to run, from the next one to
-        run to the end of the line, each marked where it touches p's own
-        cell, forms balance's address, or scales i by 8."""
+        run to the end of the line."""
         frame = gdb.selected_frame()
-        architecture = frame.architecture()
-        line = frame.find_sal().line
-        at = frame.pc()
         function = frame.block()
         while function.function is None:
             function = function.superblock
-        result = []
-        # The line table may cut a line into several entries; the line goes
-        # on for as long as the addresses that follow belong to it, in main.
-        while not result or (at < function.end and gdb.find_pc_line(at).line == line):
-            instruction = architecture.disassemble(at)[0]
-            at += instruction["length"]
-            text = re.sub(r"\s+", " ", instruction["asm"]).strip()
-            mnemonic, _, operands = text.partition(" ")
-            marks = []
-            if any(slot in operands for slot in slots(offsets["p"])):
-                marks.append("p")
-            if mnemonic in ADDRESS_FORMING and any(slot in operands for slot in slots(offsets["balance"])):
-                marks.append("balance")
-            if re.search(setup["scaling"], text):
-                marks.append("scale")
-            result.append({"address": "0x%x" % instruction["addr"], "mnemonic": mnemonic,
-                           "operands": operands, "marks": marks})
-        return result
+        return line_instructions(frame.architecture(), frame.pc(), frame.find_sal().line,
+                                 function.end, setup, offsets)
 
     def address_sum(listed, via, index):
         """The sum the machine makes for a read, from the run's registers:
@@ -331,6 +379,59 @@ def glosses():
     return page_data("instructions.js", "arrayReportInstructions")
 
 
+EXE = os.path.join(HERE, "exe-windows.js")
+EXE_PREFIX = "window.arrayReportExe = "
+
+
+def read_exe():
+    """The Windows .exe's instructions for the lines that read an element,
+    as a dictionary."""
+    with tempfile.TemporaryDirectory(prefix="array-report-exe-", dir="/tmp") as work:
+        program = os.path.join(work, "array-report.exe")
+        subprocess.run([WINDOWS["compiler"], "-std=c++17", "-g", "-O0", "-static", "-o", program,
+                        os.path.join(ROOT, "main.cpp")], check=True)
+        env = {"PATH": os.environ.get("PATH", ""), "HOME": work, "RECORD_EXE": "1",
+               "RECORD_SOURCE": os.path.join(ROOT, "main.cpp"),
+               "RECORD_TRACE": os.path.join(work, "exe.json")}
+        subprocess.run([WINDOWS["gdb"], "-q", "-batch", "-nx", "-x", os.path.abspath(__file__), program],
+                       env=env, cwd=work, check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
+        with open(env["RECORD_TRACE"]) as text:
+            listed = json.load(text)
+    version = subprocess.run([WINDOWS["compiler"], "-dumpfullversion"],
+                             capture_output=True, text=True).stdout.strip()
+    return {"title": WINDOWS["title"], "compiler": "%s %s" % (WINDOWS["compiler"], version),
+            "instruction_set": WINDOWS["instruction_set"], **listed}
+
+
+def write_exe(listed):
+    with open(EXE, "w") as out:
+        out.write("// Read from the Windows .exe by docs/steps/record.py: do not edit.\n")
+        out.write(EXE_PREFIX + json.dumps(listed, indent=1) + ";\n")
+
+
+def check_exe():
+    missing = [tool for tool in (WINDOWS["compiler"], WINDOWS["gdb"]) if shutil.which(tool) is None]
+    if missing:
+        print("skipped: cannot read the Windows .exe here: %s not installed" % ", ".join(missing))
+        return SKIPPED
+    committed = page_data("exe-windows.js", "arrayReportExe")
+    glossed = glosses().get(committed["instruction_set"], {})
+    unglossed = sorted({instruction["mnemonic"] for listed in committed["lines"].values()
+                        for instruction in listed} - set(glossed))
+    if unglossed:
+        print("instructions.js has no gloss for %s on %s"
+              % (", ".join(unglossed), committed["instruction_set"]))
+        return 1
+    fresh = read_exe()
+    if fresh == committed:
+        print("exe-windows.js is what the compiler makes of main.cpp")
+        return 0
+    print("exe-windows.js differs from what %s makes of main.cpp here:\n  read now:  %s\n"
+          "  committed: %s" % (fresh["compiler"], fresh, committed))
+    print("run docs/steps/record.py to read it again")
+    return 1
+
+
 def trace_path(machine):
     return os.path.join(HERE, "trace-%s.js" % machine)
 
@@ -452,14 +553,22 @@ def check(machine):
 
 
 def main(arguments):
+    known = list(MACHINES) + ["windows"]
     if arguments[:1] == ["--check"]:
-        if len(arguments) != 2 or arguments[1] not in MACHINES:
-            sys.exit("usage: record.py --check " + "|".join(MACHINES))
-        return check(arguments[1])
-    machines = arguments or list(MACHINES)
+        if len(arguments) != 2 or arguments[1] not in known:
+            sys.exit("usage: record.py --check " + "|".join(known))
+        return check_exe() if arguments[1] == "windows" else check(arguments[1])
+    machines = arguments or known
     page = page_with_listing()
     with open(PAGE, "w") as out:
         out.write(page)
+    if "windows" in machines:
+        machines.remove("windows")
+        if shutil.which(WINDOWS["compiler"]) and shutil.which(WINDOWS["gdb"]):
+            write_exe(read_exe())
+            print("read %s" % EXE)
+        else:
+            print("skipped windows: %s or %s not installed" % (WINDOWS["compiler"], WINDOWS["gdb"]))
     for machine in machines:
         if machine not in MACHINES:
             sys.exit("unknown machine %s; known: %s" % (machine, ", ".join(MACHINES)))
@@ -477,4 +586,7 @@ if __name__ == "__main__":
         import gdb  # noqa: F401
     except ImportError:
         sys.exit(main(sys.argv[1:]))
-    in_gdb()
+    if os.environ.get("RECORD_EXE"):
+        in_exe()
+    else:
+        in_gdb()

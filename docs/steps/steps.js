@@ -115,9 +115,9 @@
 		scale: () => "i × 8, the size of a double",
 	};
 
-	function showInstructions(current) {
-		const glosses = (window.arrayReportInstructions || {})[trace.instruction_set] || {};
-		$("instructions").replaceChildren(...current.instructions.map((instruction) => {
+	// A list of instructions, each with its gloss and what its marks say.
+	function instructionItems(instructions, glosses, says) {
+		return instructions.map((instruction) => {
 			const item = document.createElement("li");
 			const text = document.createElement("code");
 			text.textContent = (instruction.mnemonic + " " + instruction.operands).trim();
@@ -128,11 +128,31 @@
 			for (const mark of instruction.marks) {
 				const note = document.createElement("strong");
 				note.className = "mark " + mark;
-				note.textContent = marks[mark]();
+				note.textContent = says[mark]();
 				item.append(" ", note);
 			}
 			item.classList.toggle("marked", instruction.marks.length > 0);
 			return item;
+		});
+	}
+
+	function showInstructions(current) {
+		const glosses = window.arrayReportInstructions || {};
+		$("instructions").replaceChildren(
+			...instructionItems(current.instructions, glosses[trace.instruction_set] || {}, marks));
+		// The same line in the home platform's .exe, where it reads an element.
+		const exe = window.arrayReportExe;
+		const listed = exe && exe.lines[String(current.line)];
+		$("exe").hidden = !listed;
+		if (!listed)
+			return;
+		$("exe-title").textContent = exe.title;
+		$("exe-facts").textContent = "Built by " + exe.compiler + ", unoptimized: p lies " +
+			-exe.offsets.p + " bytes below the frame's base, ebp, and balance " + -exe.offsets.balance + ".";
+		$("exe-instructions").replaceChildren(...instructionItems(listed, glosses[exe.instruction_set] || {}, {
+			p: () => "p's own cell, at ebp" + exe.offsets.p + ": this reads or writes p itself",
+			balance: () => "forms balance's address from the frame, ebp" + exe.offsets.balance + ": no pointer is read",
+			scale: marks.scale,
 		}));
 	}
 

@@ -81,6 +81,7 @@ const mainCpp = readFileSync(resolve(here, "../../main.cpp"), "utf8").split("\n"
 const sentences = {};
 vm.runInNewContext(readFileSync(join(steps, "lines.js"), "utf8"), {window: sentences});
 vm.runInNewContext(readFileSync(join(steps, "instructions.js"), "utf8"), {window: sentences});
+vm.runInNewContext(readFileSync(join(steps, "exe-windows.js"), "utf8"), {window: sentences});
 
 let failures = 0;
 function check(condition, message) {
@@ -182,6 +183,11 @@ function shown(tab) {
 			waiting: document.getElementById("waiting").textContent,
 			pCell: document.getElementById("p-cell").textContent,
 			sum: document.getElementById("sum").textContent,
+			exe: document.getElementById("exe").hidden ? null
+				: [...document.querySelectorAll("#exe-instructions li")].map((item) => ({
+					text: item.querySelector("code").textContent,
+					marks: [...item.querySelectorAll(".mark")].map((mark) => mark.className.replace("mark ", "")),
+				})),
 			instructions: [...document.querySelectorAll("#instructions li")].map((item) => ({
 				text: item.querySelector("code").textContent,
 				gloss: item.querySelector(".gloss").textContent,
@@ -275,6 +281,17 @@ async function walk({width, height, full}) {
 					check(marked(via[1]).length === 1, at + ": no single instruction marked for " + via[1]);
 					check(marked("scale").length === 1, at + ": no single instruction marked as i × 8");
 					check(marked(via[1] === "p" ? "balance" : "p").length === 0, at + ": the other read is marked too");
+				}
+				// The Windows .exe's instructions beside them, for a line that
+				// reads an element, and marked the same way.
+				const exe = sentences.arrayReportExe.lines[String(expected.line)];
+				equal(JSON.stringify(now.exe), JSON.stringify(exe ? exe.map((instruction) => ({
+					text: (instruction.mnemonic + " " + instruction.operands).trim(),
+					marks: instruction.marks,
+				})) : null), at + ", the Windows .exe's instructions");
+				if (via && exe) {
+					check(exe.filter((instruction) => instruction.marks.includes(via[1])).length === 1,
+						at + ": the .exe has no single instruction marked for " + via[1]);
 				}
 				// The sum the machine made for the read: the base is p's
 				// value or balance's address, and the address balance[i]'s.

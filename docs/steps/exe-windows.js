@@ -1,0 +1,181 @@
+// Read from the Windows .exe by docs/steps/record.py: do not edit.
+window.arrayReportExe = {
+ "title": "The Windows .exe (32-bit x86), read from the .exe, not recorded from a run",
+ "compiler": "i686-w64-mingw32-g++ 12-win32",
+ "instruction_set": "i686",
+ "offsets": {
+  "i": -12,
+  "balance": -64,
+  "p": -20
+ },
+ "lines": {
+  "23": [
+   {
+    "address": "0x40166e",
+    "mnemonic": "mov",
+    "operands": "-0xc(%ebp),%eax",
+    "marks": []
+   },
+   {
+    "address": "0x401671",
+    "mnemonic": "lea",
+    "operands": "0x0(,%eax,8),%edx",
+    "marks": [
+     "scale"
+    ]
+   },
+   {
+    "address": "0x401678",
+    "mnemonic": "mov",
+    "operands": "-0x14(%ebp),%eax",
+    "marks": [
+     "p"
+    ]
+   },
+   {
+    "address": "0x40167b",
+    "mnemonic": "add",
+    "operands": "%edx,%eax",
+    "marks": []
+   },
+   {
+    "address": "0x40167d",
+    "mnemonic": "fldl",
+    "operands": "(%eax)",
+    "marks": []
+   },
+   {
+    "address": "0x40167f",
+    "mnemonic": "fstpl",
+    "operands": "(%esp)",
+    "marks": []
+   },
+   {
+    "address": "0x401682",
+    "mnemonic": "mov",
+    "operands": "$0x4b78c0,%ecx",
+    "marks": []
+   },
+   {
+    "address": "0x401687",
+    "mnemonic": "call",
+    "operands": "0x46e000 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+    "marks": []
+   },
+   {
+    "address": "0x40168c",
+    "mnemonic": "sub",
+    "operands": "$0x8,%esp",
+    "marks": []
+   },
+   {
+    "address": "0x40168f",
+    "mnemonic": "movl",
+    "operands": "$0x4a8fb0,(%esp)",
+    "marks": []
+   },
+   {
+    "address": "0x401696",
+    "mnemonic": "mov",
+    "operands": "%eax,%ecx",
+    "marks": []
+   },
+   {
+    "address": "0x401698",
+    "mnemonic": "call",
+    "operands": "0x46de30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+    "marks": []
+   },
+   {
+    "address": "0x40169d",
+    "mnemonic": "sub",
+    "operands": "$0x4,%esp",
+    "marks": []
+   }
+  ],
+  "29": [
+   {
+    "address": "0x40170e",
+    "mnemonic": "mov",
+    "operands": "-0x10(%ebp),%eax",
+    "marks": []
+   },
+   {
+    "address": "0x401711",
+    "mnemonic": "lea",
+    "operands": "0x0(,%eax,8),%edx",
+    "marks": [
+     "scale"
+    ]
+   },
+   {
+    "address": "0x401718",
+    "mnemonic": "lea",
+    "operands": "-0x40(%ebp),%eax",
+    "marks": [
+     "balance"
+    ]
+   },
+   {
+    "address": "0x40171b",
+    "mnemonic": "add",
+    "operands": "%edx,%eax",
+    "marks": []
+   },
+   {
+    "address": "0x40171d",
+    "mnemonic": "fldl",
+    "operands": "(%eax)",
+    "marks": []
+   },
+   {
+    "address": "0x40171f",
+    "mnemonic": "fstpl",
+    "operands": "(%esp)",
+    "marks": []
+   },
+   {
+    "address": "0x401722",
+    "mnemonic": "mov",
+    "operands": "$0x4b78c0,%ecx",
+    "marks": []
+   },
+   {
+    "address": "0x401727",
+    "mnemonic": "call",
+    "operands": "0x46e000 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+    "marks": []
+   },
+   {
+    "address": "0x40172c",
+    "mnemonic": "sub",
+    "operands": "$0x8,%esp",
+    "marks": []
+   },
+   {
+    "address": "0x40172f",
+    "mnemonic": "movl",
+    "operands": "$0x4a8fb0,(%esp)",
+    "marks": []
+   },
+   {
+    "address": "0x401736",
+    "mnemonic": "mov",
+    "operands": "%eax,%ecx",
+    "marks": []
+   },
+   {
+    "address": "0x401738",
+    "mnemonic": "call",
+    "operands": "0x46de30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+    "marks": []
+   },
+   {
+    "address": "0x40173d",
+    "mnemonic": "sub",
+    "operands": "$0x4,%esp",
+    "marks": []
+   }
+  ]
+ }
+};
