@@ -156,6 +156,41 @@
 		}));
 	}
 
+	// The same step on every machine; a cell that differs from the first
+	// machine's is marked.
+	function showComparison() {
+		const columns = (each) => {
+			const at = each.steps[Math.min(step, each.steps.length - 1)];
+			return [
+				each.title,
+				each.sizeof.p + " bytes",
+				at.p_bytes ? at.p_bytes.join(" ") : "not set yet",
+				at.balance ? at.balance[0].bytes.join(" ") : "not filled yet",
+				at.instructions.map((instruction) => (instruction.mnemonic + " " + instruction.operands).trim()).join("\n"),
+			];
+		};
+		const first = columns(traces[0]);
+		$("compare").tBodies[0].replaceChildren(...traces.map((each) => {
+			const row = document.createElement("tr");
+			row.classList.toggle("current", each === trace);
+			columns(each).forEach((text, index) => {
+				const cell = document.createElement(index === 0 ? "th" : "td");
+				if (index === 0)
+					cell.scope = "row";
+				if (index === 4) {
+					const code = document.createElement("pre");
+					code.textContent = text;
+					cell.append(code);
+				} else {
+					cell.textContent = text;
+				}
+				cell.classList.toggle("differs", index > 0 && text !== first[index]);
+				row.append(cell);
+			});
+			return row;
+		}));
+	}
+
 	function showMemory(current) {
 		$("machine-facts").textContent = trace.title + ", built by " + trace.compiler + ": sizeof p is " +
 			trace.sizeof.p + " bytes, sizeof balance is " + trace.sizeof.balance + " bytes.";
@@ -230,6 +265,7 @@
 		showSource(current);
 		showInstructions(current);
 		showMemory(current);
+		showComparison();
 		showOutput(current);
 		scrollPanes();
 		toFragment();

@@ -183,6 +183,8 @@ function shown(tab) {
 			waiting: document.getElementById("waiting").textContent,
 			pCell: document.getElementById("p-cell").textContent,
 			sum: document.getElementById("sum").textContent,
+			compared: [...document.querySelectorAll("#compare tbody tr")].map((row) =>
+				[...row.children].map((cell) => (cell.classList.contains("differs") ? "*" : "") + cell.textContent)),
 			exe: document.getElementById("exe").hidden ? null
 				: [...document.querySelectorAll("#exe-instructions li")].map((item) => ({
 					text: item.querySelector("code").textContent,
@@ -293,6 +295,18 @@ async function walk({width, height, full}) {
 					check(exe.filter((instruction) => instruction.marks.includes(via[1])).length === 1,
 						at + ": the .exe has no single instruction marked for " + via[1]);
 				}
+				// The same step on every machine, side by side, a cell that
+				// differs from the first machine's marked.
+				const columns = (each) => {
+					const there = each.steps[k];
+					return [each.title, each.sizeof.p + " bytes", there.p_bytes ? there.p_bytes.join(" ") : "not set yet",
+						there.balance ? there.balance[0].bytes.join(" ") : "not filled yet",
+						there.instructions.map((instruction) => (instruction.mnemonic + " " + instruction.operands).trim()).join("\n")];
+				};
+				const inPageOrder = machines.map((name) => traces.find((each) => each.machine === name));
+				const firstColumns = columns(inPageOrder[0]);
+				equal(JSON.stringify(now.compared), JSON.stringify(inPageOrder.map((each) => columns(each).map((text, index) =>
+					(index > 0 && text !== firstColumns[index] ? "*" : "") + text))), at + ", the machines side by side");
 				// The sum the machine made for the read: the base is p's
 				// value or balance's address, and the address balance[i]'s.
 				if (expected.read) {
