@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <fstream>
 #include <string>
+
+#include "process.h"
 
 namespace {
 
@@ -21,17 +22,14 @@ class SkipReasons : public testing::EmptyTestEventListener {
 
 	void OnTestPartResult(const testing::TestPartResult &result) override
 	{
-		const char *file = std::getenv("ARRAY_REPORT_SKIPPED");
-		if (!result.skipped() || file == nullptr || *file == '\0')
+		const std::string file = process::environment_variable("ARRAY_REPORT_SKIPPED");
+		if (!result.skipped() || file.empty())
 			return;
 		std::string reason = result.message();
 		for (auto &c : reason)
 			if (c == '\n')
 				c = ' ';
-		if (std::FILE *out = std::fopen(file, "a")) {
-			(void)std::fprintf(out, "%s: %s\n", test_.c_str(), reason.c_str());
-			(void)std::fclose(out);
-		}
+		std::ofstream(file, std::ios::app) << test_ << ": " << reason << '\n';
 	}
 
 	std::string test_;
