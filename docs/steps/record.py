@@ -78,14 +78,12 @@ MACHINES = {
 # The home platform's .exe, built with MinGW-w64 and read from its debug
 # information without being run: the page shows its instructions beside
 # the recorded machines'.
+# Its instructions are 32-bit x86's, written as for i686.
 WINDOWS = {
     "title": "The Windows .exe (32-bit x86), read from the .exe, not recorded from a run",
     "compiler": "i686-w64-mingw32-g++",
     "gdb": "gdb-multiarch",
-    "instruction_set": "i686",
-    "frame": "ebp",
-    "slots": ["{hex}(%ebp)"],
-    "scaling": r"\(,%\w+,8\)",
+    **{key: MACHINES["i686"][key] for key in ("instruction_set", "frame", "slots", "scaling")},
 }
 
 SKIPPED = 77
@@ -294,10 +292,16 @@ def in_gdb():
         gdb.execute("kill", to_string=True)
 
 
-def missing_tools(machine):
-    setup = MACHINES[machine]
+def missing_tools(setup):
+    """The tools that recording for a machine (MACHINES' or WINDOWS) needs
+    and this machine lacks."""
     tools = [setup["compiler"], setup["gdb"]] + ([setup["emulator"]] if "emulator" in setup else [])
     return [tool for tool in tools if shutil.which(tool) is None]
+
+
+def compiler_with_version(compiler):
+    version = subprocess.run([compiler, "-dumpfullversion"], capture_output=True, text=True).stdout.strip()
+    return "%s %s" % (compiler, version)
 
 
 def free_port():
@@ -352,11 +356,9 @@ def record(machine):
                 emulator.wait()
         with open(env["RECORD_TRACE"]) as trace:
             recorded = json.load(trace)
-        version = subprocess.run([setup["compiler"], "-dumpfullversion"],
-                                 capture_output=True, text=True).stdout.strip()
     recorded = {"machine": machine, "title": setup["title"],
                 "instruction_set": setup["instruction_set"],
-                "compiler": "%s %s" % (setup["compiler"], version), **recorded}
+                "compiler": compiler_with_version(setup["compiler"]), **recorded}
     return recorded
 
 
@@ -379,6 +381,14 @@ def glosses():
     return page_data("instructions.js", "arrayReportInstructions")
 
 
+def unglossed(instruction_set, instructions):
+    """Why the instructions cannot all be explained: "" when each has a
+    gloss for its instruction set."""
+    missing = sorted({instruction["mnemonic"] for instruction in instructions}
+                     - set(glosses().get(instruction_set, {})))
+    return "instructions.js has no gloss for %s on %s" % (", ".join(missing), instruction_set) if missing else ""
+
+
 EXE = os.path.join(HERE, "exe-windows.js")
 EXE_PREFIX = "window.arrayReportExe = "
 
@@ -397,9 +407,7 @@ def read_exe():
                        env=env, cwd=work, check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
         with open(env["RECORD_TRACE"]) as text:
             listed = json.load(text)
-    version = subprocess.run([WINDOWS["compiler"], "-dumpfullversion"],
-                             capture_output=True, text=True).stdout.strip()
-    return {"title": WINDOWS["title"], "compiler": "%s %s" % (WINDOWS["compiler"], version),
+    return {"title": WINDOWS["title"], "compiler": compiler_with_version(WINDOWS["compiler"]),
             "instruction_set": WINDOWS["instruction_set"], **listed}
 
 
@@ -410,17 +418,15 @@ def write_exe(listed):
 
 
 def check_exe():
-    missing = [tool for tool in (WINDOWS["compiler"], WINDOWS["gdb"]) if shutil.which(tool) is None]
+    missing = missing_tools(WINDOWS)
     if missing:
         print("skipped: cannot read the Windows .exe here: %s not installed" % ", ".join(missing))
         return SKIPPED
     committed = page_data("exe-windows.js", "arrayReportExe")
-    glossed = glosses().get(committed["instruction_set"], {})
-    unglossed = sorted({instruction["mnemonic"] for listed in committed["lines"].values()
-                        for instruction in listed} - set(glossed))
-    if unglossed:
-        print("instructions.js has no gloss for %s on %s"
-              % (", ".join(unglossed), committed["instruction_set"]))
+    why = unglossed(committed["instruction_set"],
+                    [instruction for listed in committed["lines"].values() for instruction in listed])
+    if why:
+        print(why)
         return 1
     fresh = read_exe()
     if fresh == committed:
@@ -510,14 +516,12 @@ def check(machine):
         for line in unsaid:
             print("line %d, %s, has no sentence in lines.js" % (line, source[line - 1].strip()))
         return 1
-    glossed = glosses().get(committed["instruction_set"], {})
-    unglossed = sorted({instruction["mnemonic"] for step in committed["steps"]
-                        for instruction in step["instructions"]} - set(glossed))
-    if unglossed:
-        print("instructions.js has no gloss for %s on %s"
-              % (", ".join(unglossed), committed["instruction_set"]))
+    why = unglossed(committed["instruction_set"],
+                    [instruction for step in committed["steps"] for instruction in step["instructions"]])
+    if why:
+        print(why)
         return 1
-    missing = missing_tools(machine)
+    missing = missing_tools(MACHINES[machine])
     if missing:
         print("skipped: cannot record %s here: %s not installed" % (machine, ", ".join(missing)))
         return SKIPPED
@@ -564,15 +568,16 @@ def main(arguments):
         out.write(page)
     if "windows" in machines:
         machines.remove("windows")
-        if shutil.which(WINDOWS["compiler"]) and shutil.which(WINDOWS["gdb"]):
+        missing = missing_tools(WINDOWS)
+        if missing:
+            print("skipped windows: %s not installed" % ", ".join(missing))
+        else:
             write_exe(read_exe())
             print("read %s" % EXE)
-        else:
-            print("skipped windows: %s or %s not installed" % (WINDOWS["compiler"], WINDOWS["gdb"]))
     for machine in machines:
         if machine not in MACHINES:
             sys.exit("unknown machine %s; known: %s" % (machine, ", ".join(MACHINES)))
-        missing = missing_tools(machine)
+        missing = missing_tools(MACHINES[machine])
         if missing:
             print("skipped %s: %s not installed" % (machine, ", ".join(missing)))
             continue
