@@ -108,19 +108,26 @@
 		}
 	}
 
-	// What marks an instruction says, for the machine's addresses.
-	const marks = {
-		p: () => "p's own cell, at &p = " + padded(trace.cells.p) + ": this reads or writes p itself",
-		balance: () => "forms balance's address from the frame, " + padded(trace.cells.balance) + ": no pointer is read",
-		scale: () => "i × 8, the size of a double",
-	};
+	// An instruction as the disassembly writes it.
+	function asm(instruction) {
+		return (instruction.mnemonic + " " + instruction.operands).trim();
+	}
+
+	// What an instruction's marks say, given where p's cell and balance lie.
+	function marksSaying(pCell, balanceAt) {
+		return {
+			p: "p's own cell, at " + pCell + ": this reads or writes p itself",
+			balance: "forms balance's address from the frame, " + balanceAt + ": no pointer is read",
+			scale: "i × 8, the size of a double",
+		};
+	}
 
 	// A list of instructions, each with its gloss and what its marks say.
 	function instructionItems(instructions, glosses, says) {
 		return instructions.map((instruction) => {
 			const item = document.createElement("li");
 			const text = document.createElement("code");
-			text.textContent = (instruction.mnemonic + " " + instruction.operands).trim();
+			text.textContent = asm(instruction);
 			const gloss = document.createElement("span");
 			gloss.className = "gloss";
 			gloss.textContent = glosses[instruction.mnemonic] || "";
@@ -128,7 +135,7 @@
 			for (const mark of instruction.marks) {
 				const note = document.createElement("strong");
 				note.className = "mark " + mark;
-				note.textContent = says[mark]();
+				note.textContent = says[mark];
 				item.append(" ", note);
 			}
 			item.classList.toggle("marked", instruction.marks.length > 0);
@@ -139,7 +146,8 @@
 	function showInstructions(current) {
 		const glosses = window.arrayReportInstructions || {};
 		$("instructions").replaceChildren(
-			...instructionItems(current.instructions, glosses[trace.instruction_set] || {}, marks));
+			...instructionItems(current.instructions, glosses[trace.instruction_set] || {},
+				marksSaying("&p = " + padded(trace.cells.p), padded(trace.cells.balance))));
 		// The same line in the home platform's .exe, where it reads an element.
 		const exe = window.arrayReportExe;
 		const listed = exe && exe.lines[String(current.line)];
@@ -149,11 +157,8 @@
 		$("exe-title").textContent = exe.title;
 		$("exe-facts").textContent = "Built by " + exe.compiler + ", unoptimized: p lies " +
 			-exe.offsets.p + " bytes below the frame's base, ebp, and balance " + -exe.offsets.balance + ".";
-		$("exe-instructions").replaceChildren(...instructionItems(listed, glosses[exe.instruction_set] || {}, {
-			p: () => "p's own cell, at ebp" + exe.offsets.p + ": this reads or writes p itself",
-			balance: () => "forms balance's address from the frame, ebp" + exe.offsets.balance + ": no pointer is read",
-			scale: marks.scale,
-		}));
+		$("exe-instructions").replaceChildren(...instructionItems(listed, glosses[exe.instruction_set] || {},
+			marksSaying("ebp" + exe.offsets.p, "ebp" + exe.offsets.balance)));
 	}
 
 	// The same step on every machine; a cell that differs from the first
@@ -166,7 +171,7 @@
 				each.sizeof.p + " bytes",
 				at.p_bytes ? at.p_bytes.join(" ") : "not set yet",
 				at.balance ? at.balance[0].bytes.join(" ") : "not filled yet",
-				at.instructions.map((instruction) => (instruction.mnemonic + " " + instruction.operands).trim()).join("\n"),
+				at.instructions.map(asm).join("\n"),
 			];
 		};
 		const first = columns(traces[0]);
