@@ -303,7 +303,7 @@
 	});
 	// ← and → step from anywhere but the controls that have keys of their
 	// own: the menu, the slider, and the panes that scroll.
-	const ownKeys = new Set([machineSelect, slider, source, $("output")]);
+	const ownKeys = new Set([machineSelect, slider, source, $("output"), $("compare-pane")]);
 	document.addEventListener("keydown", (event) => {
 		if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || ownKeys.has(event.target))
 			return;

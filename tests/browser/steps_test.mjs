@@ -407,6 +407,7 @@ equal((await shown(tab)).hash, "#x86-64/25", "the slider set to 25");
 // Keys that belong to the control with focus, or to the page, do not step.
 for (const [what, focus, key, modifier] of [
 	["→ in the source pane", "#source", "ArrowRight", null],
+	["→ in the pane of every machine", "#compare-pane", "ArrowRight", null],
 	["→ in the machine menu", "#machine", "ArrowRight", null],
 	["Shift+→", null, "ArrowRight", "Shift"],
 	["End on the page", null, "End", null],
