@@ -78,10 +78,17 @@ for (const file of readdirSync(steps).filter((name) => /^trace-.*\.js$/.test(nam
 const machines = ["x86-64", "i686", "s390x"];
 const expectedOutput = execFileSync(program, {env: {}, encoding: "utf8"});
 const mainCpp = readFileSync(resolve(here, "../../main.cpp"), "utf8").split("\n").slice(0, -1);
-const sentences = {};
-vm.runInNewContext(readFileSync(join(steps, "lines.js"), "utf8"), {window: sentences});
-vm.runInNewContext(readFileSync(join(steps, "instructions.js"), "utf8"), {window: sentences});
-vm.runInNewContext(readFileSync(join(steps, "exe-windows.js"), "utf8"), {window: sentences});
+// What the page's other scripts give it: what each line and instruction
+// does, and the Windows .exe's instructions.
+const pageData = {};
+for (const file of ["lines.js", "instructions.js", "exe-windows.js"])
+	vm.runInNewContext(readFileSync(join(steps, file), "utf8"), {window: pageData});
+const inPageOrder = machines.map((name) => traces.find((each) => each.machine === name));
+
+// An instruction as the disassembly writes it.
+function asm(instruction) {
+	return (instruction.mnemonic + " " + instruction.operands).trim();
+}
 
 let failures = 0;
 function check(condition, message) {
@@ -247,8 +254,9 @@ async function walk({width, height, full}) {
 			check(now.newestOutputInView, at + ": the newest output is out of the output pane's view");
 			equal(now.scrolled, scrolled, at + ", the window's scroll position");
 			if (full) {
+				const code = trace.source[expected.line - 1].trim();
 				equal(now.position, "Step " + (k + 1) + " of " + trace.steps.length + ", line " + expected.line +
-					": " + trace.source[expected.line - 1].trim(), at + ", the position");
+					": " + code, at + ", the position");
 				equal(now.slider, String(k + 1), at + ", the slider");
 				equal(JSON.stringify(now.lines), JSON.stringify([expected.line]), at + ", the marked line");
 				equal(JSON.stringify(now.read), JSON.stringify(expected.read ? [expected.read.index] : []), at + ", the marked cell");
@@ -261,16 +269,15 @@ async function walk({width, height, full}) {
 					const index = expected.balance.findIndex((cell) => cell.address === expected.p);
 					equal(now.pointer, index, at + ", the cell p points at");
 				}
-				const code = trace.source[expected.line - 1].trim();
-				equal(now.does, sentences.arrayReportLines[code] || "(lines.js has none)", at + ", what the line does");
+				equal(now.does, pageData.arrayReportLines[code] || "(lines.js has none)", at + ", what the line does");
 				equal(now.waiting, expected.waiting === "" ? "nothing" : "\"" + expected.waiting + "\"",
 					at + ", what waits in the stream's buffer");
 				check(expected.p_bytes === null ? now.pCell === "" : now.pCell.includes("holding " + expected.p_bytes.join(" ")),
 					at + ", p's own cell: " + now.pCell);
 				// The line's instructions, each with its gloss and its marks.
-				const glosses = sentences.arrayReportInstructions[trace.instruction_set];
+				const glosses = pageData.arrayReportInstructions[trace.instruction_set];
 				equal(JSON.stringify(now.instructions), JSON.stringify(expected.instructions.map((instruction) => ({
-					text: (instruction.mnemonic + " " + instruction.operands).trim(),
+					text: asm(instruction),
 					gloss: glosses[instruction.mnemonic] || "(instructions.js has none)",
 					marks: instruction.marks,
 				}))), at + ", the instructions");
@@ -286,9 +293,9 @@ async function walk({width, height, full}) {
 				}
 				// The Windows .exe's instructions beside them, for a line that
 				// reads an element, and marked the same way.
-				const exe = sentences.arrayReportExe.lines[String(expected.line)];
+				const exe = pageData.arrayReportExe.lines[String(expected.line)];
 				equal(JSON.stringify(now.exe), JSON.stringify(exe ? exe.map((instruction) => ({
-					text: (instruction.mnemonic + " " + instruction.operands).trim(),
+					text: asm(instruction),
 					marks: instruction.marks,
 				})) : null), at + ", the Windows .exe's instructions");
 				if (via && exe) {
@@ -301,9 +308,8 @@ async function walk({width, height, full}) {
 					const there = each.steps[k];
 					return [each.title, each.sizeof.p + " bytes", there.p_bytes ? there.p_bytes.join(" ") : "not set yet",
 						there.balance ? there.balance[0].bytes.join(" ") : "not filled yet",
-						there.instructions.map((instruction) => (instruction.mnemonic + " " + instruction.operands).trim()).join("\n")];
+						there.instructions.map(asm).join("\n")];
 				};
-				const inPageOrder = machines.map((name) => traces.find((each) => each.machine === name));
 				const firstColumns = columns(inPageOrder[0]);
 				equal(JSON.stringify(now.compared), JSON.stringify(inPageOrder.map((each) => columns(each).map((text, index) =>
 					(index > 0 && text !== firstColumns[index] ? "*" : "") + text))), at + ", the machines side by side");
@@ -320,8 +326,8 @@ async function walk({width, height, full}) {
 				}
 				// The label of a value line waits in the buffer until the
 				// value line's std::endl, and is written with its value.
-				if (/\*\((p|balance) \+ i\)/.test(code) && expected.i !== null) {
-					const label = "*(" + code.match(/\*\((\w+) \+ i\)/)[1] + " + " + expected.i + ") : ";
+				if (via && expected.i !== null) {
+					const label = "*(" + via[1] + " + " + expected.i + ") : ";
 					equal(expected.waiting, label, at + ", the label waiting before its value line runs");
 					check(!expected.output.endsWith(label), at + ": the label is written before its value");
 					const whole = expectedOutput.split("\n").find((line) => line.startsWith(label));
