@@ -8,27 +8,7 @@
 # its block "exercise NAME on 32-bit x86" where the README has one, since a
 # pointer here is 4 bytes, and its block "exercise NAME" otherwise.
 
-file(READ "${SOURCE_DIR}/README.md" readme)
-
-# The block after <!-- checked by the tests: WHAT --> in README.md, without
-# its fences; "" where there is none.
-function(readme_block what out)
-    set(${out} "" PARENT_SCOPE)
-    string(FIND "${readme}" "<!-- checked by the tests: ${what} -->\n```" at)
-    if(at EQUAL -1)
-        return()
-    endif()
-    string(SUBSTRING "${readme}" ${at} -1 rest)
-    string(FIND "${rest}" "\n" newline)
-    math(EXPR body "${newline} + 1")
-    string(SUBSTRING "${rest}" ${body} -1 rest)
-    string(FIND "${rest}" "\n" newline)
-    math(EXPR body "${newline} + 1")
-    string(SUBSTRING "${rest}" ${body} -1 rest)
-    string(FIND "${rest}" "```\n" end)
-    string(SUBSTRING "${rest}" 0 ${end} block)
-    set(${out} "${block}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
 
 # The README's commands as lines, "> " taken off; the first builds, the
 # second runs.
