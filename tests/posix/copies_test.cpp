@@ -86,13 +86,6 @@ const Shown &shown()
 	return once;
 }
 
-std::string replaced(std::string text, const std::string &from, const std::string &to)
-{
-	for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
-		text.replace(at, from.size(), to);
-	return text;
-}
-
 std::string blanks_as_one(const std::string &text)
 {
 	return std::regex_replace(text, std::regex("[ \t\r\n]+"), " ");

@@ -1,5 +1,5 @@
 // What the tests read of the project's own files: README.md's checked
-// blocks, their lines, and where a line of text is.
+// blocks, their lines, where a line of text is, and text written anew.
 
 #ifndef ARRAY_REPORT_TESTS_DOCS_H
 #define ARRAY_REPORT_TESTS_DOCS_H
@@ -49,6 +49,14 @@ inline std::vector<std::string> lines_of(const std::string &text)
 	for (std::string line; std::getline(in, line);)
 		lines.push_back(line);
 	return lines;
+}
+
+// The text with every from in it written as to.
+inline std::string replaced(std::string text, const std::string &from, const std::string &to)
+{
+	for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+		text.replace(at, from.size(), to);
+	return text;
 }
 
 // The number of the first line of text, counting from 1, that holds what;

@@ -36,18 +36,24 @@ std::string missing(const std::string &tool, const char *path)
 	return *path == '\0' ? tool + " is not installed" : "";
 }
 
+// Where the first (double *) that gdb prints in the text points, as gdb
+// writes it; "" where there is none.
+std::string first_double_pointer(const std::string &text)
+{
+	static const std::regex first_pointer(R"(\(double \*\) (0x[0-9a-f]+))");
+	std::smatch pointer;
+	return std::regex_search(text, pointer, first_pointer) ? pointer[1].str() : "";
+}
+
 // Writes an address inside the 40 bytes of balance, which starts where the
 // first (double *) in the text points, as "<balance + OFFSET>", and every
 // other address as "<address N>", numbered in the order they first appear.
 // Bytes that gdb shows as 0x40 are not addresses.
 std::string with_addresses_placed(const std::string &text)
 {
-	static const std::regex first_pointer(R"(\(double \*\) (0x[0-9a-f]+))");
 	static const std::regex address("0x[0-9a-f]{3,}");
-	std::smatch pointer;
-	const unsigned long long balance = std::regex_search(text, pointer, first_pointer)
-	                                           ? std::stoull(pointer[1], nullptr, 16)
-	                                           : 0;
+	const std::string pointer = first_double_pointer(text);
+	const unsigned long long balance = pointer.empty() ? 0 : std::stoull(pointer, nullptr, 16);
 	std::map<std::string, std::size_t> numbers;
 	std::string result;
 	auto last = text.cbegin();
@@ -65,13 +71,6 @@ std::string with_addresses_placed(const std::string &text)
 		last = (*it)[0].second;
 	}
 	return result.append(last, text.cend());
-}
-
-std::string replaced(std::string text, const std::string &from, const std::string &to)
-{
-	for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
-		text.replace(at, from.size(), to);
-	return text;
 }
 
 TEST(Readme, ShowsExactlyWhatTheProgramPrints)
@@ -127,10 +126,8 @@ TEST(Readme, AddressesUnderGdbMoveWithTheEnvironmentOnly)
 	const auto balance_at = [](const std::vector<std::string> &environment) {
 		const auto outcome =
 		        gdb_with({"-x", project_file("docs/walkthrough.gdb")}, environment);
-		static const std::regex first_pointer(R"(\(double \*\) (0x[0-9a-f]+))");
-		std::smatch pointer;
-		return std::regex_search(outcome.out, pointer, first_pointer) ? pointer[1].str()
-		                                                              : outcome.err;
+		const std::string pointer = first_double_pointer(outcome.out);
+		return pointer.empty() ? outcome.err : pointer;
 	};
 	const std::string once = balance_at({});
 	if (once.rfind("0x", 0) != 0 && !testing_the_built_program())
