@@ -1,15 +1,19 @@
 // What the program takes from Windows that a POSIX system does not give it
 // as it is: a call that sets the console window's title, and writes that
-// fail without ending the run.
+// fail without ending the run and lose nothing while the sink still works.
 
 #include "console.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
+#include <streambuf>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -29,6 +33,107 @@ struct IgnoreSignalsOfFailedWrites {
 };
 
 const IgnoreSignalsOfFailedWrites ignore_signals_of_failed_writes;
+
+// Waits until a descriptor that said EAGAIN can take bytes again. A sink
+// that has failed meanwhile says so at the next write.
+bool wait_for_room(int fd)
+{
+	pollfd sink{fd, POLLOUT, 0};
+	for (;;) {
+		const int ready = poll(&sink, 1, -1);
+		if (ready == 1)
+			return (sink.revents & POLLNVAL) == 0;
+		if (ready == -1 && errno != EINTR)
+			return false;
+	}
+}
+
+// Writes all of the bytes, or gives up once the sink has failed for good.
+// A write cut short is followed by one for the rest; one interrupted by a
+// signal is made again; one that would block, because another process
+// made the descriptor non-blocking, is made again once there is room.
+bool write_all(int fd, const char *bytes, std::size_t size)
+{
+	while (size > 0) {
+		const ssize_t written = write(fd, bytes, size);
+		if (written > 0) {
+			bytes += written;
+			size -= static_cast<std::size_t>(written);
+			continue;
+		}
+		if (written == -1 && errno == EINTR)
+			continue;
+		if (written == -1 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait_for_room(fd))
+			continue;
+		return false;
+	}
+	return true;
+}
+
+// std::cout's buffer. C's stdout, which std::cout would otherwise write
+// through, drops what it holds at the first failed write, even one that
+// would have gone through a moment later; this one holds every byte until a
+// flush, std::endl's at every line, writes it in one write where the sink
+// takes it whole, and drops it only when the sink has failed for good. Then
+// the stream goes bad and the run goes on, as with C's stdout.
+class StandardOutput final : public std::streambuf {
+public:
+	StandardOutput() noexcept : replaced_(std::cout.rdbuf(this)) {}
+
+	StandardOutput(const StandardOutput &) = delete;
+	StandardOutput &operator=(const StandardOutput &) = delete;
+
+	// What is left goes out at exit. A program that has given std::cout
+	// another buffer meanwhile, with std::ios::sync_with_stdio(false),
+	// keeps that one.
+	~StandardOutput() override
+	{
+		if (std::cout.rdbuf() == this) {
+			(void)sync();
+			std::cout.rdbuf(replaced_);
+		}
+	}
+
+protected:
+	std::streamsize xsputn(const char *bytes, std::streamsize count) override
+	{
+		auto left = static_cast<std::size_t>(count);
+		while (left > 0) {
+			if (held_ == sizeof buffer_ && sync() == -1)
+				break;
+			const std::size_t piece = std::min(left, sizeof buffer_ - held_);
+			std::memcpy(buffer_ + held_, bytes, piece);
+			held_ += piece;
+			bytes += piece;
+			left -= piece;
+		}
+		return count - static_cast<std::streamsize>(left);
+	}
+
+	int_type overflow(int_type c) override
+	{
+		if (traits_type::eq_int_type(c, traits_type::eof()))
+			return sync() == 0 ? traits_type::not_eof(c) : traits_type::eof();
+		const char byte = traits_type::to_char_type(c);
+		return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+	}
+
+	int sync() override
+	{
+		const bool written = write_all(STDOUT_FILENO, buffer_, held_);
+		held_ = 0;
+		return written ? 0 : -1;
+	}
+
+private:
+	std::streambuf *replaced_;
+	// What the stream has been given and not yet written: held_ bytes from
+	// the start of buffer_.
+	char buffer_[4096];
+	std::size_t held_ = 0;
+};
+
+StandardOutput standard_output;
 
 // A terminal that announces itself as dumb shows escape sequences as
 // garbage, and one that announces nothing at all may be anything.
@@ -64,13 +169,17 @@ BOOL SetConsoleTitleA(LPCSTR title)
 		return 0;
 
 	// A background job does not retitle the window, and with `stty tostop`
-	// its write would stop it.
-	ssize_t written = -1;
-	if (tcgetpgrp(tty) == getpgrp()) {
-		do
-			written = write(tty, sequence, length);
-		while (written == -1 && errno == EINTR);
-	}
+	// its write would stop it. SIGTTOU stays blocked from the check to the
+	// end of the write, so that a job moved to the background between the
+	// two is not stopped by a write nobody asked of it: blocked, the
+	// write goes through.
+	sigset_t stop_signal;
+	sigset_t mask;
+	sigemptyset(&stop_signal);
+	sigaddset(&stop_signal, SIGTTOU);
+	sigprocmask(SIG_BLOCK, &stop_signal, &mask);
+	const bool sent = tcgetpgrp(tty) == getpgrp() && write_all(tty, sequence, length);
+	sigprocmask(SIG_SETMASK, &mask, nullptr);
 	close(tty);
-	return written == static_cast<ssize_t>(length);
+	return sent ? 1 : 0;
 }

@@ -35,4 +35,31 @@ inline process::Launch array_report(const std::vector<std::string> &args = {})
 	return launch;
 }
 
+// Why the program cannot run under strace here: "" when it can. Where the
+// program is built for another machine strace would trace its emulator, and
+// a sanitizer's run-time stops under strace.
+inline std::string why_not_traced()
+{
+	if (*build::strace == '\0')
+		return build::launcher.empty() ? "strace is not installed"
+		                               : "strace would trace the emulator, not the program";
+	if (build::sanitized && testing_the_built_program())
+		return "a sanitizer's run-time stops under strace";
+	return "";
+}
+
+// The launch, run under strace with the given -e expressions and its own
+// report thrown away: strace makes the program's system calls fail, or
+// answer, as the expressions say.
+inline process::Launch under_strace(process::Launch launch,
+                                    const std::vector<std::string> &expressions)
+{
+	std::vector<std::string> argv = {build::strace, "-qq", "-o", "/dev/null"};
+	for (const auto &expression : expressions)
+		argv.insert(argv.end(), {"-e", expression});
+	argv.insert(argv.end(), launch.argv.begin(), launch.argv.end());
+	launch.argv = argv;
+	return launch;
+}
+
 #endif

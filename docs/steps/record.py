@@ -235,14 +235,13 @@ def in_gdb():
                 "offset": 8 * index, "address": "0x%x" % element,
                 "from": "p" if via.startswith("p ") else "balance"}
 
-    # What the stream has been given and not yet written: the bytes of C's
-    # stdout buffer, which std::cout writes through, between its start and
-    # where the next byte goes.
-    stream = "(*(struct _IO_FILE **) &stdout)"
+    # What the stream has been given and not yet written: what std::cout's
+    # buffer, platform_posix.cpp's, holds.
+    stream = "'(anonymous namespace)::standard_output'"
 
     def waiting():
-        start = int(value(stream + "->_IO_write_base"))
-        end = int(value(stream + "->_IO_write_ptr"))
+        start = int(value(stream + ".buffer_").address)
+        end = start + int(value(stream + ".held_"))
         return bytes(inferior.read_memory(start, end - start)).decode() if end > start else ""
     steps = []
     previous = 0

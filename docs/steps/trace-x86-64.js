@@ -58,21 +58,21 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x40407d",
+     "address": "0x40408d",
      "mnemonic": "lea",
-     "operands": "0x145f84(%rip),%rax # 0x54a008",
+     "operands": "0x146f74(%rip),%rax # 0x54b008",
      "marks": []
     },
     {
-     "address": "0x404084",
+     "address": "0x404094",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x404087",
+     "address": "0x404097",
      "mnemonic": "call",
-     "operands": "0x404340 <SetConsoleTitleA(char const*)>",
+     "operands": "0x404748 <SetConsoleTitleA(char const*)>",
      "marks": []
     }
    ],
@@ -88,61 +88,61 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x40408c",
+     "address": "0x40409c",
      "mnemonic": "movsd",
-     "operands": "0x145ff4(%rip),%xmm0 # 0x54a088",
+     "operands": "0x146fe4(%rip),%xmm0 # 0x54b088",
      "marks": []
     },
     {
-     "address": "0x404094",
+     "address": "0x4040a4",
      "mnemonic": "movsd",
      "operands": "%xmm0,-0x40(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404099",
+     "address": "0x4040a9",
      "mnemonic": "movsd",
-     "operands": "0x145fef(%rip),%xmm0 # 0x54a090",
+     "operands": "0x146fdf(%rip),%xmm0 # 0x54b090",
      "marks": []
     },
     {
-     "address": "0x4040a1",
+     "address": "0x4040b1",
      "mnemonic": "movsd",
      "operands": "%xmm0,-0x38(%rbp)",
      "marks": []
     },
     {
-     "address": "0x4040a6",
+     "address": "0x4040b6",
      "mnemonic": "movsd",
-     "operands": "0x145fea(%rip),%xmm0 # 0x54a098",
+     "operands": "0x146fda(%rip),%xmm0 # 0x54b098",
      "marks": []
     },
     {
-     "address": "0x4040ae",
+     "address": "0x4040be",
      "mnemonic": "movsd",
      "operands": "%xmm0,-0x30(%rbp)",
      "marks": []
     },
     {
-     "address": "0x4040b3",
+     "address": "0x4040c3",
      "mnemonic": "movsd",
-     "operands": "0x145fe5(%rip),%xmm0 # 0x54a0a0",
+     "operands": "0x146fd5(%rip),%xmm0 # 0x54b0a0",
      "marks": []
     },
     {
-     "address": "0x4040bb",
+     "address": "0x4040cb",
      "mnemonic": "movsd",
      "operands": "%xmm0,-0x28(%rbp)",
      "marks": []
     },
     {
-     "address": "0x4040c0",
+     "address": "0x4040d0",
      "mnemonic": "movsd",
-     "operands": "0x145fe0(%rip),%xmm0 # 0x54a0a8",
+     "operands": "0x146fd0(%rip),%xmm0 # 0x54b0a8",
      "marks": []
     },
     {
-     "address": "0x4040c8",
+     "address": "0x4040d8",
      "mnemonic": "movsd",
      "operands": "%xmm0,-0x20(%rbp)",
      "marks": []
@@ -231,7 +231,7 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4040cd",
+     "address": "0x4040dd",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
@@ -239,7 +239,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x4040d1",
+     "address": "0x4040e1",
      "mnemonic": "mov",
      "operands": "%rax,-0x10(%rbp)",
      "marks": [
@@ -339,57 +339,57 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4040d5",
+     "address": "0x4040e5",
      "mnemonic": "lea",
-     "operands": "0x145f45(%rip),%rax # 0x54a021",
+     "operands": "0x146f35(%rip),%rax # 0x54b021",
      "marks": []
     },
     {
-     "address": "0x4040dc",
+     "address": "0x4040ec",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": []
     },
     {
-     "address": "0x4040df",
+     "address": "0x4040ef",
      "mnemonic": "lea",
-     "operands": "0x1a937a(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1ab3ea(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
-     "address": "0x4040e6",
+     "address": "0x4040f6",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x4040e9",
+     "address": "0x4040f9",
      "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
-     "address": "0x4040ee",
+     "address": "0x4040fe",
      "mnemonic": "mov",
-     "operands": "$0x46a170,%rdx",
+     "operands": "$0x46b770,%rdx",
      "marks": []
     },
     {
-     "address": "0x4040f5",
+     "address": "0x404105",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": []
     },
     {
-     "address": "0x4040f8",
+     "address": "0x404108",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x4040fb",
+     "address": "0x40410b",
      "mnemonic": "call",
-     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -485,15 +485,15 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404100",
+     "address": "0x404110",
      "mnemonic": "movl",
      "operands": "$0x0,-0x4(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404107",
+     "address": "0x404117",
      "mnemonic": "jmp",
-     "operands": "0x404188 <main()+275>",
+     "operands": "0x404198 <main()+275>",
      "marks": []
     }
    ],
@@ -589,63 +589,33 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404109",
+     "address": "0x404119",
      "mnemonic": "lea",
-     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "operands": "0x146f1d(%rip),%rax # 0x54b03d",
      "marks": []
     },
     {
-     "address": "0x404110",
+     "address": "0x404120",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": []
     },
     {
-     "address": "0x404113",
+     "address": "0x404123",
      "mnemonic": "lea",
-     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
-     "marks": []
-    },
-    {
-     "address": "0x40411a",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x40411d",
-     "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
-    },
-    {
-     "address": "0x404122",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x404125",
-     "mnemonic": "mov",
-     "operands": "-0x4(%rbp),%eax",
-     "marks": []
-    },
-    {
-     "address": "0x404128",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
+     "operands": "0x1ab3b6(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
      "address": "0x40412a",
      "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
+     "operands": "%rax,%rdi",
      "marks": []
     },
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -656,26 +626,56 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x404135",
-     "mnemonic": "lea",
-     "operands": "0x145f08(%rip),%rax # 0x54a044",
-     "marks": []
-    },
-    {
-     "address": "0x40413c",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "-0x4(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x40413f",
+     "address": "0x404138",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x40413a",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": []
     },
     {
-     "address": "0x404142",
+     "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x404142",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404145",
+     "mnemonic": "lea",
+     "operands": "0x146ef8(%rip),%rax # 0x54b044",
+     "marks": []
+    },
+    {
+     "address": "0x40414c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40414f",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x404152",
+     "mnemonic": "call",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -783,19 +783,19 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404147",
+     "address": "0x404157",
      "mnemonic": "mov",
      "operands": "-0x4(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x40414a",
+     "address": "0x40415a",
      "mnemonic": "cltq",
      "operands": "",
      "marks": []
     },
     {
-     "address": "0x40414c",
+     "address": "0x40415c",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -803,7 +803,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404154",
+     "address": "0x404164",
      "mnemonic": "mov",
      "operands": "-0x10(%rbp),%rax",
      "marks": [
@@ -811,63 +811,63 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404158",
+     "address": "0x404168",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": []
     },
     {
-     "address": "0x40415b",
+     "address": "0x40416b",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": []
     },
     {
-     "address": "0x40415e",
+     "address": "0x40416e",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": []
     },
     {
-     "address": "0x404163",
+     "address": "0x404173",
      "mnemonic": "lea",
-     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1ab366(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
-     "address": "0x40416a",
+     "address": "0x40417a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40416d",
+     "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
-     "address": "0x404172",
+     "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46a170,%rdx",
+     "operands": "$0x46b770,%rdx",
      "marks": []
     },
     {
-     "address": "0x404179",
+     "address": "0x404189",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": []
     },
     {
-     "address": "0x40417c",
+     "address": "0x40418c",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40417f",
+     "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -963,21 +963,21 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404184",
+     "address": "0x404194",
      "mnemonic": "addl",
      "operands": "$0x1,-0x4(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404188",
+     "address": "0x404198",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x4(%rbp)",
      "marks": []
     },
     {
-     "address": "0x40418c",
+     "address": "0x40419c",
      "mnemonic": "jle",
-     "operands": "0x404109 <main()+148>",
+     "operands": "0x404119 <main()+148>",
      "marks": []
     }
    ],
@@ -1073,63 +1073,33 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404109",
+     "address": "0x404119",
      "mnemonic": "lea",
-     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "operands": "0x146f1d(%rip),%rax # 0x54b03d",
      "marks": []
     },
     {
-     "address": "0x404110",
+     "address": "0x404120",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": []
     },
     {
-     "address": "0x404113",
+     "address": "0x404123",
      "mnemonic": "lea",
-     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
-     "marks": []
-    },
-    {
-     "address": "0x40411a",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x40411d",
-     "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
-    },
-    {
-     "address": "0x404122",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x404125",
-     "mnemonic": "mov",
-     "operands": "-0x4(%rbp),%eax",
-     "marks": []
-    },
-    {
-     "address": "0x404128",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
+     "operands": "0x1ab3b6(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
      "address": "0x40412a",
      "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
+     "operands": "%rax,%rdi",
      "marks": []
     },
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -1140,26 +1110,56 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x404135",
-     "mnemonic": "lea",
-     "operands": "0x145f08(%rip),%rax # 0x54a044",
-     "marks": []
-    },
-    {
-     "address": "0x40413c",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "-0x4(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x40413f",
+     "address": "0x404138",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x40413a",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": []
     },
     {
-     "address": "0x404142",
+     "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x404142",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404145",
+     "mnemonic": "lea",
+     "operands": "0x146ef8(%rip),%rax # 0x54b044",
+     "marks": []
+    },
+    {
+     "address": "0x40414c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40414f",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x404152",
+     "mnemonic": "call",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -1267,19 +1267,19 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404147",
+     "address": "0x404157",
      "mnemonic": "mov",
      "operands": "-0x4(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x40414a",
+     "address": "0x40415a",
      "mnemonic": "cltq",
      "operands": "",
      "marks": []
     },
     {
-     "address": "0x40414c",
+     "address": "0x40415c",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -1287,7 +1287,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404154",
+     "address": "0x404164",
      "mnemonic": "mov",
      "operands": "-0x10(%rbp),%rax",
      "marks": [
@@ -1295,63 +1295,63 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404158",
+     "address": "0x404168",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": []
     },
     {
-     "address": "0x40415b",
+     "address": "0x40416b",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": []
     },
     {
-     "address": "0x40415e",
+     "address": "0x40416e",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": []
     },
     {
-     "address": "0x404163",
+     "address": "0x404173",
      "mnemonic": "lea",
-     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1ab366(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
-     "address": "0x40416a",
+     "address": "0x40417a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40416d",
+     "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
-     "address": "0x404172",
+     "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46a170,%rdx",
+     "operands": "$0x46b770,%rdx",
      "marks": []
     },
     {
-     "address": "0x404179",
+     "address": "0x404189",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": []
     },
     {
-     "address": "0x40417c",
+     "address": "0x40418c",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40417f",
+     "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -1447,21 +1447,21 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404184",
+     "address": "0x404194",
      "mnemonic": "addl",
      "operands": "$0x1,-0x4(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404188",
+     "address": "0x404198",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x4(%rbp)",
      "marks": []
     },
     {
-     "address": "0x40418c",
+     "address": "0x40419c",
      "mnemonic": "jle",
-     "operands": "0x404109 <main()+148>",
+     "operands": "0x404119 <main()+148>",
      "marks": []
     }
    ],
@@ -1557,63 +1557,33 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404109",
+     "address": "0x404119",
      "mnemonic": "lea",
-     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "operands": "0x146f1d(%rip),%rax # 0x54b03d",
      "marks": []
     },
     {
-     "address": "0x404110",
+     "address": "0x404120",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": []
     },
     {
-     "address": "0x404113",
+     "address": "0x404123",
      "mnemonic": "lea",
-     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
-     "marks": []
-    },
-    {
-     "address": "0x40411a",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x40411d",
-     "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
-    },
-    {
-     "address": "0x404122",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x404125",
-     "mnemonic": "mov",
-     "operands": "-0x4(%rbp),%eax",
-     "marks": []
-    },
-    {
-     "address": "0x404128",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
+     "operands": "0x1ab3b6(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
      "address": "0x40412a",
      "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
+     "operands": "%rax,%rdi",
      "marks": []
     },
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -1624,26 +1594,56 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x404135",
-     "mnemonic": "lea",
-     "operands": "0x145f08(%rip),%rax # 0x54a044",
-     "marks": []
-    },
-    {
-     "address": "0x40413c",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "-0x4(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x40413f",
+     "address": "0x404138",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x40413a",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": []
     },
     {
-     "address": "0x404142",
+     "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x404142",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404145",
+     "mnemonic": "lea",
+     "operands": "0x146ef8(%rip),%rax # 0x54b044",
+     "marks": []
+    },
+    {
+     "address": "0x40414c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40414f",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x404152",
+     "mnemonic": "call",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -1751,19 +1751,19 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404147",
+     "address": "0x404157",
      "mnemonic": "mov",
      "operands": "-0x4(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x40414a",
+     "address": "0x40415a",
      "mnemonic": "cltq",
      "operands": "",
      "marks": []
     },
     {
-     "address": "0x40414c",
+     "address": "0x40415c",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -1771,7 +1771,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404154",
+     "address": "0x404164",
      "mnemonic": "mov",
      "operands": "-0x10(%rbp),%rax",
      "marks": [
@@ -1779,63 +1779,63 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404158",
+     "address": "0x404168",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": []
     },
     {
-     "address": "0x40415b",
+     "address": "0x40416b",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": []
     },
     {
-     "address": "0x40415e",
+     "address": "0x40416e",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": []
     },
     {
-     "address": "0x404163",
+     "address": "0x404173",
      "mnemonic": "lea",
-     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1ab366(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
-     "address": "0x40416a",
+     "address": "0x40417a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40416d",
+     "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
-     "address": "0x404172",
+     "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46a170,%rdx",
+     "operands": "$0x46b770,%rdx",
      "marks": []
     },
     {
-     "address": "0x404179",
+     "address": "0x404189",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": []
     },
     {
-     "address": "0x40417c",
+     "address": "0x40418c",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40417f",
+     "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -1931,21 +1931,21 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404184",
+     "address": "0x404194",
      "mnemonic": "addl",
      "operands": "$0x1,-0x4(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404188",
+     "address": "0x404198",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x4(%rbp)",
      "marks": []
     },
     {
-     "address": "0x40418c",
+     "address": "0x40419c",
      "mnemonic": "jle",
-     "operands": "0x404109 <main()+148>",
+     "operands": "0x404119 <main()+148>",
      "marks": []
     }
    ],
@@ -2041,63 +2041,33 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404109",
+     "address": "0x404119",
      "mnemonic": "lea",
-     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "operands": "0x146f1d(%rip),%rax # 0x54b03d",
      "marks": []
     },
     {
-     "address": "0x404110",
+     "address": "0x404120",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": []
     },
     {
-     "address": "0x404113",
+     "address": "0x404123",
      "mnemonic": "lea",
-     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
-     "marks": []
-    },
-    {
-     "address": "0x40411a",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x40411d",
-     "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
-    },
-    {
-     "address": "0x404122",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x404125",
-     "mnemonic": "mov",
-     "operands": "-0x4(%rbp),%eax",
-     "marks": []
-    },
-    {
-     "address": "0x404128",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
+     "operands": "0x1ab3b6(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
      "address": "0x40412a",
      "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
+     "operands": "%rax,%rdi",
      "marks": []
     },
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -2108,26 +2078,56 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x404135",
-     "mnemonic": "lea",
-     "operands": "0x145f08(%rip),%rax # 0x54a044",
-     "marks": []
-    },
-    {
-     "address": "0x40413c",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "-0x4(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x40413f",
+     "address": "0x404138",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x40413a",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": []
     },
     {
-     "address": "0x404142",
+     "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x404142",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404145",
+     "mnemonic": "lea",
+     "operands": "0x146ef8(%rip),%rax # 0x54b044",
+     "marks": []
+    },
+    {
+     "address": "0x40414c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40414f",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x404152",
+     "mnemonic": "call",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -2235,19 +2235,19 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404147",
+     "address": "0x404157",
      "mnemonic": "mov",
      "operands": "-0x4(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x40414a",
+     "address": "0x40415a",
      "mnemonic": "cltq",
      "operands": "",
      "marks": []
     },
     {
-     "address": "0x40414c",
+     "address": "0x40415c",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -2255,7 +2255,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404154",
+     "address": "0x404164",
      "mnemonic": "mov",
      "operands": "-0x10(%rbp),%rax",
      "marks": [
@@ -2263,63 +2263,63 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404158",
+     "address": "0x404168",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": []
     },
     {
-     "address": "0x40415b",
+     "address": "0x40416b",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": []
     },
     {
-     "address": "0x40415e",
+     "address": "0x40416e",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": []
     },
     {
-     "address": "0x404163",
+     "address": "0x404173",
      "mnemonic": "lea",
-     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1ab366(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
-     "address": "0x40416a",
+     "address": "0x40417a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40416d",
+     "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
-     "address": "0x404172",
+     "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46a170,%rdx",
+     "operands": "$0x46b770,%rdx",
      "marks": []
     },
     {
-     "address": "0x404179",
+     "address": "0x404189",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": []
     },
     {
-     "address": "0x40417c",
+     "address": "0x40418c",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40417f",
+     "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -2415,21 +2415,21 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404184",
+     "address": "0x404194",
      "mnemonic": "addl",
      "operands": "$0x1,-0x4(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404188",
+     "address": "0x404198",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x4(%rbp)",
      "marks": []
     },
     {
-     "address": "0x40418c",
+     "address": "0x40419c",
      "mnemonic": "jle",
-     "operands": "0x404109 <main()+148>",
+     "operands": "0x404119 <main()+148>",
      "marks": []
     }
    ],
@@ -2525,63 +2525,33 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404109",
+     "address": "0x404119",
      "mnemonic": "lea",
-     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "operands": "0x146f1d(%rip),%rax # 0x54b03d",
      "marks": []
     },
     {
-     "address": "0x404110",
+     "address": "0x404120",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": []
     },
     {
-     "address": "0x404113",
+     "address": "0x404123",
      "mnemonic": "lea",
-     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
-     "marks": []
-    },
-    {
-     "address": "0x40411a",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x40411d",
-     "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
-    },
-    {
-     "address": "0x404122",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x404125",
-     "mnemonic": "mov",
-     "operands": "-0x4(%rbp),%eax",
-     "marks": []
-    },
-    {
-     "address": "0x404128",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
+     "operands": "0x1ab3b6(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
      "address": "0x40412a",
      "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
+     "operands": "%rax,%rdi",
      "marks": []
     },
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -2592,26 +2562,56 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x404135",
-     "mnemonic": "lea",
-     "operands": "0x145f08(%rip),%rax # 0x54a044",
-     "marks": []
-    },
-    {
-     "address": "0x40413c",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "-0x4(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x40413f",
+     "address": "0x404138",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x40413a",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": []
     },
     {
-     "address": "0x404142",
+     "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x404142",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404145",
+     "mnemonic": "lea",
+     "operands": "0x146ef8(%rip),%rax # 0x54b044",
+     "marks": []
+    },
+    {
+     "address": "0x40414c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40414f",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x404152",
+     "mnemonic": "call",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -2719,19 +2719,19 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404147",
+     "address": "0x404157",
      "mnemonic": "mov",
      "operands": "-0x4(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x40414a",
+     "address": "0x40415a",
      "mnemonic": "cltq",
      "operands": "",
      "marks": []
     },
     {
-     "address": "0x40414c",
+     "address": "0x40415c",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -2739,7 +2739,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404154",
+     "address": "0x404164",
      "mnemonic": "mov",
      "operands": "-0x10(%rbp),%rax",
      "marks": [
@@ -2747,63 +2747,63 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404158",
+     "address": "0x404168",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": []
     },
     {
-     "address": "0x40415b",
+     "address": "0x40416b",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": []
     },
     {
-     "address": "0x40415e",
+     "address": "0x40416e",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": []
     },
     {
-     "address": "0x404163",
+     "address": "0x404173",
      "mnemonic": "lea",
-     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1ab366(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
-     "address": "0x40416a",
+     "address": "0x40417a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40416d",
+     "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
-     "address": "0x404172",
+     "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46a170,%rdx",
+     "operands": "$0x46b770,%rdx",
      "marks": []
     },
     {
-     "address": "0x404179",
+     "address": "0x404189",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": []
     },
     {
-     "address": "0x40417c",
+     "address": "0x40418c",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40417f",
+     "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -2899,21 +2899,21 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404184",
+     "address": "0x404194",
      "mnemonic": "addl",
      "operands": "$0x1,-0x4(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404188",
+     "address": "0x404198",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x4(%rbp)",
      "marks": []
     },
     {
-     "address": "0x40418c",
+     "address": "0x40419c",
      "mnemonic": "jle",
-     "operands": "0x404109 <main()+148>",
+     "operands": "0x404119 <main()+148>",
      "marks": []
     }
    ],
@@ -3009,57 +3009,57 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404192",
+     "address": "0x4041a2",
      "mnemonic": "lea",
-     "operands": "0x145eb7(%rip),%rax # 0x54a050",
+     "operands": "0x146ea7(%rip),%rax # 0x54b050",
      "marks": []
     },
     {
-     "address": "0x404199",
+     "address": "0x4041a9",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": []
     },
     {
-     "address": "0x40419c",
+     "address": "0x4041ac",
      "mnemonic": "lea",
-     "operands": "0x1a92bd(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1ab32d(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
-     "address": "0x4041a3",
+     "address": "0x4041b3",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x4041a6",
+     "address": "0x4041b6",
      "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
-     "address": "0x4041ab",
+     "address": "0x4041bb",
      "mnemonic": "mov",
-     "operands": "$0x46a170,%rdx",
+     "operands": "$0x46b770,%rdx",
      "marks": []
     },
     {
-     "address": "0x4041b2",
+     "address": "0x4041c2",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": []
     },
     {
-     "address": "0x4041b5",
+     "address": "0x4041c5",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x4041b8",
+     "address": "0x4041c8",
      "mnemonic": "call",
-     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -3155,15 +3155,15 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041bd",
+     "address": "0x4041cd",
      "mnemonic": "movl",
      "operands": "$0x0,-0x8(%rbp)",
      "marks": []
     },
     {
-     "address": "0x4041c4",
+     "address": "0x4041d4",
      "mnemonic": "jmp",
-     "operands": "0x404245 <main()+464>",
+     "operands": "0x404255 <main()+464>",
      "marks": []
     }
    ],
@@ -3259,63 +3259,33 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041c6",
+     "address": "0x4041d6",
      "mnemonic": "lea",
-     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "operands": "0x146e9a(%rip),%rax # 0x54b077",
      "marks": []
     },
     {
-     "address": "0x4041cd",
+     "address": "0x4041dd",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": []
     },
     {
-     "address": "0x4041d0",
+     "address": "0x4041e0",
      "mnemonic": "lea",
-     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
-     "marks": []
-    },
-    {
-     "address": "0x4041d7",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x4041da",
-     "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
-    },
-    {
-     "address": "0x4041df",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x4041e2",
-     "mnemonic": "mov",
-     "operands": "-0x8(%rbp),%eax",
-     "marks": []
-    },
-    {
-     "address": "0x4041e5",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
+     "operands": "0x1ab2f9(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
      "address": "0x4041e7",
      "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
+     "operands": "%rax,%rdi",
      "marks": []
     },
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -3326,26 +3296,56 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x4041f2",
-     "mnemonic": "lea",
-     "operands": "0x145e4b(%rip),%rax # 0x54a044",
-     "marks": []
-    },
-    {
-     "address": "0x4041f9",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "-0x8(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x4041fc",
+     "address": "0x4041f5",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x4041f7",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": []
     },
     {
-     "address": "0x4041ff",
+     "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x4041ff",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404202",
+     "mnemonic": "lea",
+     "operands": "0x146e3b(%rip),%rax # 0x54b044",
+     "marks": []
+    },
+    {
+     "address": "0x404209",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40420c",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40420f",
+     "mnemonic": "call",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -3453,19 +3453,19 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404204",
+     "address": "0x404214",
      "mnemonic": "mov",
      "operands": "-0x8(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x404207",
+     "address": "0x404217",
      "mnemonic": "cltq",
      "operands": "",
      "marks": []
     },
     {
-     "address": "0x404209",
+     "address": "0x404219",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -3473,7 +3473,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404211",
+     "address": "0x404221",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
@@ -3481,63 +3481,63 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404215",
+     "address": "0x404225",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": []
     },
     {
-     "address": "0x404218",
+     "address": "0x404228",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": []
     },
     {
-     "address": "0x40421b",
+     "address": "0x40422b",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": []
     },
     {
-     "address": "0x404220",
+     "address": "0x404230",
      "mnemonic": "lea",
-     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1ab2a9(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
-     "address": "0x404227",
+     "address": "0x404237",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40422a",
+     "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
-     "address": "0x40422f",
+     "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46a170,%rdx",
+     "operands": "$0x46b770,%rdx",
      "marks": []
     },
     {
-     "address": "0x404236",
+     "address": "0x404246",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": []
     },
     {
-     "address": "0x404239",
+     "address": "0x404249",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40423c",
+     "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -3633,21 +3633,21 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404241",
+     "address": "0x404251",
      "mnemonic": "addl",
      "operands": "$0x1,-0x8(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404245",
+     "address": "0x404255",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x8(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404249",
+     "address": "0x404259",
      "mnemonic": "jle",
-     "operands": "0x4041c6 <main()+337>",
+     "operands": "0x4041d6 <main()+337>",
      "marks": []
     }
    ],
@@ -3743,63 +3743,33 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041c6",
+     "address": "0x4041d6",
      "mnemonic": "lea",
-     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "operands": "0x146e9a(%rip),%rax # 0x54b077",
      "marks": []
     },
     {
-     "address": "0x4041cd",
+     "address": "0x4041dd",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": []
     },
     {
-     "address": "0x4041d0",
+     "address": "0x4041e0",
      "mnemonic": "lea",
-     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
-     "marks": []
-    },
-    {
-     "address": "0x4041d7",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x4041da",
-     "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
-    },
-    {
-     "address": "0x4041df",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x4041e2",
-     "mnemonic": "mov",
-     "operands": "-0x8(%rbp),%eax",
-     "marks": []
-    },
-    {
-     "address": "0x4041e5",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
+     "operands": "0x1ab2f9(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
      "address": "0x4041e7",
      "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
+     "operands": "%rax,%rdi",
      "marks": []
     },
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -3810,26 +3780,56 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x4041f2",
-     "mnemonic": "lea",
-     "operands": "0x145e4b(%rip),%rax # 0x54a044",
-     "marks": []
-    },
-    {
-     "address": "0x4041f9",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "-0x8(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x4041fc",
+     "address": "0x4041f5",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x4041f7",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": []
     },
     {
-     "address": "0x4041ff",
+     "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x4041ff",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404202",
+     "mnemonic": "lea",
+     "operands": "0x146e3b(%rip),%rax # 0x54b044",
+     "marks": []
+    },
+    {
+     "address": "0x404209",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40420c",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40420f",
+     "mnemonic": "call",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -3937,19 +3937,19 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404204",
+     "address": "0x404214",
      "mnemonic": "mov",
      "operands": "-0x8(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x404207",
+     "address": "0x404217",
      "mnemonic": "cltq",
      "operands": "",
      "marks": []
     },
     {
-     "address": "0x404209",
+     "address": "0x404219",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -3957,7 +3957,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404211",
+     "address": "0x404221",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
@@ -3965,63 +3965,63 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404215",
+     "address": "0x404225",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": []
     },
     {
-     "address": "0x404218",
+     "address": "0x404228",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": []
     },
     {
-     "address": "0x40421b",
+     "address": "0x40422b",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": []
     },
     {
-     "address": "0x404220",
+     "address": "0x404230",
      "mnemonic": "lea",
-     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1ab2a9(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
-     "address": "0x404227",
+     "address": "0x404237",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40422a",
+     "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
-     "address": "0x40422f",
+     "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46a170,%rdx",
+     "operands": "$0x46b770,%rdx",
      "marks": []
     },
     {
-     "address": "0x404236",
+     "address": "0x404246",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": []
     },
     {
-     "address": "0x404239",
+     "address": "0x404249",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40423c",
+     "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -4117,21 +4117,21 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404241",
+     "address": "0x404251",
      "mnemonic": "addl",
      "operands": "$0x1,-0x8(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404245",
+     "address": "0x404255",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x8(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404249",
+     "address": "0x404259",
      "mnemonic": "jle",
-     "operands": "0x4041c6 <main()+337>",
+     "operands": "0x4041d6 <main()+337>",
      "marks": []
     }
    ],
@@ -4227,63 +4227,33 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041c6",
+     "address": "0x4041d6",
      "mnemonic": "lea",
-     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "operands": "0x146e9a(%rip),%rax # 0x54b077",
      "marks": []
     },
     {
-     "address": "0x4041cd",
+     "address": "0x4041dd",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": []
     },
     {
-     "address": "0x4041d0",
+     "address": "0x4041e0",
      "mnemonic": "lea",
-     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
-     "marks": []
-    },
-    {
-     "address": "0x4041d7",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x4041da",
-     "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
-    },
-    {
-     "address": "0x4041df",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x4041e2",
-     "mnemonic": "mov",
-     "operands": "-0x8(%rbp),%eax",
-     "marks": []
-    },
-    {
-     "address": "0x4041e5",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
+     "operands": "0x1ab2f9(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
      "address": "0x4041e7",
      "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
+     "operands": "%rax,%rdi",
      "marks": []
     },
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -4294,26 +4264,56 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x4041f2",
-     "mnemonic": "lea",
-     "operands": "0x145e4b(%rip),%rax # 0x54a044",
-     "marks": []
-    },
-    {
-     "address": "0x4041f9",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "-0x8(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x4041fc",
+     "address": "0x4041f5",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x4041f7",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": []
     },
     {
-     "address": "0x4041ff",
+     "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x4041ff",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404202",
+     "mnemonic": "lea",
+     "operands": "0x146e3b(%rip),%rax # 0x54b044",
+     "marks": []
+    },
+    {
+     "address": "0x404209",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40420c",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40420f",
+     "mnemonic": "call",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -4421,19 +4421,19 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404204",
+     "address": "0x404214",
      "mnemonic": "mov",
      "operands": "-0x8(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x404207",
+     "address": "0x404217",
      "mnemonic": "cltq",
      "operands": "",
      "marks": []
     },
     {
-     "address": "0x404209",
+     "address": "0x404219",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -4441,7 +4441,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404211",
+     "address": "0x404221",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
@@ -4449,63 +4449,63 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404215",
+     "address": "0x404225",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": []
     },
     {
-     "address": "0x404218",
+     "address": "0x404228",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": []
     },
     {
-     "address": "0x40421b",
+     "address": "0x40422b",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": []
     },
     {
-     "address": "0x404220",
+     "address": "0x404230",
      "mnemonic": "lea",
-     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1ab2a9(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
-     "address": "0x404227",
+     "address": "0x404237",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40422a",
+     "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
-     "address": "0x40422f",
+     "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46a170,%rdx",
+     "operands": "$0x46b770,%rdx",
      "marks": []
     },
     {
-     "address": "0x404236",
+     "address": "0x404246",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": []
     },
     {
-     "address": "0x404239",
+     "address": "0x404249",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40423c",
+     "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -4601,21 +4601,21 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404241",
+     "address": "0x404251",
      "mnemonic": "addl",
      "operands": "$0x1,-0x8(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404245",
+     "address": "0x404255",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x8(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404249",
+     "address": "0x404259",
      "mnemonic": "jle",
-     "operands": "0x4041c6 <main()+337>",
+     "operands": "0x4041d6 <main()+337>",
      "marks": []
     }
    ],
@@ -4711,63 +4711,33 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041c6",
+     "address": "0x4041d6",
      "mnemonic": "lea",
-     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "operands": "0x146e9a(%rip),%rax # 0x54b077",
      "marks": []
     },
     {
-     "address": "0x4041cd",
+     "address": "0x4041dd",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": []
     },
     {
-     "address": "0x4041d0",
+     "address": "0x4041e0",
      "mnemonic": "lea",
-     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
-     "marks": []
-    },
-    {
-     "address": "0x4041d7",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x4041da",
-     "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
-    },
-    {
-     "address": "0x4041df",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x4041e2",
-     "mnemonic": "mov",
-     "operands": "-0x8(%rbp),%eax",
-     "marks": []
-    },
-    {
-     "address": "0x4041e5",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
+     "operands": "0x1ab2f9(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
      "address": "0x4041e7",
      "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
+     "operands": "%rax,%rdi",
      "marks": []
     },
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -4778,26 +4748,56 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x4041f2",
-     "mnemonic": "lea",
-     "operands": "0x145e4b(%rip),%rax # 0x54a044",
-     "marks": []
-    },
-    {
-     "address": "0x4041f9",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "-0x8(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x4041fc",
+     "address": "0x4041f5",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x4041f7",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": []
     },
     {
-     "address": "0x4041ff",
+     "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x4041ff",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404202",
+     "mnemonic": "lea",
+     "operands": "0x146e3b(%rip),%rax # 0x54b044",
+     "marks": []
+    },
+    {
+     "address": "0x404209",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40420c",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40420f",
+     "mnemonic": "call",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -4905,19 +4905,19 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404204",
+     "address": "0x404214",
      "mnemonic": "mov",
      "operands": "-0x8(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x404207",
+     "address": "0x404217",
      "mnemonic": "cltq",
      "operands": "",
      "marks": []
     },
     {
-     "address": "0x404209",
+     "address": "0x404219",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -4925,7 +4925,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404211",
+     "address": "0x404221",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
@@ -4933,63 +4933,63 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404215",
+     "address": "0x404225",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": []
     },
     {
-     "address": "0x404218",
+     "address": "0x404228",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": []
     },
     {
-     "address": "0x40421b",
+     "address": "0x40422b",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": []
     },
     {
-     "address": "0x404220",
+     "address": "0x404230",
      "mnemonic": "lea",
-     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1ab2a9(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
-     "address": "0x404227",
+     "address": "0x404237",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40422a",
+     "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
-     "address": "0x40422f",
+     "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46a170,%rdx",
+     "operands": "$0x46b770,%rdx",
      "marks": []
     },
     {
-     "address": "0x404236",
+     "address": "0x404246",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": []
     },
     {
-     "address": "0x404239",
+     "address": "0x404249",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40423c",
+     "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -5085,21 +5085,21 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404241",
+     "address": "0x404251",
      "mnemonic": "addl",
      "operands": "$0x1,-0x8(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404245",
+     "address": "0x404255",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x8(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404249",
+     "address": "0x404259",
      "mnemonic": "jle",
-     "operands": "0x4041c6 <main()+337>",
+     "operands": "0x4041d6 <main()+337>",
      "marks": []
     }
    ],
@@ -5195,63 +5195,33 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041c6",
+     "address": "0x4041d6",
      "mnemonic": "lea",
-     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "operands": "0x146e9a(%rip),%rax # 0x54b077",
      "marks": []
     },
     {
-     "address": "0x4041cd",
+     "address": "0x4041dd",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": []
     },
     {
-     "address": "0x4041d0",
+     "address": "0x4041e0",
      "mnemonic": "lea",
-     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
-     "marks": []
-    },
-    {
-     "address": "0x4041d7",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x4041da",
-     "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
-    },
-    {
-     "address": "0x4041df",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x4041e2",
-     "mnemonic": "mov",
-     "operands": "-0x8(%rbp),%eax",
-     "marks": []
-    },
-    {
-     "address": "0x4041e5",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
+     "operands": "0x1ab2f9(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
      "address": "0x4041e7",
      "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
+     "operands": "%rax,%rdi",
      "marks": []
     },
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46ac00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -5262,26 +5232,56 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x4041f2",
-     "mnemonic": "lea",
-     "operands": "0x145e4b(%rip),%rax # 0x54a044",
-     "marks": []
-    },
-    {
-     "address": "0x4041f9",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "-0x8(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x4041fc",
+     "address": "0x4041f5",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": []
+    },
+    {
+     "address": "0x4041f7",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": []
     },
     {
-     "address": "0x4041ff",
+     "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46a7f0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": []
+    },
+    {
+     "address": "0x4041ff",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": []
+    },
+    {
+     "address": "0x404202",
+     "mnemonic": "lea",
+     "operands": "0x146e3b(%rip),%rax # 0x54b044",
+     "marks": []
+    },
+    {
+     "address": "0x404209",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": []
+    },
+    {
+     "address": "0x40420c",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": []
+    },
+    {
+     "address": "0x40420f",
+     "mnemonic": "call",
+     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -5389,19 +5389,19 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404204",
+     "address": "0x404214",
      "mnemonic": "mov",
      "operands": "-0x8(%rbp),%eax",
      "marks": []
     },
     {
-     "address": "0x404207",
+     "address": "0x404217",
      "mnemonic": "cltq",
      "operands": "",
      "marks": []
     },
     {
-     "address": "0x404209",
+     "address": "0x404219",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -5409,7 +5409,7 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404211",
+     "address": "0x404221",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
@@ -5417,63 +5417,63 @@ window.arrayReportTraces.push({
      ]
     },
     {
-     "address": "0x404215",
+     "address": "0x404225",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": []
     },
     {
-     "address": "0x404218",
+     "address": "0x404228",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": []
     },
     {
-     "address": "0x40421b",
+     "address": "0x40422b",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": []
     },
     {
-     "address": "0x404220",
+     "address": "0x404230",
      "mnemonic": "lea",
-     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1ab2a9(%rip),%rax # 0x5af4e0 <std::cout>",
      "marks": []
     },
     {
-     "address": "0x404227",
+     "address": "0x404237",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40422a",
+     "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46b6f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
-     "address": "0x40422f",
+     "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46a170,%rdx",
+     "operands": "$0x46b770,%rdx",
      "marks": []
     },
     {
-     "address": "0x404236",
+     "address": "0x404246",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": []
     },
     {
-     "address": "0x404239",
+     "address": "0x404249",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": []
     },
     {
-     "address": "0x40423c",
+     "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x469390 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -5569,21 +5569,21 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404241",
+     "address": "0x404251",
      "mnemonic": "addl",
      "operands": "$0x1,-0x8(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404245",
+     "address": "0x404255",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x8(%rbp)",
      "marks": []
     },
     {
-     "address": "0x404249",
+     "address": "0x404259",
      "mnemonic": "jle",
-     "operands": "0x4041c6 <main()+337>",
+     "operands": "0x4041d6 <main()+337>",
      "marks": []
     }
    ],
@@ -5679,7 +5679,7 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x40424f",
+     "address": "0x40425f",
      "mnemonic": "mov",
      "operands": "$0x0,%eax",
      "marks": []
@@ -5777,13 +5777,13 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404254",
+     "address": "0x404264",
      "mnemonic": "leave",
      "operands": "",
      "marks": []
     },
     {
-     "address": "0x404255",
+     "address": "0x404265",
      "mnemonic": "ret",
      "operands": "",
      "marks": []

@@ -105,6 +105,51 @@ TEST(Readme, ShowsTheTwelveWritesThatStraceSees)
 	EXPECT_EQ(shown_output("strace"), process::run(launch).err);
 }
 
+// The program with '\n' in place of std::endl holds every line until it
+// ends, and then writes them in one write, to a terminal as to a pipe.
+TEST(Readme, NewlinesInPlaceOfEndlLeaveInOneWriteWhereverTheOutputGoes)
+{
+	for (const auto &[tool, path] :
+	     {std::pair{"strace", build::strace}, std::pair{"g++", build::gxx}})
+		if (const auto why = missing(tool, path); !why.empty())
+			GTEST_SKIP() << why;
+	TempDir dir;
+	for (const char *file : {"main.cpp", "assumptions.h", "console.h", "platform_posix.cpp"})
+		write_file(dir.path() + "/" + file, read_file(project_file(file)));
+	write_file(dir.path() + "/main.cpp",
+	           replaced(read_file(project_file("main.cpp")), "std::endl", "'\\n'"));
+	process::Launch compile;
+	compile.argv = {build::gxx, "-o", dir.path() + "/newlines", dir.path() + "/main.cpp",
+	                dir.path() + "/platform_posix.cpp"};
+	compile.env = {"PATH=" + process::environment_variable("PATH")};
+	const auto compiled = process::run(compile);
+	ASSERT_TRUE(compiled.exited_with(0)) << compiled.err;
+
+	process::Pair terminal;
+	process::make_terminal(terminal);
+	process::Pair pipe;
+	process::make_pipe(pipe);
+	for (const auto &[sink, fd] :
+	     {std::pair{"a terminal", terminal.write}, std::pair{"a pipe", pipe.write}}) {
+		process::Launch traced;
+		traced.argv = {build::strace, "-e", "trace=write", dir.path() + "/newlines"};
+		traced.env = {"TERM=dumb"};
+		traced.out = process::Stream::to(fd);
+		const auto trace = lines_of(process::run(traced).err);
+		EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+		                        [](const std::string &line) {
+			                        return line.rfind("write(1,", 0) == 0;
+		                        }),
+		          1)
+		        << "to " << sink << ":\n"
+		        << testing::PrintToString(trace);
+	}
+	terminal.close_write();
+	pipe.close_write();
+	EXPECT_EQ(process::read_all(terminal.read), expected::output());
+	EXPECT_EQ(process::read_all(pipe.read), expected::output());
+}
+
 TEST(Readme, ShowsWhatTheDebuggerWalkthroughShows)
 {
 	if (const auto why = not_debuggable(); !why.empty())

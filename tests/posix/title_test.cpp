@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <ostream>
 #include <string>
 
 #include <termios.h>
@@ -32,6 +34,21 @@ struct Title : testing::Test {
 		launch.out = process::Stream::to(pty.write);
 		if (!term.empty())
 			launch.env = {"TERM=" + term};
+		return launch;
+	}
+
+	// A background job of a terminal set to tostop, under which a job that
+	// writes to it is stopped and one that does not is not noticed; its
+	// standard output is captured.
+	process::Launch background_job_under_tostop()
+	{
+		termios mode{};
+		EXPECT_EQ(tcgetattr(pty.write, &mode), 0);
+		mode.c_lflag |= TOSTOP;
+		EXPECT_EQ(tcsetattr(pty.write, TCSANOW, &mode), 0);
+		auto launch = on_terminal("xterm");
+		launch.out = process::Stream::capture();
+		launch.background_job = true;
 		return launch;
 	}
 
@@ -71,20 +88,78 @@ INSTANTIATE_TEST_SUITE_P(Title, TerminalWithoutTitles, testing::Values("dumb", "
 
 TEST_F(Title, ABackgroundJobLeavesTheTerminalAlone)
 {
-	// With tostop set, a background job that writes to its terminal is
-	// stopped; one that does not is not noticed.
-	termios mode{};
-	ASSERT_EQ(tcgetattr(pty.write, &mode), 0);
-	mode.c_lflag |= TOSTOP;
-	ASSERT_EQ(tcsetattr(pty.write, TCSANOW, &mode), 0);
-	auto launch = on_terminal("xterm");
-	launch.out = process::Stream::capture();
-	launch.background_job = true;
+	const auto outcome = process::run(background_job_under_tostop());
+
+	expect_report(outcome); // a stopped job shows as exit status process::job_stopped
+	EXPECT_EQ(screen(), "");
+}
+
+// A write to a terminal is seldom cut short or interrupted, so strace makes
+// the title's, the program's first write, do so: "cut short" writes nothing
+// and answers 5, after which a sound program writes what it takes to be the
+// rest, from the sixth byte on.
+struct TitleWriteFault {
+	const char *name;
+	const char *injection;
+	// What of the title sequence reaches the terminal: length bytes from
+	// the byte at from.
+	std::size_t from;
+	std::size_t length;
+};
+
+void PrintTo(const TitleWriteFault &fault, std::ostream *out)
+{
+	*out << fault.name;
+}
+
+constexpr std::size_t whole = std::string::npos;
+
+class TitleWrite : public Title, public testing::WithParamInterface<TitleWriteFault> {};
+
+TEST_P(TitleWrite, IsFinishedOrGivenUpBeforeTheTwelveLines)
+{
+	if (const auto why = why_not_traced(); !why.empty())
+		GTEST_SKIP() << why;
+	const auto fault = GetParam();
+	const auto outcome = process::run(
+	        under_strace(on_terminal("xterm"),
+	                     {"trace=write", std::string("inject=write:") + fault.injection}));
+	EXPECT_EQ(screen(),
+	          expected::title_sequence().substr(fault.from, fault.length) + expected::output());
+	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Title, TitleWrite,
+        testing::Values(TitleWriteFault{"CutShort", "retval=5:when=1", 5, whole},
+                        TitleWriteFault{"Interrupted", "error=EINTR:when=1", 0, whole},
+                        TitleWriteFault{"FailedForGood", "error=EIO:when=1", 0, 0}),
+        [](const testing::TestParamInfo<TitleWriteFault> &param) {
+	        return std::string(param.param.name);
+        });
+
+TEST_F(Title, AJobMovedToTheBackgroundAfterItsCheckIsNotStopped)
+{
+	if (const auto why = why_not_traced(); !why.empty())
+		GTEST_SKIP() << why;
+	// strace tells the background job that its process group is the
+	// terminal's foreground one, the session leader's (sh's $PPID): what a
+	// job sees that the shell moves to the background between its check
+	// and its write.
+	auto launch = background_job_under_tostop();
+	// A program that its terminal stops under strace stays stopped, and
+	// strace waits for it: timeout ends them both.
+	const auto program = launch.argv;
+	launch.argv = {"/bin/sh", "-c",
+	               "exec timeout -s KILL 10 \"$0\" -qq -o /dev/null -e trace=getpgrp,getpgid "
+	               "-e inject=getpgrp,getpgid:retval=$PPID \"$@\"",
+	               build::strace};
+	launch.argv.insert(launch.argv.end(), program.begin(), program.end());
 
 	const auto outcome = process::run(launch);
 
 	expect_report(outcome); // a stopped job shows as exit status process::job_stopped
-	EXPECT_EQ(screen(), "");
+	EXPECT_EQ(screen(), expected::title_sequence());
 }
 
 TEST_F(Title, WithoutAControllingTerminalOutputAndExitAreUnchanged)
