@@ -1,16 +1,14 @@
 // What the program takes from Windows that a POSIX system does not give it
 // as it is: a call that sets the console window's title, and writes that
-// fail without ending the run and lose nothing while the sink still works.
+// fail without ending the run; and standard output's writes made whole.
 
 #include "console.h"
+#include "standard_output.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
-#include <streambuf>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -48,9 +46,9 @@ bool wait_for_room(int fd)
 	}
 }
 
-// Writes all of the bytes, or gives up once the sink has failed for good.
-// A write cut short is followed by one for the rest; one interrupted by a
-// signal is made again; one that would block, because another process
+// Writes all of the bytes, or gives up once the output has failed for
+// good. A write cut short is followed by one for the rest; one interrupted
+// by a signal is made again; one that would block, because another process
 // made the descriptor non-blocking, is made again once there is room.
 bool write_all(int fd, const char *bytes, std::size_t size)
 {
@@ -70,69 +68,6 @@ bool write_all(int fd, const char *bytes, std::size_t size)
 	return true;
 }
 
-// std::cout's buffer. C's stdout, which std::cout would otherwise write
-// through, drops what it holds at the first failed write, even one that
-// would have gone through a moment later; this one holds every byte until a
-// flush, std::endl's at every line, writes it in one write where the sink
-// takes it whole, and drops it only when the sink has failed for good. Then
-// the stream goes bad and the run goes on, as with C's stdout.
-class StandardOutput final : public std::streambuf {
-public:
-	StandardOutput() noexcept : replaced_(std::cout.rdbuf(this)) {}
-
-	StandardOutput(const StandardOutput &) = delete;
-	StandardOutput &operator=(const StandardOutput &) = delete;
-
-	// What is left goes out at exit. A program that has given std::cout
-	// another buffer meanwhile, with std::ios::sync_with_stdio(false),
-	// keeps that one.
-	~StandardOutput() override
-	{
-		if (std::cout.rdbuf() == this) {
-			(void)sync();
-			std::cout.rdbuf(replaced_);
-		}
-	}
-
-protected:
-	std::streamsize xsputn(const char *bytes, std::streamsize count) override
-	{
-		auto left = static_cast<std::size_t>(count);
-		while (left > 0) {
-			if (held_ == sizeof buffer_ && sync() == -1)
-				break;
-			const std::size_t piece = std::min(left, sizeof buffer_ - held_);
-			std::memcpy(buffer_ + held_, bytes, piece);
-			held_ += piece;
-			bytes += piece;
-			left -= piece;
-		}
-		return count - static_cast<std::streamsize>(left);
-	}
-
-	int_type overflow(int_type c) override
-	{
-		if (traits_type::eq_int_type(c, traits_type::eof()))
-			return sync() == 0 ? traits_type::not_eof(c) : traits_type::eof();
-		const char byte = traits_type::to_char_type(c);
-		return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
-	}
-
-	int sync() override
-	{
-		const bool written = write_all(STDOUT_FILENO, buffer_, held_);
-		held_ = 0;
-		return written ? 0 : -1;
-	}
-
-private:
-	std::streambuf *replaced_;
-	// What the stream has been given and not yet written: held_ bytes from
-	// the start of buffer_.
-	char buffer_[4096];
-	std::size_t held_ = 0;
-};
-
 StandardOutput standard_output;
 
 // A terminal that announces itself as dumb shows escape sequences as
@@ -144,6 +79,11 @@ bool terminal_takes_titles()
 }
 
 } // namespace
+
+bool write_whole(const char *bytes, std::size_t size)
+{
+	return write_all(STDOUT_FILENO, bytes, size);
+}
 
 // A terminal takes its window title from the sequence ESC ] 0 ; title BEL.
 // It is written to the controlling terminal, never to standard output or

@@ -6,6 +6,7 @@
 #ifndef ARRAY_REPORT_TESTS_PROCESS_H
 #define ARRAY_REPORT_TESTS_PROCESS_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,13 @@ struct Pair {
 };
 
 void make_pipe(Pair &pair);
+
+// A pipe whose writer is told that it is full, rather than made to wait for
+// room: a non-blocking pipe on POSIX, one in no-wait mode on Windows. It
+// already holds what is returned, and has room for room bytes more.
+std::string make_busy_pipe(Pair &pair, std::size_t room);
+// How many bytes a pipe holds that have not been read.
+std::size_t bytes_held(Handle read);
 
 // Something like a pipe that keeps the boundary of every write, so that the
 // reader sees how the child wrote what it wrote: a SOCK_SEQPACKET socket

@@ -142,6 +142,29 @@ void make_pipe(Pair &pair)
 	pair.write = fds[1];
 }
 
+std::string make_busy_pipe(Pair &pair, std::size_t room)
+{
+	make_pipe(pair);
+	const int capacity = fcntl(pair.write, F_GETPIPE_SZ);
+	if (capacity == -1)
+		fail("F_GETPIPE_SZ");
+	std::string filler(static_cast<std::size_t>(capacity) - room, 'z');
+	if (::write(pair.write, filler.data(), filler.size()) !=
+	    static_cast<ssize_t>(filler.size()))
+		fail("write to fill the pipe");
+	if (fcntl(pair.write, F_SETFL, O_NONBLOCK) == -1)
+		fail("O_NONBLOCK");
+	return filler;
+}
+
+std::size_t bytes_held(Handle read)
+{
+	int held = 0;
+	if (ioctl(read, FIONREAD, &held) == -1)
+		fail("FIONREAD");
+	return static_cast<std::size_t>(held);
+}
+
 void make_record_pipe(Pair &pair)
 {
 	int fds[2];

@@ -236,7 +236,7 @@ def in_gdb():
                 "from": "p" if via.startswith("p ") else "balance"}
 
     # What the stream has been given and not yet written: what std::cout's
-    # buffer, platform_posix.cpp's, holds.
+    # buffer, standard_output.h's, holds.
     stream = "'(anonymous namespace)::standard_output'"
 
     def waiting():
@@ -398,7 +398,8 @@ def read_exe():
     with tempfile.TemporaryDirectory(prefix="array-report-exe-", dir="/tmp") as work:
         program = os.path.join(work, "array-report.exe")
         subprocess.run([WINDOWS["compiler"], "-std=c++17", "-g", "-O0", "-static", "-o", program,
-                        os.path.join(ROOT, "main.cpp")], check=True)
+                        os.path.join(ROOT, "main.cpp"), os.path.join(ROOT, "platform_windows.cpp")],
+                       check=True)
         env = {"PATH": os.environ.get("PATH", ""), "HOME": work, "RECORD_EXE": "1",
                "RECORD_SOURCE": os.path.join(ROOT, "main.cpp"),
                "RECORD_TRACE": os.path.join(work, "exe.json")}

@@ -78,7 +78,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c90c",
      "mnemonic": "call",
-     "operands": "0x804cfeb <SetConsoleTitleA(char const*)>",
+     "operands": "0x804cd30 <SetConsoleTitleA(char const*)>",
      "marks": []
     },
     {
@@ -367,7 +367,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c951",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -379,7 +379,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c958",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -397,7 +397,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c963",
      "mnemonic": "mov",
-     "operands": "$0x80b9560,%edx",
+     "operands": "$0x80b95a0,%edx",
      "marks": []
     },
     {
@@ -415,7 +415,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c96b",
      "mnemonic": "call",
-     "operands": "0x80b8770 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     },
     {
@@ -633,7 +633,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c986",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -645,7 +645,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -675,7 +675,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80ba0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -711,7 +711,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -875,7 +875,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d2",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -887,7 +887,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80bad20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
@@ -905,7 +905,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b9560,%edx",
+     "operands": "$0x80b95a0,%edx",
      "marks": []
     },
     {
@@ -923,7 +923,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b8770 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     },
     {
@@ -1147,7 +1147,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c986",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -1159,7 +1159,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -1189,7 +1189,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80ba0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -1225,7 +1225,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -1389,7 +1389,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d2",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -1401,7 +1401,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80bad20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
@@ -1419,7 +1419,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b9560,%edx",
+     "operands": "$0x80b95a0,%edx",
      "marks": []
     },
     {
@@ -1437,7 +1437,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b8770 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     },
     {
@@ -1661,7 +1661,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c986",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -1673,7 +1673,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -1703,7 +1703,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80ba0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -1739,7 +1739,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -1903,7 +1903,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d2",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -1915,7 +1915,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80bad20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
@@ -1933,7 +1933,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b9560,%edx",
+     "operands": "$0x80b95a0,%edx",
      "marks": []
     },
     {
@@ -1951,7 +1951,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b8770 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     },
     {
@@ -2175,7 +2175,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c986",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -2187,7 +2187,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -2217,7 +2217,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80ba0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -2253,7 +2253,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -2417,7 +2417,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d2",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -2429,7 +2429,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80bad20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
@@ -2447,7 +2447,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b9560,%edx",
+     "operands": "$0x80b95a0,%edx",
      "marks": []
     },
     {
@@ -2465,7 +2465,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b8770 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     },
     {
@@ -2689,7 +2689,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c986",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -2701,7 +2701,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -2731,7 +2731,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80ba0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -2767,7 +2767,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -2931,7 +2931,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d2",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -2943,7 +2943,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80bad20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
@@ -2961,7 +2961,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b9560,%edx",
+     "operands": "$0x80b95a0,%edx",
      "marks": []
     },
     {
@@ -2979,7 +2979,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b8770 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     },
     {
@@ -3203,7 +3203,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca0c",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -3215,7 +3215,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca13",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -3233,7 +3233,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca1e",
      "mnemonic": "mov",
-     "operands": "$0x80b9560,%edx",
+     "operands": "$0x80b95a0,%edx",
      "marks": []
     },
     {
@@ -3251,7 +3251,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca26",
      "mnemonic": "call",
-     "operands": "0x80b8770 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     },
     {
@@ -3469,7 +3469,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca41",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -3481,7 +3481,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -3511,7 +3511,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80ba0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -3547,7 +3547,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -3711,7 +3711,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca8d",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -3723,7 +3723,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80bad20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
@@ -3741,7 +3741,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b9560,%edx",
+     "operands": "$0x80b95a0,%edx",
      "marks": []
     },
     {
@@ -3759,7 +3759,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b8770 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     },
     {
@@ -3983,7 +3983,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca41",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -3995,7 +3995,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -4025,7 +4025,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80ba0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -4061,7 +4061,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -4225,7 +4225,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca8d",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -4237,7 +4237,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80bad20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
@@ -4255,7 +4255,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b9560,%edx",
+     "operands": "$0x80b95a0,%edx",
      "marks": []
     },
     {
@@ -4273,7 +4273,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b8770 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     },
     {
@@ -4497,7 +4497,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca41",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -4509,7 +4509,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -4539,7 +4539,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80ba0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -4575,7 +4575,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -4739,7 +4739,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca8d",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -4751,7 +4751,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80bad20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
@@ -4769,7 +4769,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b9560,%edx",
+     "operands": "$0x80b95a0,%edx",
      "marks": []
     },
     {
@@ -4787,7 +4787,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b8770 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     },
     {
@@ -5011,7 +5011,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca41",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -5023,7 +5023,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -5053,7 +5053,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80ba0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -5089,7 +5089,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -5253,7 +5253,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca8d",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -5265,7 +5265,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80bad20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
@@ -5283,7 +5283,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b9560,%edx",
+     "operands": "$0x80b95a0,%edx",
      "marks": []
     },
     {
@@ -5301,7 +5301,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b8770 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     },
     {
@@ -5525,7 +5525,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca41",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -5537,7 +5537,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -5567,7 +5567,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80ba0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -5603,7 +5603,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9c30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -5767,7 +5767,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca8d",
      "mnemonic": "mov",
-     "operands": "$0x8210da0,%eax",
+     "operands": "$0x8211da0,%eax",
      "marks": []
     },
     {
@@ -5779,7 +5779,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80bad20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
@@ -5797,7 +5797,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b9560,%edx",
+     "operands": "$0x80b95a0,%edx",
      "marks": []
     },
     {
@@ -5815,7 +5815,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b8770 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     },
     {

@@ -60,13 +60,13 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001780",
      "mnemonic": "larl",
-     "operands": "%r2,0x114e518",
+     "operands": "%r2,0x114e5a8",
      "marks": []
     },
     {
      "address": "0x1001786",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10020d8 <SetConsoleTitleA(char const*)>",
+     "operands": "%r14,0x1001cd0 <SetConsoleTitleA(char const*)>",
      "marks": []
     }
    ],
@@ -84,7 +84,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100178c",
      "mnemonic": "larl",
-     "operands": "%r1,0x114e598",
+     "operands": "%r1,0x114e628",
      "marks": []
     },
     {
@@ -291,7 +291,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017a6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e532",
+     "operands": "%r3,0x114e5c2",
      "marks": []
     },
     {
@@ -309,7 +309,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017b6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -327,7 +327,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017c6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10776a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -529,7 +529,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e54e",
+     "operands": "%r3,0x114e5de",
      "marks": []
     },
     {
@@ -547,7 +547,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -565,7 +565,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10791c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -577,7 +577,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e556",
+     "operands": "%r3,0x114e5e6",
      "marks": []
     },
     {
@@ -589,7 +589,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -745,7 +745,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079df0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
      "marks": []
     },
     {
@@ -763,7 +763,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10776a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -977,7 +977,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e54e",
+     "operands": "%r3,0x114e5de",
      "marks": []
     },
     {
@@ -995,7 +995,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -1013,7 +1013,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10791c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -1025,7 +1025,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e556",
+     "operands": "%r3,0x114e5e6",
      "marks": []
     },
     {
@@ -1037,7 +1037,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -1193,7 +1193,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079df0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
      "marks": []
     },
     {
@@ -1211,7 +1211,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10776a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -1425,7 +1425,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e54e",
+     "operands": "%r3,0x114e5de",
      "marks": []
     },
     {
@@ -1443,7 +1443,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -1461,7 +1461,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10791c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -1473,7 +1473,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e556",
+     "operands": "%r3,0x114e5e6",
      "marks": []
     },
     {
@@ -1485,7 +1485,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -1641,7 +1641,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079df0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
      "marks": []
     },
     {
@@ -1659,7 +1659,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10776a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -1873,7 +1873,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e54e",
+     "operands": "%r3,0x114e5de",
      "marks": []
     },
     {
@@ -1891,7 +1891,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -1909,7 +1909,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10791c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -1921,7 +1921,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e556",
+     "operands": "%r3,0x114e5e6",
      "marks": []
     },
     {
@@ -1933,7 +1933,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -2089,7 +2089,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079df0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
      "marks": []
     },
     {
@@ -2107,7 +2107,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10776a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -2321,7 +2321,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e54e",
+     "operands": "%r3,0x114e5de",
      "marks": []
     },
     {
@@ -2339,7 +2339,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -2357,7 +2357,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10791c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -2369,7 +2369,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e556",
+     "operands": "%r3,0x114e5e6",
      "marks": []
     },
     {
@@ -2381,7 +2381,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -2537,7 +2537,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079df0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
      "marks": []
     },
     {
@@ -2555,7 +2555,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10776a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -2769,7 +2769,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100185e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e55c",
+     "operands": "%r3,0x114e5ec",
      "marks": []
     },
     {
@@ -2787,7 +2787,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100186e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -2805,7 +2805,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100187e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10776a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -3007,7 +3007,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e584",
+     "operands": "%r3,0x114e614",
      "marks": []
     },
     {
@@ -3025,7 +3025,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -3043,7 +3043,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10791c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -3055,7 +3055,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e556",
+     "operands": "%r3,0x114e5e6",
      "marks": []
     },
     {
@@ -3067,7 +3067,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -3229,7 +3229,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079df0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
      "marks": []
     },
     {
@@ -3247,7 +3247,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10776a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -3461,7 +3461,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e584",
+     "operands": "%r3,0x114e614",
      "marks": []
     },
     {
@@ -3479,7 +3479,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -3497,7 +3497,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10791c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -3509,7 +3509,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e556",
+     "operands": "%r3,0x114e5e6",
      "marks": []
     },
     {
@@ -3521,7 +3521,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -3683,7 +3683,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079df0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
      "marks": []
     },
     {
@@ -3701,7 +3701,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10776a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -3915,7 +3915,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e584",
+     "operands": "%r3,0x114e614",
      "marks": []
     },
     {
@@ -3933,7 +3933,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -3951,7 +3951,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10791c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -3963,7 +3963,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e556",
+     "operands": "%r3,0x114e5e6",
      "marks": []
     },
     {
@@ -3975,7 +3975,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -4137,7 +4137,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079df0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
      "marks": []
     },
     {
@@ -4155,7 +4155,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10776a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -4369,7 +4369,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e584",
+     "operands": "%r3,0x114e614",
      "marks": []
     },
     {
@@ -4387,7 +4387,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -4405,7 +4405,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10791c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -4417,7 +4417,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e556",
+     "operands": "%r3,0x114e5e6",
      "marks": []
     },
     {
@@ -4429,7 +4429,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -4591,7 +4591,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079df0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
      "marks": []
     },
     {
@@ -4609,7 +4609,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10776a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -4823,7 +4823,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e584",
+     "operands": "%r3,0x114e614",
      "marks": []
     },
     {
@@ -4841,7 +4841,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -4859,7 +4859,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10791c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -4871,7 +4871,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e556",
+     "operands": "%r3,0x114e5e6",
      "marks": []
     },
     {
@@ -4883,7 +4883,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078d18 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -5045,7 +5045,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079df0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
+     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
      "marks": []
     },
     {
@@ -5063,7 +5063,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10776a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],

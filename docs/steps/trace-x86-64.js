@@ -72,7 +72,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x404097",
      "mnemonic": "call",
-     "operands": "0x404748 <SetConsoleTitleA(char const*)>",
+     "operands": "0x404494 <SetConsoleTitleA(char const*)>",
      "marks": []
     }
    ],
@@ -365,13 +365,13 @@ window.arrayReportTraces.push({
     {
      "address": "0x4040f9",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
      "address": "0x4040fe",
      "mnemonic": "mov",
-     "operands": "$0x46b770,%rdx",
+     "operands": "$0x46b7b0,%rdx",
      "marks": []
     },
     {
@@ -389,7 +389,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40410b",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -615,7 +615,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -645,7 +645,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -675,7 +675,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x404152",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -843,13 +843,13 @@ window.arrayReportTraces.push({
     {
      "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
      "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46b770,%rdx",
+     "operands": "$0x46b7b0,%rdx",
      "marks": []
     },
     {
@@ -867,7 +867,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -1099,7 +1099,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -1129,7 +1129,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -1159,7 +1159,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x404152",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -1327,13 +1327,13 @@ window.arrayReportTraces.push({
     {
      "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
      "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46b770,%rdx",
+     "operands": "$0x46b7b0,%rdx",
      "marks": []
     },
     {
@@ -1351,7 +1351,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -1583,7 +1583,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -1613,7 +1613,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -1643,7 +1643,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x404152",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -1811,13 +1811,13 @@ window.arrayReportTraces.push({
     {
      "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
      "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46b770,%rdx",
+     "operands": "$0x46b7b0,%rdx",
      "marks": []
     },
     {
@@ -1835,7 +1835,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -2067,7 +2067,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -2097,7 +2097,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -2127,7 +2127,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x404152",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -2295,13 +2295,13 @@ window.arrayReportTraces.push({
     {
      "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
      "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46b770,%rdx",
+     "operands": "$0x46b7b0,%rdx",
      "marks": []
     },
     {
@@ -2319,7 +2319,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -2551,7 +2551,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -2581,7 +2581,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -2611,7 +2611,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x404152",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -2779,13 +2779,13 @@ window.arrayReportTraces.push({
     {
      "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
      "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46b770,%rdx",
+     "operands": "$0x46b7b0,%rdx",
      "marks": []
     },
     {
@@ -2803,7 +2803,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -3035,13 +3035,13 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041b6",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
      "address": "0x4041bb",
      "mnemonic": "mov",
-     "operands": "$0x46b770,%rdx",
+     "operands": "$0x46b7b0,%rdx",
      "marks": []
     },
     {
@@ -3059,7 +3059,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041c8",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -3285,7 +3285,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -3315,7 +3315,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -3345,7 +3345,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40420f",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -3513,13 +3513,13 @@ window.arrayReportTraces.push({
     {
      "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
      "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46b770,%rdx",
+     "operands": "$0x46b7b0,%rdx",
      "marks": []
     },
     {
@@ -3537,7 +3537,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -3769,7 +3769,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -3799,7 +3799,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -3829,7 +3829,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40420f",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -3997,13 +3997,13 @@ window.arrayReportTraces.push({
     {
      "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
      "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46b770,%rdx",
+     "operands": "$0x46b7b0,%rdx",
      "marks": []
     },
     {
@@ -4021,7 +4021,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -4253,7 +4253,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -4283,7 +4283,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -4313,7 +4313,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40420f",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -4481,13 +4481,13 @@ window.arrayReportTraces.push({
     {
      "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
      "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46b770,%rdx",
+     "operands": "$0x46b7b0,%rdx",
      "marks": []
     },
     {
@@ -4505,7 +4505,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -4737,7 +4737,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -4767,7 +4767,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -4797,7 +4797,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40420f",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -4965,13 +4965,13 @@ window.arrayReportTraces.push({
     {
      "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
      "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46b770,%rdx",
+     "operands": "$0x46b7b0,%rdx",
      "marks": []
     },
     {
@@ -4989,7 +4989,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],
@@ -5221,7 +5221,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     },
     {
@@ -5251,7 +5251,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46c200 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": []
     },
     {
@@ -5281,7 +5281,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40420f",
      "mnemonic": "call",
-     "operands": "0x46bdf0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": []
     }
    ],
@@ -5449,13 +5449,13 @@ window.arrayReportTraces.push({
     {
      "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46ccf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": []
     },
     {
      "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46b770,%rdx",
+     "operands": "$0x46b7b0,%rdx",
      "marks": []
     },
     {
@@ -5473,7 +5473,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": []
     }
    ],

@@ -114,7 +114,7 @@ TEST(Readme, NewlinesInPlaceOfEndlLeaveInOneWriteWhereverTheOutputGoes)
 		if (const auto why = missing(tool, path); !why.empty())
 			GTEST_SKIP() << why;
 	TempDir dir;
-	for (const char *file : {"main.cpp", "assumptions.h", "console.h", "platform_posix.cpp"})
+	for (const char *file : build::program_files)
 		write_file(dir.path() + "/" + file, read_file(project_file(file)));
 	write_file(dir.path() + "/main.cpp",
 	           replaced(read_file(project_file("main.cpp")), "std::endl", "'\\n'"));
@@ -340,7 +340,7 @@ TEST(Readme, BuildsByHandAsShown)
 	ASSERT_FALSE(commands.empty()) << "the block shows no command";
 
 	TempDir dir;
-	for (const char *file : {"main.cpp", "assumptions.h", "console.h", "platform_posix.cpp"})
+	for (const char *file : build::program_files)
 		write_file(dir.path() + "/" + file, read_file(project_file(file)));
 	process::Launch shell;
 	shell.argv = {"/bin/sh", "-c", "cd '" + dir.path() + "' && " + commands};

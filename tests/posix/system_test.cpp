@@ -1,19 +1,15 @@
 // What only a POSIX system can set up: a locale whose decimal point is a
 // comma, a device that is always full, a limit on the size of a file, and
-// standard output that is full for a while, as a non-blocking pipe is.
+// writes to standard output that strace makes fail for a moment.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "checks.h"
@@ -87,49 +83,6 @@ INSTANTIATE_TEST_SUITE_P(UnwritableOutput, FileSizeLimit, testing::Values(0, 100
                          [](const testing::TestParamInfo<long long> &param) {
 	                         return "Of" + std::to_string(param.param) + "Bytes";
                          });
-
-// A pipe that another process made non-blocking says EAGAIN while it is
-// full. This one has room for the pointer section alone, and its reader
-// drains it only once the pipe is full and a program that gave up would
-// long have ended; then the rest must follow.
-TEST(BusyOutput, AFullNonBlockingPipeGetsTheRestOnceItsReaderDrainsIt)
-{
-	process::Pair pipe;
-	process::make_pipe(pipe);
-	const int capacity = fcntl(pipe.write, F_GETPIPE_SZ);
-	ASSERT_GT(capacity, 0);
-	std::size_t pointer_section = 0;
-	for (std::size_t line = 0; line < 6; line++)
-		pointer_section += expected::writes()[line].size();
-	const std::string filler(static_cast<std::size_t>(capacity) - pointer_section, 'z');
-	ASSERT_EQ(write(pipe.write, filler.data(), filler.size()),
-	          static_cast<ssize_t>(filler.size()));
-	ASSERT_EQ(fcntl(pipe.write, F_SETFL, O_NONBLOCK), 0);
-
-	// The reader waits until the pointer section has filled the pipe, and
-	// then for as long again as a program that gave up would take to end.
-	std::string received;
-	std::thread reader([&] {
-		using namespace std::chrono_literals;
-		int held = 0;
-		for (int tries = 0;
-		     tries < 10000 && ioctl(pipe.read, FIONREAD, &held) == 0 && held < capacity;
-		     tries++)
-			std::this_thread::sleep_for(1ms);
-		std::this_thread::sleep_for(500ms);
-		received = process::read_all(pipe.read);
-	});
-	auto launch = array_report();
-	launch.out = process::Stream::to(pipe.write);
-	const auto outcome = process::run(launch);
-	pipe.close_write();
-	reader.join();
-
-	expect_quiet_success(outcome);
-	ASSERT_EQ(received.compare(0, filler.size(), filler), 0)
-	        << "the filler did not come back first";
-	EXPECT_EQ(received.substr(filler.size()), expected::output());
-}
 
 // What strace makes a write to standard output do; "cut short" writes
 // nothing and answers 5, after which a sound program writes what it takes

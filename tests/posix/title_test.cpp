@@ -40,7 +40,7 @@ struct Title : testing::Test {
 	// A background job of a terminal set to tostop, under which a job that
 	// writes to it is stopped and one that does not is not noticed; its
 	// standard output is captured.
-	process::Launch background_job_under_tostop()
+	[[nodiscard]] process::Launch background_job_under_tostop() const
 	{
 		termios mode{};
 		EXPECT_EQ(tcgetattr(pty.write, &mode), 0);

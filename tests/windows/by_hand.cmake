@@ -1,12 +1,15 @@
 # What README.md has a Windows learner type, typed: its MinGW-w64 line
-# builds the program from main.cpp alone, or an exercise, with the cross
-# compiler, and the .exe runs under Wine and prints what the README shows.
-#   cmake -DCOMPILER=... -DEMULATOR=a|b|c -DSOURCE_DIR=... -DWORK=DIR
-#         -DWHAT=program|exercise [-DEXERCISE=NAME -DKIND=KIND] -P by_hand.cmake
-# The emulator's words are separated by |. KIND is the exercise's answer as
-# tests/exercises.txt says: output or compile-error. An exercise's answer is
-# its block "exercise NAME on 32-bit x86" where the README has one, since a
-# pointer here is 4 bytes, and its block "exercise NAME" otherwise.
+# builds the program from a copy of its sources, or an exercise, with the
+# cross compiler, and the .exe runs under Wine and prints what the README
+# shows.
+#   cmake -DCOMPILER=... -DEMULATOR=a|b|c -DSOURCE_DIR=... -DSOURCES=a|b|c
+#         -DWORK=DIR -DWHAT=program|exercise [-DEXERCISE=NAME -DKIND=KIND]
+#         -P by_hand.cmake
+# The emulator's words, and the program's source files, are separated by
+# |. KIND is the exercise's answer as tests/exercises.txt says: output or
+# compile-error. An exercise's answer is its block "exercise NAME on 32-bit
+# x86" where the README has one, since a pointer here is 4 bytes, and its
+# block "exercise NAME" otherwise.
 
 include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
 
@@ -25,8 +28,8 @@ string(REGEX REPLACE "^> " "" run "${run}")
 
 file(REMOVE_RECURSE "${WORK}")
 if(WHAT STREQUAL "program")
-    file(COPY "${SOURCE_DIR}/main.cpp" "${SOURCE_DIR}/assumptions.h" "${SOURCE_DIR}/console.h"
-        DESTINATION "${WORK}")
+    string(REPLACE "|" ";" sources "${SOURCES}")
+    file(COPY ${sources} DESTINATION "${WORK}")
     readme_block("output" answer)
 else()
     # The commands are shown for the first exercise; each one takes its place.
