@@ -69,14 +69,28 @@ else()
 
     install(FILES ${PROJECT_BINARY_DIR}/compressed/array-report.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    install(FILES ${PROJECT_BINARY_DIR}/compressed/changelog.gz
-        ${CMAKE_CURRENT_LIST_DIR}/copyright README.md
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
     install(FILES docs/memory.svg DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
     install(FILES ${step_by_step_page} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs/steps)
-    install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
-        RENAME array-report)
+
+    # What Debian asks of a package, which only the .deb carries: its
+    # copyright file, its changelog, and for a static program the lintian
+    # override that says why it is one. A plain install leaves them out.
+    install(FILES ${PROJECT_BINARY_DIR}/compressed/changelog.gz ${CMAKE_CURRENT_LIST_DIR}/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        COMPONENT debian EXCLUDE_FROM_ALL)
+    if(ARRAY_REPORT_STATIC AND ARRAY_REPORT_CAN_LINK_STATIC)
+        install(FILES "$<${ARRAY_REPORT_OPTIMIZED}:${CMAKE_CURRENT_LIST_DIR}/lintian-overrides>"
+            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+            RENAME array-report
+            COMPONENT debian EXCLUDE_FROM_ALL)
+    endif()
+endif()
+
+# The packages are made by the project that is built: one that takes this
+# one in with add_subdirectory() makes its own.
+if(NOT PROJECT_IS_TOP_LEVEL)
+    return()
 endif()
 
 set(CPACK_PACKAGE_VENDOR "the array-report authors")
@@ -99,6 +113,9 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# A program linked dynamically depends on the packages of its libraries,
+# which dpkg-shlibdeps (Debian: dpkg-dev) finds; a static one on none.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StagingModes.cmake)
 if(NOT WIN32)
@@ -109,6 +126,10 @@ file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT [[
 # Read by cpack: file times in the packages are the commit's time unless
 # SOURCE_DATE_EPOCH says otherwise.
 set(ARRAY_REPORT_AR "@CMAKE_AR@")
+# The .deb alone gets what only Debian asks for.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "@PROJECT_BINARY_DIR@;@PROJECT_NAME@;debian;/")
+endif()
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   execute_process(COMMAND git log -1 --format=%ct
     WORKING_DIRECTORY "@PROJECT_SOURCE_DIR@"

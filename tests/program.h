@@ -36,13 +36,14 @@ inline process::Launch array_report(const std::vector<std::string> &args = {})
 }
 
 // Why the program cannot run under strace here: "" when it can. Where the
-// program is built for another machine strace would trace its emulator, and
-// a sanitizer's run-time stops under strace.
+// program is built for another machine strace would trace its emulator, if
+// any, and a sanitizer's run-time stops under strace.
 inline std::string why_not_traced()
 {
+	if (build::cross_built)
+		return "strace is not looked for in a build for another machine";
 	if (*build::strace == '\0')
-		return build::launcher.empty() ? "strace is not installed"
-		                               : "strace would trace the emulator, not the program";
+		return "strace is not installed";
 	if (build::sanitized && testing_the_built_program())
 		return "a sanitizer's run-time stops under strace";
 	return "";

@@ -25,6 +25,10 @@ constexpr unsigned this_machine = EM_AARCH64;
 constexpr unsigned this_machine = EM_ARM;
 #elif defined(__s390x__)
 constexpr unsigned this_machine = EM_S390;
+#elif defined(__riscv) && __riscv_xlen == 64
+constexpr unsigned this_machine = EM_RISCV;
+#elif defined(__powerpc64__)
+constexpr unsigned this_machine = EM_PPC64;
 #else
 constexpr unsigned this_machine = EM_NONE;
 #endif
@@ -34,9 +38,13 @@ constexpr unsigned char this_byte_order = big_endian ? ELFDATA2MSB : ELFDATA2LSB
 
 TEST(Binary, IsBuiltForTheMachineTheSuiteIsBuiltFor)
 {
+	// A build for another machine is made to be tested, so a machine that
+	// is not known here fails rather than passing untested.
+	if (this_machine == EM_NONE && build::cross_built)
+		FAIL() << "no ELF machine is known here for " << build::system_processor
+		       << ": add its compiler's macro to tests/posix/binary_test.cpp";
 	if (this_machine == EM_NONE)
-		GTEST_SKIP()
-		        << "no ELF machine is known here for the machine this suite is built for";
+		GTEST_SKIP() << "no ELF machine is known here for " << build::system_processor;
 
 	const std::string path = program_path();
 	const std::string image = read_file(path);
