@@ -29,10 +29,9 @@ endif()
 
 # The page that steps through the recorded runs, which opens from the
 # folder it is installed in; it shows the picture from the folder above.
-set(step_by_step_page
-    docs/steps/index.html docs/steps/steps.css docs/steps/steps.js
-    docs/steps/lines.js docs/steps/instructions.js docs/steps/exe-windows.js
-    docs/steps/trace-x86-64.js docs/steps/trace-i686.js docs/steps/trace-s390x.js)
+file(GLOB step_by_step_page CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/docs/steps/*.html ${PROJECT_SOURCE_DIR}/docs/steps/*.css
+    ${PROJECT_SOURCE_DIR}/docs/steps/*.js)
 
 if(WIN32)
     # A Windows user unpacks the .zip and finds everything in one folder.

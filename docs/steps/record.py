@@ -462,6 +462,8 @@ def read(machine):
 PAGE = os.path.join(HERE, "index.html")
 LISTING_START = "<!-- main.cpp, written by docs/steps/record.py -->\n"
 LISTING_END = "<!-- end of main.cpp -->"
+TRACES_START = "<!-- the traces, in MACHINES' order, written by docs/steps/record.py -->\n"
+TRACES_END = "<!-- end of the traces -->"
 
 
 def main_cpp():
@@ -469,11 +471,17 @@ def main_cpp():
         return text.read().split("\n")[:-1]
 
 
-def page_with_listing():
+def page_as_recorded():
     """index.html with main.cpp's listing as it is now, for the page
-    without scripts."""
+    without scripts, and a script for each machine's trace, in the order
+    the page offers them."""
     with open(PAGE) as text:
         page = text.read()
+    start = page.index(TRACES_START) + len(TRACES_START)
+    end = page.index(TRACES_END, start)
+    scripts = "".join('<script src="%s"></script>\n' % os.path.basename(trace_path(machine))
+                      for machine in MACHINES)
+    page = page[:start] + scripts + page[end:]
     start = page.index(LISTING_START) + len(LISTING_START)
     end = page.index(LISTING_END, start)
     indent = page[page.rindex("\n", 0, start - len(LISTING_START)) + 1 : start - len(LISTING_START)]
@@ -500,8 +508,9 @@ def check(machine):
     gets the same environment wherever it is recorded, so it lies at the
     same addresses."""
     with open(PAGE) as text:
-        if text.read() != page_with_listing():
-            print("index.html lists another main.cpp than the one here; run docs/steps/record.py")
+        if text.read() != page_as_recorded():
+            print("index.html lists another main.cpp, or loads other traces, than the ones here; "
+                  "run docs/steps/record.py")
             return 1
     committed = read(machine)
     source = main_cpp()
@@ -563,7 +572,7 @@ def main(arguments):
             sys.exit("usage: record.py --check " + "|".join(known))
         return check_exe() if arguments[1] == "windows" else check(arguments[1])
     machines = arguments or known
-    page = page_with_listing()
+    page = page_as_recorded()
     with open(PAGE, "w") as out:
         out.write(page)
     if "windows" in machines:

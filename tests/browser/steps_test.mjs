@@ -75,7 +75,10 @@ try {
 const traces = [];
 for (const file of readdirSync(steps).filter((name) => /^trace-.*\.js$/.test(name)).sort())
 	vm.runInNewContext(readFileSync(join(steps, file), "utf8"), {window: {arrayReportTraces: traces}});
-const machines = ["x86-64", "i686", "s390x"];
+// The machines in the order the page offers them: the order it loads their
+// traces in, which the recorder writes.
+const machines = [...readFileSync(join(steps, "index.html"), "utf8").matchAll(/<script src="trace-(.+?)\.js">/g)]
+	.map((match) => match[1]);
 const expectedOutput = execFileSync(program, {env: {}, encoding: "utf8"});
 const mainCpp = readFileSync(resolve(here, "../../main.cpp"), "utf8").split("\n").slice(0, -1);
 // What the page's other scripts give it: what each line and instruction
@@ -103,6 +106,9 @@ function equal(actual, expected, message) {
 function notChecked(what) {
 	console.log("not checked: " + what);
 }
+
+equal([...machines].sort().join(" "), traces.map((each) => each.machine).sort().join(" "),
+	"the machines whose traces the page loads");
 
 // Chromium takes a tab's colour scheme and scripts through CDP; over
 // WebDriver BiDi, Firefox takes them as preferences, so it gets a browser for
