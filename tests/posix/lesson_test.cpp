@@ -27,7 +27,9 @@ TEST(Lesson, OnlyTheFirstSectionReadsThroughP)
 {
 	if (const auto why = not_debuggable(); !why.empty())
 		GTEST_SKIP() << why;
-	const auto outcome = gdb_with({"-x", project_file("tests/posix/reads_of_p.gdb")});
+	// The watch starts where the walkthrough stops, right after p is set.
+	const auto outcome = gdb_with({"-x", project_file("docs/walkthrough.gdb"), "-x",
+	                               project_file("tests/posix/reads_of_p.gdb")});
 	if (outcome.out.empty() && !testing_the_built_program())
 		GTEST_SKIP() << outcome.err;
 
@@ -37,10 +39,11 @@ TEST(Lesson, OnlyTheFirstSectionReadsThroughP)
 	     it != end; ++it)
 		reads.push_back({std::stoul((*it)[1]), std::stoi((*it)[2])});
 
-	// The value line is the one after the label of the first section.
+	// A value line is the one that reads the element, as the page's
+	// recorder finds it too: by its text, *(NAME + i).
 	const std::string source = read_file(project_file("main.cpp"));
-	const std::size_t first_value_line = line_holding(source, "\"*(p + \"") + 1;
-	ASSERT_GT(first_value_line, 1U) << "main.cpp has no label \"*(p + \"";
+	const std::size_t first_value_line = line_holding(source, "*(p + i)");
+	ASSERT_GT(first_value_line, 0U) << "main.cpp has no line that reads *(p + i)";
 
 	// A compiler may read p more than once for one element; each element
 	// counts once, in order.

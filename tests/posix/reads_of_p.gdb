@@ -1,25 +1,10 @@
-# Runs array-report with a read watchpoint on p, from the moment p has been
-# set to the end of main, and prints the line of every read of p and the i
-# of the loop it was read in:
-#   gdb -q -batch -x tests/posix/reads_of_p.gdb build/array-report
-# The program's own output goes to /dev/null.
+# Watches p being read, from where docs/walkthrough.gdb stops, right after p
+# has been set, to the end of main, and prints the line of every read of p
+# and the i of the loop it was read in:
+#   gdb -q -batch -x docs/walkthrough.gdb -x tests/posix/reads_of_p.gdb build/array-report
 python
-import sys
-
-# A program with no symbols at all has no main to find.
-try:
-    source = gdb.decode_line("main")[1][0].symtab
-except gdb.error:
-    source = None
-if source is None:
-    sys.stderr.write("%s has no debug information\n" % gdb.current_progspace().filename)
-    gdb.execute("quit 1")
-with open(source.fullname()) as text:
-    assigned = next(n for n, line in enumerate(text, 1) if "p = balance;" in line)
-gdb.Breakpoint("%s:%d" % (source.filename, assigned + 1), internal=True, temporary=True)
 gdb.execute("set suppress-cli-notifications on")
 gdb.execute("set print inferior-events off")
-gdb.execute("run >/dev/null", to_string=True)
 # Watched by its address, which every compiler's debug information gives.
 address = int(gdb.parse_and_eval("&p"))
 watch = gdb.Breakpoint("*(double **) %d" % address, gdb.BP_WATCHPOINT, gdb.WP_READ, internal=True)
