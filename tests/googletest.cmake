@@ -28,9 +28,7 @@ if(FETCHCONTENT_SOURCE_DIR_GOOGLETEST OR ARRAY_REPORT_DOWNLOAD_GOOGLETEST)
         URL https://github.com/google/googletest/archive/refs/tags/release-1.12.1.tar.gz
         URL_HASH SHA256=81964fe578e9bd7c94dfdb09c8e4d6e6759e19967e397dbea48d1c10e45d0df2)
     # Only the library, linked against the same C runtime as the suite. Its
-    # options take these plain variables, as policy CMP0077 has it, which
-    # its own CMakeLists.txt predates.
-    set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
+    # options take these plain variables: it sets policy CMP0077.
     set(BUILD_GMOCK OFF)
     set(INSTALL_GTEST OFF)
     set(gtest_force_shared_crt ON)
