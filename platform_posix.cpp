@@ -68,6 +68,7 @@ bool write_all(int fd, const char *bytes, std::size_t size)
 	return true;
 }
 
+// std::cout writes through it from before main to the end of the run.
 StandardOutput standard_output;
 
 // A terminal that announces itself as dumb shows escape sequences as

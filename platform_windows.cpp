@@ -12,6 +12,7 @@
 
 namespace {
 
+// std::cout writes through it from before main to the end of the run.
 StandardOutput standard_output;
 
 // Writes all of the bytes, or gives up once the output has failed for good:
