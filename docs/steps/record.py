@@ -471,25 +471,34 @@ def main_cpp():
         return text.read().split("\n")[:-1]
 
 
+def between(page, start_marker, end_marker, content):
+    """The page with what stands between the two markers written anew:
+    content(indent), given the indent of the line the start marker is on."""
+    start = page.index(start_marker) + len(start_marker)
+    end = page.index(end_marker, start)
+    marker_at = start - len(start_marker)
+    indent = page[page.rindex("\n", 0, marker_at) + 1 : marker_at]
+    return page[:start] + content(indent) + page[end:]
+
+
 def page_as_recorded():
     """index.html with main.cpp's listing as it is now, for the page
     without scripts, and a script for each machine's trace, in the order
     the page offers them."""
     with open(PAGE) as text:
         page = text.read()
-    start = page.index(TRACES_START) + len(TRACES_START)
-    end = page.index(TRACES_END, start)
-    scripts = "".join('<script src="%s"></script>\n' % os.path.basename(trace_path(machine))
-                      for machine in MACHINES)
-    page = page[:start] + scripts + page[end:]
-    start = page.index(LISTING_START) + len(LISTING_START)
-    end = page.index(LISTING_END, start)
-    indent = page[page.rindex("\n", 0, start - len(LISTING_START)) + 1 : start - len(LISTING_START)]
-    items = "".join("%s  <li>%s</li>\n" % (indent, html.escape(line, quote=False) or " ")
-                    for line in main_cpp())
-    listing = '%s<ol class="source listing" aria-label="main.cpp">\n%s%s</ol>\n%s' % (
-        indent, items, indent, indent)
-    return page[:start] + listing + page[end:]
+
+    def scripts(indent):
+        return "".join('%s<script src="%s"></script>\n' % (indent, os.path.basename(trace_path(machine)))
+                       for machine in MACHINES)
+
+    def listing(indent):
+        items = "".join("%s  <li>%s</li>\n" % (indent, html.escape(line, quote=False) or " ")
+                        for line in main_cpp())
+        return '%s<ol class="source listing" aria-label="main.cpp">\n%s%s</ol>\n%s' % (
+            indent, items, indent, indent)
+
+    return between(between(page, TRACES_START, TRACES_END, scripts), LISTING_START, LISTING_END, listing)
 
 
 def addresses(value):

@@ -73,6 +73,13 @@ std::string with_addresses_placed(const std::string &text)
 	return result.append(last, text.cend());
 }
 
+// The program's sources, as a learner who builds it by hand has them.
+void copy_program_sources(const TempDir &dir)
+{
+	for (const char *file : build::program_files)
+		write_file(dir.path() + "/" + file, read_file(project_file(file)));
+}
+
 TEST(Readme, ShowsExactlyWhatTheProgramPrints)
 {
 	const auto outcome = process::run(array_report());
@@ -114,8 +121,7 @@ TEST(Readme, NewlinesInPlaceOfEndlLeaveInOneWriteWhereverTheOutputGoes)
 		if (const auto why = missing(tool, path); !why.empty())
 			GTEST_SKIP() << why;
 	TempDir dir;
-	for (const char *file : build::program_files)
-		write_file(dir.path() + "/" + file, read_file(project_file(file)));
+	copy_program_sources(dir);
 	write_file(dir.path() + "/main.cpp",
 	           replaced(read_file(project_file("main.cpp")), "std::endl", "'\\n'"));
 	process::Launch compile;
@@ -340,8 +346,7 @@ TEST(Readme, BuildsByHandAsShown)
 	ASSERT_FALSE(commands.empty()) << "the block shows no command";
 
 	TempDir dir;
-	for (const char *file : build::program_files)
-		write_file(dir.path() + "/" + file, read_file(project_file(file)));
+	copy_program_sources(dir);
 	process::Launch shell;
 	shell.argv = {"/bin/sh", "-c", "cd '" + dir.path() + "' && " + commands};
 	shell.env = {"PATH=" + process::environment_variable("PATH")};

@@ -123,8 +123,6 @@ INSTANTIATE_TEST_SUITE_P(BusyOutput, FaultyWrite,
                          testing::Values(StdoutWriteFault{"WouldBlock", "error=EAGAIN:when=1", 0},
                                          StdoutWriteFault{"Interrupted", "error=EINTR:when=1", 0},
                                          StdoutWriteFault{"CutShort", "retval=5:when=1", 5}),
-                         [](const testing::TestParamInfo<StdoutWriteFault> &param) {
-	                         return std::string(param.param.name);
-                         });
+                         testing::PrintToStringParamName());
 
 } // namespace

@@ -134,9 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(TitleWriteFault{"CutShort", "retval=5:when=1", 5, whole},
                         TitleWriteFault{"Interrupted", "error=EINTR:when=1", 0, whole},
                         TitleWriteFault{"FailedForGood", "error=EIO:when=1", 0, 0}),
-        [](const testing::TestParamInfo<TitleWriteFault> &param) {
-	        return std::string(param.param.name);
-        });
+        testing::PrintToStringParamName());
 
 TEST_F(Title, AJobMovedToTheBackgroundAfterItsCheckIsNotStopped)
 {
