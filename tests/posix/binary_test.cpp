@@ -51,7 +51,8 @@ TEST(Binary, IsBuiltForTheMachineTheSuiteIsBuiltFor)
 	// what its compiler made of it.
 	const ElfMachine suite = read_machine(build::suite);
 	ASSERT_EQ(suite.elf_class, sizeof(void *) == 8 ? ELFCLASS64 : ELFCLASS32) << build::suite;
-	ASSERT_EQ(suite.byte_order, __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? ELFDATA2MSB : ELFDATA2LSB)
+	ASSERT_EQ(suite.byte_order,
+	          __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? ELFDATA2MSB : ELFDATA2LSB)
 	        << build::suite;
 
 	const ElfMachine program = read_machine(program_path());

@@ -254,9 +254,11 @@ TEST(Binary, HeadersAndImportsAreReadFromA32BitAndA64BitImage)
 		WORD magic;
 	};
 	const Case cases[] = {
-	        {"PE32", image_importing<IMAGE_NT_HEADERS32>("KERNEL32.dll", IMAGE_FILE_MACHINE_I386),
+	        {"PE32",
+	         image_importing<IMAGE_NT_HEADERS32>("KERNEL32.dll", IMAGE_FILE_MACHINE_I386),
 	         IMAGE_FILE_MACHINE_I386, IMAGE_NT_OPTIONAL_HDR32_MAGIC},
-	        {"PE32+", image_importing<IMAGE_NT_HEADERS64>("KERNEL32.dll", IMAGE_FILE_MACHINE_AMD64),
+	        {"PE32+",
+	         image_importing<IMAGE_NT_HEADERS64>("KERNEL32.dll", IMAGE_FILE_MACHINE_AMD64),
 	         IMAGE_FILE_MACHINE_AMD64, IMAGE_NT_OPTIONAL_HDR64_MAGIC},
 	};
 	for (const Case &c : cases) {
