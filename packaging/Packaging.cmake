@@ -3,8 +3,8 @@
 # commit give the same bytes: file times come from SOURCE_DATE_EPOCH, which
 # is the commit's time unless the caller sets it, directories are made
 # readable by all whatever the builder's umask (the scripts cpack runs
-# before and after packing see to it), and the compiler is told to
-# leave the build's paths out of what it writes. Each package gets a SHA-256
+# before and after packing see to it), and the program is built the same
+# twice (its target in CMakeLists.txt says how). Each package gets a SHA-256
 # file beside it.
 
 include(GNUInstallDirs)
@@ -13,19 +13,6 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE
     GROUP_READ GROUP_EXECUTE
     WORLD_READ WORLD_EXECUTE)
-
-# A build without debug information leaves the build's paths out of what it
-# writes; one with them keeps them, so that a debugger finds the sources.
-if(NOT MSVC)
-    set(no_debug_info $<NOT:${ARRAY_REPORT_DEBUG_INFO}>)
-    target_compile_options(array-report PRIVATE
-        $<${no_debug_info}:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>
-        $<${no_debug_info}:-ffile-prefix-map=${PROJECT_BINARY_DIR}=.>)
-endif()
-if(MINGW)
-    # The PE header's time stamp would be the time of the link.
-    target_link_options(array-report PRIVATE -Wl,--no-insert-timestamp)
-endif()
 
 # The page that steps through the recorded runs, which opens from the
 # folder it is installed in; it shows the picture from the folder above.
@@ -78,7 +65,7 @@ else()
     install(FILES ${PROJECT_BINARY_DIR}/compressed/changelog.gz ${CMAKE_CURRENT_LIST_DIR}/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR}
         COMPONENT debian EXCLUDE_FROM_ALL)
-    if(ARRAY_REPORT_STATIC AND ARRAY_REPORT_CAN_LINK_STATIC)
+    if(ARRAY_REPORT_LINK_STATIC)
         install(FILES "$<${ARRAY_REPORT_OPTIMIZED}:${CMAKE_CURRENT_LIST_DIR}/lintian-overrides>"
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
             RENAME array-report

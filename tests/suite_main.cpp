@@ -1,14 +1,13 @@
-// The suite's entry: GoogleTest's own, with one listener more. ctest lists
-// the tests that skipped but shows none of their output, so each case that
-// skips also writes why to the file that ARRAY_REPORT_SKIPPED names, one
-// line a case, for ctest to print when the run ends (skip_reasons.cmake).
+// The suite's entry: GoogleTest's own, with one listener more. ctest marks a
+// case that skips as skipped but shows none of its output, so each case that
+// skips also gives ctest its reason as a label, "skipped: CASE: REASON",
+// which ctest lists at the end of every run, the way the scripted tests'
+// reasons are given (skip_reasons.cmake).
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <iostream>
 #include <string>
-
-#include "process.h"
 
 namespace {
 
@@ -22,14 +21,14 @@ class SkipReasons : public testing::EmptyTestEventListener {
 
 	void OnTestPartResult(const testing::TestPartResult &result) override
 	{
-		const std::string file = process::environment_variable("ARRAY_REPORT_SKIPPED");
-		if (!result.skipped() || file.empty())
+		if (!result.skipped())
 			return;
 		std::string reason = result.message();
 		for (auto &c : reason)
-			if (c == '\n')
+			if (c == '\n' || c == '\r')
 				c = ' ';
-		std::ofstream(file, std::ios::app) << test_ << ": " << reason << '\n';
+		std::cout << "<CTestLabel>skipped: " << test_ << ": " << reason << "</CTestLabel>"
+		          << std::endl;
 	}
 
 	std::string test_;

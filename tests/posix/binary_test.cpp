@@ -1,6 +1,8 @@
 // The program under test is built for the machine this suite is built for,
 // so that a suite that passes under an emulator has not quietly run a
-// program of the machine doing the build instead.
+// program of the machine doing the build instead. What that machine is, the
+// suite's own executable says, as the build made it; CI holds both to what
+// the machine's preset says `file` calls them.
 
 #include <gtest/gtest.h>
 
@@ -9,59 +11,54 @@
 
 #include <elf.h>
 
+#include "build.h"
 #include "program.h"
 #include "temp_dir.h"
 
 namespace {
 
-// This suite's own machine, as its compiler names it.
-#if defined(__x86_64__)
-constexpr unsigned this_machine = EM_X86_64;
-#elif defined(__i386__)
-constexpr unsigned this_machine = EM_386;
-#elif defined(__aarch64__)
-constexpr unsigned this_machine = EM_AARCH64;
-#elif defined(__arm__)
-constexpr unsigned this_machine = EM_ARM;
-#elif defined(__s390x__)
-constexpr unsigned this_machine = EM_S390;
-#elif defined(__riscv) && __riscv_xlen == 64
-constexpr unsigned this_machine = EM_RISCV;
-#elif defined(__powerpc64__)
-constexpr unsigned this_machine = EM_PPC64;
-#else
-constexpr unsigned this_machine = EM_NONE;
-#endif
-constexpr unsigned char this_class = sizeof(void *) == 8 ? ELFCLASS64 : ELFCLASS32;
-constexpr bool big_endian = __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__;
-constexpr unsigned char this_byte_order = big_endian ? ELFDATA2MSB : ELFDATA2LSB;
+// What an ELF header says of the machine a file is built for.
+struct ElfMachine {
+	int elf_class = ELFCLASSNONE;
+	int byte_order = ELFDATANONE;
+	unsigned machine = EM_NONE;
+};
 
-TEST(Binary, IsBuiltForTheMachineTheSuiteIsBuiltFor)
+ElfMachine read_machine(const std::string &path)
 {
-	// A build for another machine is made to be tested, so a machine that
-	// is not known here fails rather than passing untested.
-	if (this_machine == EM_NONE && build::cross_built)
-		FAIL() << "no ELF machine is known here for " << build::system_processor
-		       << ": add its compiler's macro to tests/posix/binary_test.cpp";
-	if (this_machine == EM_NONE)
-		GTEST_SKIP() << "no ELF machine is known here for " << build::system_processor;
-
-	const std::string path = program_path();
+	ElfMachine found;
 	const std::string image = read_file(path);
-	ASSERT_GE(image.size(), sizeof(Elf32_Ehdr)) << "cannot read " << path;
-	ASSERT_EQ(image.compare(0, SELFMAG, ELFMAG), 0) << "not an ELF file";
-	EXPECT_EQ(image[EI_CLASS], this_class);
-	EXPECT_EQ(image[EI_DATA], this_byte_order);
-
-	// e_machine is two bytes in the file's own byte order, at the same
-	// offset in 32-bit and 64-bit headers.
+	if (image.size() < sizeof(Elf32_Ehdr) || image.compare(0, SELFMAG, ELFMAG) != 0) {
+		ADD_FAILURE() << path << " is not an ELF file";
+		return found;
+	}
 	const auto byte = [&image](std::size_t at) {
 		return static_cast<unsigned>(static_cast<unsigned char>(image[at]));
 	};
+	found.elf_class = static_cast<int>(byte(EI_CLASS));
+	found.byte_order = static_cast<int>(byte(EI_DATA));
+	// e_machine is two bytes in the file's own byte order, at the same
+	// offset in 32-bit and 64-bit headers.
 	const std::size_t at = offsetof(Elf32_Ehdr, e_machine);
-	const unsigned machine = image[EI_DATA] == ELFDATA2MSB ? byte(at) << 8U | byte(at + 1)
-	                                                       : byte(at + 1) << 8U | byte(at);
-	EXPECT_EQ(machine, this_machine);
+	found.machine = found.byte_order == ELFDATA2MSB ? byte(at) << 8U | byte(at + 1)
+	                                                : byte(at + 1) << 8U | byte(at);
+	return found;
+}
+
+TEST(Binary, IsBuiltForTheMachineTheSuiteIsBuiltFor)
+{
+	// The suite's executable is the one running: its header agrees with
+	// what its compiler made of it.
+	const ElfMachine suite = read_machine(build::suite);
+	ASSERT_EQ(suite.elf_class, sizeof(void *) == 8 ? ELFCLASS64 : ELFCLASS32) << build::suite;
+	ASSERT_EQ(suite.byte_order,
+	          __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? ELFDATA2MSB : ELFDATA2LSB)
+	        << build::suite;
+
+	const ElfMachine program = read_machine(program_path());
+	EXPECT_EQ(program.elf_class, suite.elf_class) << "ELF class";
+	EXPECT_EQ(program.byte_order, suite.byte_order) << "byte order";
+	EXPECT_EQ(program.machine, suite.machine) << "ELF machine";
 }
 
 } // namespace
