@@ -1,18 +1,24 @@
 // What only a POSIX system can set up: a locale whose decimal point is a
-// comma, a device that is always full, a limit on the size of a file, and
-// writes to standard output that strace makes fail for a moment.
+// comma, a device that is always full, a limit on the size of a file, a
+// sink that another program made non-blocking, a job stopped while it
+// writes, and writes to standard output that strace makes go wrong.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "checks.h"
+#include "expected.h"
 #include "process.h"
 #include "program.h"
 #include "temp_dir.h"
@@ -84,14 +90,115 @@ INSTANTIATE_TEST_SUITE_P(UnwritableOutput, FileSizeLimit, testing::Values(0, 100
 	                         return "Of" + std::to_string(param.param) + "Bytes";
                          });
 
-// What strace makes a write to standard output do; "cut short" writes
-// nothing and answers 5, after which a sound program writes what it takes
-// to be the rest of the line, from its sixth byte on.
+// A pipe or a socket that another program made non-blocking says it is
+// full rather than waiting. Each has room for the pointer section at most,
+// and its reader drains it only once the program has filled it and a
+// program that gave up would long have ended: then the rest must follow.
+// With no descriptor to spare the program cannot get a description of its
+// own for the sink, and waits through the one it shares.
+struct BusySink {
+	const char *name;
+	bool socket;
+	long long open_files_limit;
+};
+
+void PrintTo(const BusySink &sink, std::ostream *out)
+{
+	*out << sink.name;
+}
+
+class BusyOutput : public testing::TestWithParam<BusySink> {};
+
+TEST_P(BusyOutput, GetsEveryLineOnceItsReaderDrainsIt)
+{
+	const auto sink = GetParam();
+	if (sink.open_files_limit >= 0) {
+		auto probe = array_report();
+		probe.open_files_limit = sink.open_files_limit;
+		const auto started = process::run(probe);
+		if (!started.exited_with(0) &&
+		    started.err.find("shared librar") != std::string::npos)
+			GTEST_SKIP() << "the program is linked dynamically, and its loader needs a "
+			                "descriptor to open its libraries";
+	}
+	std::size_t pointer_section = 0;
+	for (std::size_t line = 0; line < 6; line++)
+		pointer_section += expected::writes()[line].size();
+	const std::size_t room = sink.socket ? 0 : pointer_section;
+	process::Pair pipe;
+	const std::string filler = sink.socket ? process::make_busy_socket(pipe)
+	                                       : process::make_busy_pipe(pipe, room);
+
+	std::string received;
+	std::thread reader([&] {
+		using namespace std::chrono_literals;
+		for (int tries = 0;
+		     tries < 10000 && process::bytes_held(pipe.read) < filler.size() + room; tries++)
+			std::this_thread::sleep_for(1ms);
+		std::this_thread::sleep_for(500ms);
+		received = process::read_all(pipe.read);
+	});
+	auto launch = array_report();
+	launch.out = process::Stream::to(pipe.write);
+	launch.open_files_limit = sink.open_files_limit;
+	const auto outcome = process::run(launch);
+	pipe.close_write();
+	reader.join();
+
+	expect_quiet_success(outcome);
+	ASSERT_EQ(received.compare(0, filler.size(), filler), 0)
+	        << "the filler did not come back first";
+	EXPECT_EQ(received.substr(filler.size()), expected::output());
+}
+
+INSTANTIATE_TEST_SUITE_P(System, BusyOutput,
+                         testing::Values(BusySink{"Pipe", false, -1},
+                                         BusySink{"PipeWithNoDescriptorToSpare", false, 0},
+                                         BusySink{"Socket", true, -1}),
+                         testing::PrintToStringParamName());
+
+// A job stopped (^Z, SIGSTOP) while it waits to write to a full pipe, and
+// then continued, has that write interrupted; since the program catches
+// neither signal, the system makes the write again, and nothing is lost.
+TEST(StoppedJob, AWriteInterruptedByStopAndContinueIsMadeAgain)
+{
+	std::size_t pointer_section = 0;
+	for (std::size_t line = 0; line < 6; line++)
+		pointer_section += expected::writes()[line].size();
+	process::Pair pipe;
+	const std::string filler = process::make_full_pipe(pipe, pointer_section);
+
+	std::string received;
+	auto launch = array_report();
+	launch.out = process::Stream::to(pipe.write);
+	launch.meanwhile = [&](int pid) {
+		using namespace std::chrono_literals;
+		for (int tries = 0;
+		     tries < 10000 && process::bytes_held(pipe.read) < filler.size() + pointer_section;
+		     tries++)
+			std::this_thread::sleep_for(1ms);
+		std::this_thread::sleep_for(200ms);
+		kill(pid, SIGSTOP);
+		siginfo_t stopped{};
+		EXPECT_EQ(waitid(P_PID, static_cast<id_t>(pid), &stopped, WSTOPPED | WNOWAIT), 0);
+		kill(pid, SIGCONT);
+		pipe.close_write();
+		received = process::read_all(pipe.read);
+	};
+	const auto outcome = process::run(launch);
+
+	expect_quiet_success(outcome);
+	ASSERT_EQ(received.compare(0, filler.size(), filler), 0)
+	        << "the filler did not come back first";
+	EXPECT_EQ(received.substr(filler.size()), expected::output());
+}
+
+// What strace makes one write to standard output do, and what then
+// reaches a pipe that keeps the boundary of every write.
 struct StdoutWriteFault {
 	const char *name;
 	const char *injection;
-	// How many bytes of the first line are lost.
-	std::size_t lost;
+	std::vector<std::string> received;
 };
 
 void PrintTo(const StdoutWriteFault &fault, std::ostream *out)
@@ -101,7 +208,7 @@ void PrintTo(const StdoutWriteFault &fault, std::ostream *out)
 
 class FaultyWrite : public testing::TestWithParam<StdoutWriteFault> {};
 
-TEST_P(FaultyWrite, IsMadeAgainAndEveryLineStillArrivesInAWriteOfItsOwn)
+TEST_P(FaultyWrite, LeavesWhatAnOrdinaryStreamLeavesAndTheRunGoesOn)
 {
 	if (const auto why = why_not_traced(); !why.empty())
 		GTEST_SKIP() << why;
@@ -113,16 +220,38 @@ TEST_P(FaultyWrite, IsMadeAgainAndEveryLineStillArrivesInAWriteOfItsOwn)
 	        launch, {"trace=write", std::string("inject=write:") + GetParam().injection}));
 	records.close_write();
 
-	auto writes = expected::writes();
-	writes.front().erase(0, GetParam().lost);
-	EXPECT_EQ(process::read_records(records.read), writes);
+	EXPECT_EQ(process::read_records(records.read), GetParam().received);
 	expect_quiet_success(outcome);
 }
 
-INSTANTIATE_TEST_SUITE_P(BusyOutput, FaultyWrite,
-                         testing::Values(StdoutWriteFault{"WouldBlock", "error=EAGAIN:when=1", 0},
-                                         StdoutWriteFault{"Interrupted", "error=EINTR:when=1", 0},
-                                         StdoutWriteFault{"CutShort", "retval=5:when=1", 5}),
-                         testing::PrintToStringParamName());
+// The twelve writes, the first one's first bytes lost.
+std::vector<std::string> all_but(std::size_t lost)
+{
+	auto writes = expected::writes();
+	writes.front().erase(0, lost);
+	return writes;
+}
+
+// The writes of the first lines alone.
+std::vector<std::string> first(std::size_t lines)
+{
+	auto writes = expected::writes();
+	writes.resize(lines);
+	return writes;
+}
+
+// A write cut short ("retval=5": nothing written, 5 answered) is followed
+// by one for what the program takes to be the rest, from the sixth byte
+// on; one that answers 0 is made again. A write that fails, even once,
+// leaves the stream bad, as any C++ stream is at its first failed write:
+// that line and every later one are lost.
+INSTANTIATE_TEST_SUITE_P(
+        System, FaultyWrite,
+        testing::Values(StdoutWriteFault{"CutShort", "retval=5:when=1", all_but(5)},
+                        StdoutWriteFault{"WroteNothing", "retval=0:when=3", all_but(0)},
+                        StdoutWriteFault{"FailedOnceWithEIO", "error=EIO:when=3", first(2)},
+                        StdoutWriteFault{"FailedOnceWithENOSPC", "error=ENOSPC:when=3",
+                                         first(2)}),
+        testing::PrintToStringParamName());
 
 } // namespace
