@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,6 +101,9 @@ struct BusySink {
 	const char *name;
 	bool socket;
 	long long open_files_limit;
+	// Whether the program waits through a description of its own, leaving
+	// the test's as it was.
+	bool own_description;
 };
 
 void PrintTo(const BusySink &sink, std::ostream *out)
@@ -142,6 +146,7 @@ TEST_P(BusyOutput, GetsEveryLineOnceItsReaderDrainsIt)
 	launch.out = process::Stream::to(pipe.write);
 	launch.open_files_limit = sink.open_files_limit;
 	const auto outcome = process::run(launch);
+	const int flags = fcntl(pipe.write, F_GETFL);
 	pipe.close_write();
 	reader.join();
 
@@ -149,12 +154,14 @@ TEST_P(BusyOutput, GetsEveryLineOnceItsReaderDrainsIt)
 	ASSERT_EQ(received.compare(0, filler.size(), filler), 0)
 	        << "the filler did not come back first";
 	EXPECT_EQ(received.substr(filler.size()), expected::output());
+	if (sink.own_description)
+		EXPECT_NE(flags & O_NONBLOCK, 0) << "the other program's pipe was made blocking";
 }
 
 INSTANTIATE_TEST_SUITE_P(System, BusyOutput,
-                         testing::Values(BusySink{"Pipe", false, -1},
-                                         BusySink{"PipeWithNoDescriptorToSpare", false, 0},
-                                         BusySink{"Socket", true, -1}),
+                         testing::Values(BusySink{"Pipe", false, -1, true},
+                                         BusySink{"PipeWithNoDescriptorToSpare", false, 0, false},
+                                         BusySink{"Socket", true, -1, false}),
                          testing::PrintToStringParamName());
 
 // A job stopped (^Z, SIGSTOP) while it waits to write to a full pipe, and
