@@ -154,8 +154,9 @@ TEST_P(BusyOutput, GetsEveryLineOnceItsReaderDrainsIt)
 	ASSERT_EQ(received.compare(0, filler.size(), filler), 0)
 	        << "the filler did not come back first";
 	EXPECT_EQ(received.substr(filler.size()), expected::output());
-	if (sink.own_description)
+	if (sink.own_description) {
 		EXPECT_NE(flags & O_NONBLOCK, 0) << "the other program's pipe was made blocking";
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(System, BusyOutput,
