@@ -37,8 +37,8 @@ std::vector<std::string> writes_to_stdout(const std::string &program, Sink sink)
 	TempDir dir;
 	const std::string trace = dir.path() + "/trace.txt";
 	process::Launch launch;
-	launch.argv = {build::strace, "-qq",  "-o", trace, "-e", "trace=write",
-	               "-s",          "4096", program};
+	launch.argv = {build::strace, "-qq", "-o",   trace,  "-e",
+	               "trace=write", "-s",  "4096", program};
 	launch.env = {"TERM=xterm"};
 	process::Pair pipe;
 	process::Pair terminal;

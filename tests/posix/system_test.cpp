@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(UnwritableOutput, FileSizeLimit, testing::Values(0, 100
 
 // A pipe or a socket that another program made non-blocking says it is
 // full rather than waiting. Each has room for the pointer section at most,
-// and its reader drains it only once the program has filled it and a
-// program that gave up would long have ended: then the rest must follow.
+// and its reader drains it only once the program has filled it: then the
+// rest must follow.
 // With no descriptor to spare the program cannot get a description of its
 // own for the sink, and waits through the one it shares.
 struct BusySink {
@@ -111,6 +111,26 @@ void PrintTo(const BusySink &sink, std::ostream *out)
 	*out << sink.name;
 }
 
+// What the pointer section's six lines take.
+std::size_t pointer_section()
+{
+	std::size_t bytes = 0;
+	for (std::size_t line = 0; line < 6; line++)
+		bytes += expected::writes()[line].size();
+	return bytes;
+}
+
+// Waits, for ten seconds at most, until the pipe or socket holds that many
+// bytes, and then half a second more: by then a program that gave up
+// instead of waiting would long have ended.
+void wait_until_full(int read, std::size_t bytes)
+{
+	using namespace std::chrono_literals;
+	for (int tries = 0; tries < 10000 && process::bytes_held(read) < bytes; tries++)
+		std::this_thread::sleep_for(1ms);
+	std::this_thread::sleep_for(500ms);
+}
+
 class BusyOutput : public testing::TestWithParam<BusySink> {};
 
 TEST_P(BusyOutput, GetsEveryLineOnceItsReaderDrainsIt)
@@ -125,21 +145,14 @@ TEST_P(BusyOutput, GetsEveryLineOnceItsReaderDrainsIt)
 			GTEST_SKIP() << "the program is linked dynamically, and its loader needs a "
 			                "descriptor to open its libraries";
 	}
-	std::size_t pointer_section = 0;
-	for (std::size_t line = 0; line < 6; line++)
-		pointer_section += expected::writes()[line].size();
-	const std::size_t room = sink.socket ? 0 : pointer_section;
+	const std::size_t room = sink.socket ? 0 : pointer_section();
 	process::Pair pipe;
-	const std::string filler = sink.socket ? process::make_busy_socket(pipe)
-	                                       : process::make_busy_pipe(pipe, room);
+	const std::string filler =
+	        sink.socket ? process::make_busy_socket(pipe) : process::make_busy_pipe(pipe, room);
 
 	std::string received;
 	std::thread reader([&] {
-		using namespace std::chrono_literals;
-		for (int tries = 0;
-		     tries < 10000 && process::bytes_held(pipe.read) < filler.size() + room; tries++)
-			std::this_thread::sleep_for(1ms);
-		std::this_thread::sleep_for(500ms);
+		wait_until_full(pipe.read, filler.size() + room);
 		received = process::read_all(pipe.read);
 	});
 	auto launch = array_report();
@@ -170,22 +183,14 @@ INSTANTIATE_TEST_SUITE_P(System, BusyOutput,
 // neither signal, the system makes the write again, and nothing is lost.
 TEST(StoppedJob, AWriteInterruptedByStopAndContinueIsMadeAgain)
 {
-	std::size_t pointer_section = 0;
-	for (std::size_t line = 0; line < 6; line++)
-		pointer_section += expected::writes()[line].size();
 	process::Pair pipe;
-	const std::string filler = process::make_full_pipe(pipe, pointer_section);
+	const std::string filler = process::make_full_pipe(pipe, pointer_section());
 
 	std::string received;
 	auto launch = array_report();
 	launch.out = process::Stream::to(pipe.write);
 	launch.meanwhile = [&](int pid) {
-		using namespace std::chrono_literals;
-		for (int tries = 0;
-		     tries < 10000 && process::bytes_held(pipe.read) < filler.size() + pointer_section;
-		     tries++)
-			std::this_thread::sleep_for(1ms);
-		std::this_thread::sleep_for(200ms);
+		wait_until_full(pipe.read, filler.size() + pointer_section());
 		kill(pid, SIGSTOP);
 		siginfo_t stopped{};
 		EXPECT_EQ(waitid(P_PID, static_cast<id_t>(pid), &stopped, WSTOPPED | WNOWAIT), 0);
@@ -258,8 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(StdoutWriteFault{"CutShort", "retval=5:when=1", all_but(5)},
                         StdoutWriteFault{"WroteNothing", "retval=0:when=3", all_but(0)},
                         StdoutWriteFault{"FailedOnceWithEIO", "error=EIO:when=3", first(2)},
-                        StdoutWriteFault{"FailedOnceWithENOSPC", "error=ENOSPC:when=3",
-                                         first(2)}),
+                        StdoutWriteFault{"FailedOnceWithENOSPC", "error=ENOSPC:when=3", first(2)}),
         testing::PrintToStringParamName());
 
 } // namespace
