@@ -4,7 +4,8 @@
 
 #include "console.h"
 
-BOOL SetConsoleTitleA(LPCSTR)
+BOOL SetConsoleTitleA(LPCSTR title)
 {
+	(void)title;
 	return 0;
 }
