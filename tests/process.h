@@ -114,11 +114,13 @@ void make_terminal(Pair &pair);
 // A pipe that already holds what is returned, and has room for room bytes
 // more.
 std::string make_full_pipe(Pair &pair, std::size_t room);
-// The same, or a stream socket pair full to the brim, whose writer is told
-// that it is full rather than made to wait for room: the writing end is
-// non-blocking, as another program may have made it.
+// The same, or a stream socket pair or a terminal full to the brim, whose
+// writer is told that it is full rather than made to wait for room: the
+// writing end is non-blocking, as another program may have made it. The
+// terminal's writing end is its slave side, or its master side.
 std::string make_busy_pipe(Pair &pair, std::size_t room);
 std::string make_busy_socket(Pair &pair);
+std::string make_busy_terminal(Pair &pair, bool master_side);
 // How many bytes a pipe or a socket holds that have not been read.
 std::size_t bytes_held(Handle read);
 #endif

@@ -164,6 +164,29 @@ std::string make_busy_pipe(Pair &pair, std::size_t room)
 	return filler;
 }
 
+namespace {
+
+// Writes to a non-blocking descriptor until it says that it is full, and
+// returns what it took.
+std::string fill(int fd)
+{
+	if (fcntl(fd, F_SETFL, O_NONBLOCK) == -1)
+		fail("O_NONBLOCK");
+	std::string filler;
+	const std::string piece(256, 'z');
+	for (;;) {
+		const ssize_t n = ::write(fd, piece.data(), piece.size());
+		if (n > 0)
+			filler.append(piece, 0, static_cast<std::size_t>(n));
+		else if (errno == EAGAIN || errno == EWOULDBLOCK)
+			return filler;
+		else if (errno != EINTR)
+			fail("write to fill");
+	}
+}
+
+} // namespace
+
 std::string make_busy_socket(Pair &pair)
 {
 	int fds[2];
@@ -172,19 +195,15 @@ std::string make_busy_socket(Pair &pair)
 	pair.read = fds[0];
 	pair.write = fds[1];
 	shutdown(pair.read, SHUT_WR);
-	if (fcntl(pair.write, F_SETFL, O_NONBLOCK) == -1)
-		fail("O_NONBLOCK");
-	std::string filler;
-	const std::string piece(256, 'z');
-	for (;;) {
-		const ssize_t n = ::write(pair.write, piece.data(), piece.size());
-		if (n > 0)
-			filler.append(piece, 0, static_cast<std::size_t>(n));
-		else if (errno == EAGAIN || errno == EWOULDBLOCK)
-			return filler;
-		else if (errno != EINTR)
-			fail("write to fill the socket");
-	}
+	return fill(pair.write);
+}
+
+std::string make_busy_terminal(Pair &pair, bool master_side)
+{
+	make_terminal(pair);
+	if (master_side)
+		std::swap(pair.read, pair.write);
+	return fill(pair.write);
 }
 
 std::size_t bytes_held(Handle read)

@@ -91,15 +91,17 @@ INSTANTIATE_TEST_SUITE_P(UnwritableOutput, FileSizeLimit, testing::Values(0, 100
 	                         return "Of" + std::to_string(param.param) + "Bytes";
                          });
 
-// A pipe or a socket that another program made non-blocking says it is
-// full rather than waiting. Each has room for the pointer section at most,
-// and its reader drains it only once the program has filled it: then the
-// rest must follow.
-// With no descriptor to spare the program cannot get a description of its
-// own for the sink, and waits through the one it shares.
+// A pipe, a socket or a terminal that another program made non-blocking
+// says it is full rather than waiting. Each has room for the pointer
+// section at most, and its reader drains it only once the program has
+// filled it: then the rest must follow. With no descriptor to spare the
+// program cannot get a description of its own for the sink, and waits
+// through the one it shares; so it does on the master side of a terminal,
+// where opening the same thing again would make a new terminal.
 struct BusySink {
+	enum Kind { Pipe, Socket, Terminal, TerminalMasterSide };
 	const char *name;
-	bool socket;
+	Kind kind;
 	long long open_files_limit;
 	// Whether the program waits through a description of its own, leaving
 	// the test's as it was.
@@ -121,7 +123,7 @@ std::size_t pointer_section()
 }
 
 // Waits, for ten seconds at most, until the pipe or socket holds that many
-// bytes, and then half a second more: by then a program that gave up
+// bytes (a terminal: at once), and then half a second more: by then a program that gave up
 // instead of waiting would long have ended.
 void wait_until_full(int read, std::size_t bytes)
 {
@@ -145,14 +147,28 @@ TEST_P(BusyOutput, GetsEveryLineOnceItsReaderDrainsIt)
 			GTEST_SKIP() << "the program is linked dynamically, and its loader needs a "
 			                "descriptor to open its libraries";
 	}
-	const std::size_t room = sink.socket ? 0 : pointer_section();
 	process::Pair pipe;
-	const std::string filler =
-	        sink.socket ? process::make_busy_socket(pipe) : process::make_busy_pipe(pipe, room);
+	std::string filler;
+	std::size_t until_full = 0;
+	switch (sink.kind) {
+	case BusySink::Pipe:
+		filler = process::make_busy_pipe(pipe, pointer_section());
+		until_full = filler.size() + pointer_section();
+		break;
+	case BusySink::Socket:
+		filler = process::make_busy_socket(pipe);
+		until_full = filler.size();
+		break;
+	case BusySink::Terminal:
+	case BusySink::TerminalMasterSide:
+		filler = process::make_busy_terminal(pipe,
+		                                     sink.kind == BusySink::TerminalMasterSide);
+		break;
+	}
 
 	std::string received;
 	std::thread reader([&] {
-		wait_until_full(pipe.read, filler.size() + room);
+		wait_until_full(pipe.read, until_full);
 		received = process::read_all(pipe.read);
 	});
 	auto launch = array_report();
@@ -168,15 +184,19 @@ TEST_P(BusyOutput, GetsEveryLineOnceItsReaderDrainsIt)
 	        << "the filler did not come back first";
 	EXPECT_EQ(received.substr(filler.size()), expected::output());
 	if (sink.own_description) {
-		EXPECT_NE(flags & O_NONBLOCK, 0) << "the other program's pipe was made blocking";
+		EXPECT_NE(flags & O_NONBLOCK, 0)
+		        << "the other program's description was made blocking";
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(System, BusyOutput,
-                         testing::Values(BusySink{"Pipe", false, -1, true},
-                                         BusySink{"PipeWithNoDescriptorToSpare", false, 0, false},
-                                         BusySink{"Socket", true, -1, false}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+        System, BusyOutput,
+        testing::Values(BusySink{"Pipe", BusySink::Pipe, -1, true},
+                        BusySink{"PipeWithNoDescriptorToSpare", BusySink::Pipe, 0, false},
+                        BusySink{"Socket", BusySink::Socket, -1, false},
+                        BusySink{"Terminal", BusySink::Terminal, -1, true},
+                        BusySink{"TerminalMasterSide", BusySink::TerminalMasterSide, -1, false}),
+        testing::PrintToStringParamName());
 
 // A job stopped (^Z, SIGSTOP) while it waits to write to a full pipe, and
 // then continued, has that write interrupted; since the program catches
