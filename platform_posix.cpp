@@ -52,10 +52,11 @@ bool is_terminal_master(int fd)
 // terminal, opened non-blocking so that a pipe without a reader fails at
 // once rather than waiting for one, and then made blocking; the other
 // program's description stays as it was. Where there is no such second way
-// in (no /proc, no descriptor to spare, a socket), the shared description
-// itself is made blocking, as a shell does with its input: a program that
-// shares it expecting EAGAIN gets a wait, which is less harm than lines
-// lost. A regular file never says EAGAIN and keeps its offset.
+// in (no /proc, no descriptor to spare, a socket, a terminal's master
+// side), the shared description itself is made blocking, as a shell does
+// with its input: a program that shares it expecting EAGAIN gets a wait,
+// which is less harm than lines lost. A regular file is left alone: it
+// never says EAGAIN, and a second description would not share its offset.
 struct BlockingStandardOutput {
 	BlockingStandardOutput() noexcept
 	{
@@ -94,7 +95,8 @@ bool terminal_takes_titles()
 
 // Writes all of the bytes to a non-blocking descriptor, or gives up at the
 // first write that would have to wait or fails. A write cut short is
-// followed by one for the rest.
+// followed by one for the rest, and one interrupted by a signal is made
+// again.
 bool write_at_once(int fd, const char *bytes, std::size_t size)
 {
 	while (size > 0) {
