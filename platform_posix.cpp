@@ -1,9 +1,8 @@
 // What the program takes from Windows that a POSIX system does not give it
-// as it is: a call that sets the console window's title, and writes that
-// fail without ending the run; and standard output's writes made whole.
+// as it is: a call that sets the console window's title, writes that fail
+// without ending the run, and a standard output that waits when it is full.
 
 #include "console.h"
-#include "standard_output.h"
 
 #include <cerrno>
 #include <csignal>
@@ -11,7 +10,8 @@
 #include <cstring>
 
 #include <fcntl.h>
-#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -32,44 +32,58 @@ struct IgnoreSignalsOfFailedWrites {
 
 const IgnoreSignalsOfFailedWrites ignore_signals_of_failed_writes;
 
-// Waits until a descriptor that said EAGAIN can take bytes again. A sink
-// that has failed meanwhile says so at the next write.
-bool wait_for_room(int fd)
+// Opening a pseudo-terminal's master side makes a new terminal, not another
+// way into this one.
+bool is_terminal_master(int fd)
 {
-	pollfd sink{fd, POLLOUT, 0};
-	for (;;) {
-		const int ready = poll(&sink, 1, -1);
-		if (ready == 1)
-			return (sink.revents & POLLNVAL) == 0;
-		if (ready == -1 && errno != EINTR)
-			return false;
-	}
+#ifdef TIOCGPTN
+	unsigned int number = 0;
+	return ioctl(fd, TIOCGPTN, &number) == 0;
+#else
+	(void)fd;
+	return false;
+#endif
 }
 
-// Writes all of the bytes, or gives up once the output has failed for
-// good. A write cut short is followed by one for the rest; one interrupted
-// by a signal is made again; one that would block, because another process
-// made the descriptor non-blocking, is made again once there is room.
-bool write_all(int fd, const char *bytes, std::size_t size)
-{
-	while (size > 0) {
-		const ssize_t written = write(fd, bytes, size);
-		if (written > 0) {
-			bytes += written;
-			size -= static_cast<std::size_t>(written);
-			continue;
+// A pipe or a terminal that another program made non-blocking says EAGAIN
+// while it is full, and C's stdout then drops what it holds. Standard
+// output is made to wait instead, as it does for any program started the
+// usual way: it gets a description of its own of the same pipe or
+// terminal, opened non-blocking so that a pipe without a reader fails at
+// once rather than waiting for one, and then made blocking; the other
+// program's description stays as it was. Where there is no such second way
+// in (no /proc, no descriptor to spare, a socket, a terminal's master
+// side), the shared description itself is made blocking, as a shell does
+// with its input: a program that shares it expecting EAGAIN gets a wait,
+// which is less harm than lines lost. A regular file is left alone: it
+// never says EAGAIN, and a second description would not share its offset.
+struct BlockingStandardOutput {
+	BlockingStandardOutput() noexcept
+	{
+		const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+		if (flags == -1 || (flags & O_NONBLOCK) == 0)
+			return;
+		struct stat sink {};
+		if (fstat(STDOUT_FILENO, &sink) == -1 || S_ISREG(sink.st_mode))
+			return;
+		const bool second_way_in =
+		        S_ISFIFO(sink.st_mode) ||
+		        (isatty(STDOUT_FILENO) == 1 && !is_terminal_master(STDOUT_FILENO));
+		if (second_way_in) {
+			const int own = open("/proc/self/fd/1", O_WRONLY | O_NOCTTY | O_NONBLOCK);
+			if (own != -1) {
+				const bool taken = fcntl(own, F_SETFL, flags & ~O_NONBLOCK) == 0 &&
+				                   dup2(own, STDOUT_FILENO) == STDOUT_FILENO;
+				close(own);
+				if (taken)
+					return;
+			}
 		}
-		if (written == -1 && errno == EINTR)
-			continue;
-		if (written == -1 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait_for_room(fd))
-			continue;
-		return false;
+		(void)fcntl(STDOUT_FILENO, F_SETFL, flags & ~O_NONBLOCK);
 	}
-	return true;
-}
+};
 
-// std::cout writes through it from before main to the end of the run.
-StandardOutput standard_output;
+const BlockingStandardOutput blocking_standard_output;
 
 // A terminal that announces itself as dumb shows escape sequences as
 // garbage, and one that announces nothing at all may be anything.
@@ -79,12 +93,25 @@ bool terminal_takes_titles()
 	return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
 }
 
-} // namespace
-
-bool write_whole(const char *bytes, std::size_t size)
+// Writes all of the bytes to a non-blocking descriptor, or gives up at the
+// first write that would have to wait or fails. A write cut short is
+// followed by one for the rest, and one interrupted by a signal is made
+// again.
+bool write_at_once(int fd, const char *bytes, std::size_t size)
 {
-	return write_all(STDOUT_FILENO, bytes, size);
+	while (size > 0) {
+		const ssize_t written = write(fd, bytes, size);
+		if (written > 0) {
+			bytes += written;
+			size -= static_cast<std::size_t>(written);
+		} else if (written == 0 || errno != EINTR) {
+			return false;
+		}
+	}
+	return true;
 }
+
+} // namespace
 
 // A terminal takes its window title from the sequence ESC ] 0 ; title BEL.
 // It is written to the controlling terminal, never to standard output or
@@ -105,7 +132,12 @@ BOOL SetConsoleTitleA(LPCSTR title)
 		sequence[length++] = *c;
 	sequence[length++] = '\a';
 
-	const int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+	// The title is not worth a wait: a terminal stopped with ^S, or one
+	// whose reader has stopped reading, would hold the whole run, even
+	// with standard output going to a file. So the terminal is opened
+	// non-blocking, and the title is given up where it would have to wait,
+	// even part-way, since finishing it would mean that wait.
+	const int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
 	if (tty == -1)
 		return 0;
 
@@ -119,7 +151,7 @@ BOOL SetConsoleTitleA(LPCSTR title)
 	sigemptyset(&stop_signal);
 	sigaddset(&stop_signal, SIGTTOU);
 	sigprocmask(SIG_BLOCK, &stop_signal, &mask);
-	const bool sent = tcgetpgrp(tty) == getpgrp() && write_all(tty, sequence, length);
+	const bool sent = tcgetpgrp(tty) == getpgrp() && write_at_once(tty, sequence, length);
 	sigprocmask(SIG_SETMASK, &mask, nullptr);
 	close(tty);
 	return sent ? 1 : 0;

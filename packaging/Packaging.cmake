@@ -31,6 +31,9 @@ if(WIN32)
     install(FILES README.md DESTINATION . RENAME guide.txt)
     file(GLOB exercises CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/exercises/*.cpp)
     install(FILES ${exercises} DESTINATION exercises)
+    # And the program's sources, which the README's line for MinGW-w64
+    # builds in that folder.
+    install(FILES ${array_report_sources} DESTINATION .)
 else()
     install(TARGETS array-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 

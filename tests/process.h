@@ -7,6 +7,7 @@
 #define ARRAY_REPORT_TESTS_PROCESS_H
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,13 @@ struct Launch {
 	// exit status job_stopped.
 	bool background_job = false;
 	// The largest file the child may write, in bytes, as `ulimit -f` sets
-	// it; negative for no limit of the test's own.
+	// it, and how many descriptors it may have open, as `ulimit -n` does;
+	// negative for no limit of the test's own.
 	long long file_size_limit = -1;
+	long long open_files_limit = -1;
+	// Called with the child's process ID once it has started, before the
+	// run waits for it to end.
+	std::function<void(int)> meanwhile;
 #endif
 };
 
@@ -93,13 +99,6 @@ struct Pair {
 
 void make_pipe(Pair &pair);
 
-// A pipe whose writer is told that it is full, rather than made to wait for
-// room: a non-blocking pipe on POSIX, one in no-wait mode on Windows. It
-// already holds what is returned, and has room for room bytes more.
-std::string make_busy_pipe(Pair &pair, std::size_t room);
-// How many bytes a pipe holds that have not been read.
-std::size_t bytes_held(Handle read);
-
 // Something like a pipe that keeps the boundary of every write, so that the
 // reader sees how the child wrote what it wrote: a SOCK_SEQPACKET socket
 // pair on POSIX, a named pipe in message mode on Windows.
@@ -111,6 +110,19 @@ std::vector<std::string> read_records(Handle handle);
 // read is the master side, write the slave side, in raw mode so that the
 // bytes the child writes arrive unchanged.
 void make_terminal(Pair &pair);
+
+// A pipe that already holds what is returned, and has room for room bytes
+// more.
+std::string make_full_pipe(Pair &pair, std::size_t room);
+// The same, or a stream socket pair or a terminal full to the brim, whose
+// writer is told that it is full rather than made to wait for room: the
+// writing end is non-blocking, as another program may have made it. The
+// terminal's writing end is its slave side, or its master side.
+std::string make_busy_pipe(Pair &pair, std::size_t room);
+std::string make_busy_socket(Pair &pair);
+std::string make_busy_terminal(Pair &pair, bool master_side);
+// How many bytes a pipe or a socket holds that have not been read.
+std::size_t bytes_held(Handle read);
 #endif
 
 // A new regular file, open for writing, held open while the object lives.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -142,7 +143,7 @@ void make_pipe(Pair &pair)
 	pair.write = fds[1];
 }
 
-std::string make_busy_pipe(Pair &pair, std::size_t room)
+std::string make_full_pipe(Pair &pair, std::size_t room)
 {
 	make_pipe(pair);
 	const int capacity = fcntl(pair.write, F_GETPIPE_SZ);
@@ -152,9 +153,57 @@ std::string make_busy_pipe(Pair &pair, std::size_t room)
 	if (::write(pair.write, filler.data(), filler.size()) !=
 	    static_cast<ssize_t>(filler.size()))
 		fail("write to fill the pipe");
+	return filler;
+}
+
+std::string make_busy_pipe(Pair &pair, std::size_t room)
+{
+	std::string filler = make_full_pipe(pair, room);
 	if (fcntl(pair.write, F_SETFL, O_NONBLOCK) == -1)
 		fail("O_NONBLOCK");
 	return filler;
+}
+
+namespace {
+
+// Writes to a non-blocking descriptor until it says that it is full, and
+// returns what it took.
+std::string fill(int fd)
+{
+	if (fcntl(fd, F_SETFL, O_NONBLOCK) == -1)
+		fail("O_NONBLOCK");
+	std::string filler;
+	const std::string piece(256, 'z');
+	for (;;) {
+		const ssize_t n = ::write(fd, piece.data(), piece.size());
+		if (n > 0)
+			filler.append(piece, 0, static_cast<std::size_t>(n));
+		else if (errno == EAGAIN || errno == EWOULDBLOCK)
+			return filler;
+		else if (errno != EINTR)
+			fail("write to fill");
+	}
+}
+
+} // namespace
+
+std::string make_busy_socket(Pair &pair)
+{
+	int fds[2];
+	if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) == -1)
+		fail("socketpair");
+	pair.read = fds[0];
+	pair.write = fds[1];
+	shutdown(pair.read, SHUT_WR);
+	return fill(pair.write);
+}
+
+std::string make_busy_terminal(Pair &pair, bool master_side)
+{
+	make_terminal(pair);
+	if (master_side)
+		std::swap(pair.read, pair.write);
+	return fill(pair.write);
 }
 
 std::size_t bytes_held(Handle read)
@@ -272,10 +321,14 @@ Outcome run(const Launch &launch)
 		attach(launch.in, in.read, STDIN_FILENO);
 		attach(launch.out, out.write, STDOUT_FILENO);
 		attach(launch.err, err.write, STDERR_FILENO);
-		if (launch.file_size_limit >= 0) {
-			const auto limit = static_cast<rlim_t>(launch.file_size_limit);
-			const rlimit file_size{limit, limit};
-			if (setrlimit(RLIMIT_FSIZE, &file_size) == -1)
+		for (const auto &[resource, wanted] :
+		     {std::pair{RLIMIT_FSIZE, launch.file_size_limit},
+		      std::pair{RLIMIT_NOFILE, launch.open_files_limit}}) {
+			if (wanted < 0)
+				continue;
+			const auto limit = static_cast<rlim_t>(wanted);
+			const rlimit both{limit, limit};
+			if (setrlimit(resource, &both) == -1)
 				_exit(126);
 		}
 		// A disposition of SIG_IGN would survive exec and hide what the
@@ -291,6 +344,8 @@ Outcome run(const Launch &launch)
 	in.close_read();
 	out.close_write();
 	err.close_write();
+	if (launch.meanwhile)
+		launch.meanwhile(pid);
 
 	if (in.write != -1) {
 		// The child may leave without reading; that is no error here.

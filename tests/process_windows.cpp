@@ -151,31 +151,6 @@ void make_pipe(Pair &pair)
 		fail("CreatePipe");
 }
 
-std::string make_busy_pipe(Pair &pair, std::size_t room)
-{
-	const DWORD capacity = 4096;
-	if (!CreatePipe(&pair.read, &pair.write, nullptr, capacity))
-		fail("CreatePipe");
-	std::string filler(capacity - room, 'z');
-	DWORD written = 0;
-	if (!WriteFile(pair.write, filler.data(), static_cast<DWORD>(filler.size()), &written,
-	               nullptr) ||
-	    written != filler.size())
-		fail("WriteFile to fill the pipe");
-	DWORD mode = PIPE_READMODE_BYTE | PIPE_NOWAIT;
-	if (!SetNamedPipeHandleState(pair.write, &mode, nullptr, nullptr))
-		fail("SetNamedPipeHandleState");
-	return filler;
-}
-
-std::size_t bytes_held(Handle read)
-{
-	DWORD held = 0;
-	if (!PeekNamedPipe(read, nullptr, 0, nullptr, &held, nullptr))
-		fail("PeekNamedPipe");
-	return held;
-}
-
 void make_record_pipe(Pair &pair)
 {
 	static std::atomic<unsigned> count{0};

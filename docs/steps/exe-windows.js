@@ -53,13 +53,13 @@ window.arrayReportExe = {
    {
     "address": "0x401682",
     "mnemonic": "mov",
-    "operands": "$0x4b88c0,%ecx",
+    "operands": "$0x4b78c0,%ecx",
     "marks": []
    },
    {
     "address": "0x401687",
     "mnemonic": "call",
-    "operands": "0x46e430 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+    "operands": "0x46e000 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
     "marks": []
    },
    {
@@ -71,7 +71,7 @@ window.arrayReportExe = {
    {
     "address": "0x40168f",
     "mnemonic": "movl",
-    "operands": "$0x4a9460,(%esp)",
+    "operands": "$0x4a8fb0,(%esp)",
     "marks": []
    },
    {
@@ -83,7 +83,7 @@ window.arrayReportExe = {
    {
     "address": "0x401698",
     "mnemonic": "call",
-    "operands": "0x46e260 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+    "operands": "0x46de30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
     "marks": []
    },
    {
@@ -137,13 +137,13 @@ window.arrayReportExe = {
    {
     "address": "0x401722",
     "mnemonic": "mov",
-    "operands": "$0x4b88c0,%ecx",
+    "operands": "$0x4b78c0,%ecx",
     "marks": []
    },
    {
     "address": "0x401727",
     "mnemonic": "call",
-    "operands": "0x46e430 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+    "operands": "0x46e000 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
     "marks": []
    },
    {
@@ -155,7 +155,7 @@ window.arrayReportExe = {
    {
     "address": "0x40172f",
     "mnemonic": "movl",
-    "operands": "$0x4a9460,(%esp)",
+    "operands": "$0x4a8fb0,(%esp)",
     "marks": []
    },
    {
@@ -167,7 +167,7 @@ window.arrayReportExe = {
    {
     "address": "0x401738",
     "mnemonic": "call",
-    "operands": "0x46e260 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+    "operands": "0x46de30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
     "marks": []
    },
    {

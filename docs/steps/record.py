@@ -398,7 +398,7 @@ def read_exe():
     with tempfile.TemporaryDirectory(prefix="array-report-exe-", dir="/tmp") as work:
         program = os.path.join(work, "array-report.exe")
         subprocess.run([WINDOWS["compiler"], "-std=c++17", "-g", "-O0", "-static", "-o", program,
-                        os.path.join(ROOT, "main.cpp"), os.path.join(ROOT, "platform_windows.cpp")],
+                        os.path.join(ROOT, "main.cpp")],
                        check=True)
         env = {"PATH": os.environ.get("PATH", ""), "HOME": work, "RECORD_EXE": "1",
                "RECORD_SOURCE": os.path.join(ROOT, "main.cpp"),

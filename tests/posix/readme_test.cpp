@@ -11,6 +11,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "build.h"
@@ -112,9 +113,10 @@ TEST(Readme, ShowsTheTwelveWritesThatStraceSees)
 	EXPECT_EQ(shown_output("strace"), process::run(launch).err);
 }
 
-// The program with '\n' in place of std::endl holds every line until it
-// ends, and then writes them in one write, to a terminal as to a pipe.
-TEST(Readme, NewlinesInPlaceOfEndlLeaveInOneWriteWhereverTheOutputGoes)
+// The program with '\n' in place of std::endl writes as C's stdout does:
+// to a pipe every line in one write when it ends, to a terminal each line
+// as it ends.
+TEST(Readme, NewlinesInPlaceOfEndlLeaveInOneWriteToAPipeAndLineByLineToATerminal)
 {
 	for (const auto &[tool, path] :
 	     {std::pair{"strace", build::strace}, std::pair{"g++", build::gxx}})
@@ -135,8 +137,8 @@ TEST(Readme, NewlinesInPlaceOfEndlLeaveInOneWriteWhereverTheOutputGoes)
 	process::make_terminal(terminal);
 	process::Pair pipe;
 	process::make_pipe(pipe);
-	for (const auto &[sink, fd] :
-	     {std::pair{"a terminal", terminal.write}, std::pair{"a pipe", pipe.write}}) {
+	for (const auto &[sink, fd, writes] :
+	     {std::tuple{"a terminal", terminal.write, 12}, std::tuple{"a pipe", pipe.write, 1}}) {
 		process::Launch traced;
 		traced.argv = {build::strace, "-e", "trace=write", dir.path() + "/newlines"};
 		traced.env = {"TERM=dumb"};
@@ -146,7 +148,7 @@ TEST(Readme, NewlinesInPlaceOfEndlLeaveInOneWriteWhereverTheOutputGoes)
 		                        [](const std::string &line) {
 			                        return line.rfind("write(1,", 0) == 0;
 		                        }),
-		          1)
+		          writes)
 		        << "to " << sink << ":\n"
 		        << testing::PrintToString(trace);
 	}

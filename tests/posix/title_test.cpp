@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
 #include <ostream>
 #include <string>
+#include <thread>
 
+#include <sys/ioctl.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include "checks.h"
 #include "expected.h"
@@ -94,10 +100,11 @@ TEST_F(Title, ABackgroundJobLeavesTheTerminalAlone)
 	EXPECT_EQ(screen(), "");
 }
 
-// A write to a terminal is seldom cut short or interrupted, so strace makes
-// the title's, the program's first write, do so: "cut short" writes nothing
-// and answers 5, after which a sound program writes what it takes to be the
-// rest, from the sixth byte on.
+// A write to a terminal is seldom cut short, interrupted or told to wait,
+// so strace makes the title's, the program's first write, do so: "cut
+// short" writes nothing and answers 5, after which a sound program writes
+// what it takes to be the rest, from the sixth byte on. A title that would
+// have to wait is given up.
 struct TitleWriteFault {
 	const char *name;
 	const char *injection;
@@ -133,8 +140,55 @@ INSTANTIATE_TEST_SUITE_P(
         Title, TitleWrite,
         testing::Values(TitleWriteFault{"CutShort", "retval=5:when=1", 5, whole},
                         TitleWriteFault{"Interrupted", "error=EINTR:when=1", 0, whole},
+                        TitleWriteFault{"WouldBlock", "error=EAGAIN:when=1", 0, 0},
                         TitleWriteFault{"FailedForGood", "error=EIO:when=1", 0, 0}),
         testing::PrintToStringParamName());
+
+// ^S at the terminal stops its output until ^Q. The title is not worth
+// waiting for: with standard output going to a file the run finishes, and
+// the title is given up rather than sent when the terminal goes on. If
+// the program waits all the same, ^Q is typed for it after a while, so
+// that the test ends.
+TEST_F(Title, ATerminalStoppedWithXoffDoesNotHoldTheRun)
+{
+	termios mode{};
+	ASSERT_EQ(tcgetattr(pty.write, &mode), 0);
+	mode.c_iflag |= IXON;
+	ASSERT_EQ(tcsetattr(pty.write, TCSANOW, &mode), 0);
+	// In packet mode the master side reads a flag byte once output stops.
+	int packet = 1;
+	ASSERT_EQ(ioctl(pty.read, TIOCPKT, &packet), 0);
+	ASSERT_EQ(write(pty.read, "\x13", 1), 1);
+	char status = 0;
+	ASSERT_EQ(read(pty.read, &status, 1), 1);
+	ASSERT_NE(status & TIOCPKT_STOP, 0) << "^S did not stop the terminal";
+	packet = 0;
+	ASSERT_EQ(ioctl(pty.read, TIOCPKT, &packet), 0);
+
+	std::mutex lock;
+	std::condition_variable finished;
+	bool done = false;
+	bool released = false;
+	std::thread typist([&] {
+		std::unique_lock<std::mutex> held(lock);
+		if (!finished.wait_for(held, std::chrono::seconds(10), [&] { return done; })) {
+			released = true;
+			EXPECT_EQ(write(pty.read, "\x11", 1), 1);
+		}
+	});
+	const auto outcome = run_to_file(on_terminal("xterm"));
+	{
+		const std::lock_guard<std::mutex> held(lock);
+		done = true;
+	}
+	finished.notify_one();
+	typist.join();
+
+	EXPECT_FALSE(released) << "the run waited for ^Q";
+	expect_report(outcome);
+	ASSERT_EQ(write(pty.read, "\x11", 1), 1);
+	EXPECT_EQ(screen(), "");
+}
 
 TEST_F(Title, AJobMovedToTheBackgroundAfterItsCheckIsNotStopped)
 {
