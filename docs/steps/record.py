@@ -412,11 +412,19 @@ def in_gdb():
     # What the stream has been given and not yet written: std::cout writes
     # through C's stdout, which holds it from _IO_write_base to
     # _IO_write_ptr until a flush, std::endl's at each line.
+    # The two pointers are the FILE's fifth and sixth fields, after an int
+    # padded to a pointer's size and three read pointers, where the
+    # program's debug information does not describe the FILE.
     stdout = "((struct _IO_FILE *) &_IO_2_1_stdout_)"
 
     def waiting():
-        start = int(value(stdout + "->_IO_write_base"))
-        end = int(value(stdout + "->_IO_write_ptr"))
+        try:
+            start = int(value(stdout + "->_IO_write_base"))
+            end = int(value(stdout + "->_IO_write_ptr"))
+        except gdb.error:
+            at = int(value("(char *) &_IO_2_1_stdout_"))
+            start, end = (int.from_bytes(bytes(inferior.read_memory(at + k * sizes["p"], sizes["p"])),
+                                         setup["byte_order"]) for k in (4, 5))
         return bytes(inferior.read_memory(start, end - start)).decode() if end > start else ""
 
     def snapshot(line, i):
