@@ -1004,6 +1004,9 @@ def trace_faults(machine, trace, source, program_output):
         if through and i is not None and not any(via_mark(instruction, through.group(1))
                                                  for instruction in step["instructions"]):
             faults.append("%s: no instruction of the line goes through %s" % (at, through.group(1)))
+        if through and through.group(1) != "p" and any(via_mark(instruction, "p") for instruction in step["instructions"]):
+            faults.append("%s: the line reads through %s, and an instruction of it touches p's cell"
+                          % (at, through.group(1)))
         faults += gloss_faults(setup, step["instructions"], slots, at)
         has_run.add(line)
     if program_output is not None and whole != program_output:
