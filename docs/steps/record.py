@@ -591,11 +591,13 @@ def record(machine):
 
 def page_data(name, variable):
     """The JSON that a script of the page beside this file gives a window
-    variable."""
+    variable; {} where it gives none."""
     with open(os.path.join(HERE, name)) as text:
         content = text.read()
-    start = content.index("window.%s = " % variable) + len("window.%s = " % variable)
-    return json.JSONDecoder().raw_decode(content, start)[0]
+    assignment = "window.%s = " % variable
+    if assignment not in content:
+        return {}
+    return json.JSONDecoder().raw_decode(content, content.index(assignment) + len(assignment))[0]
 
 
 def sentences():
@@ -1064,7 +1066,10 @@ def check(machine, program):
         print("\n".join(faults[:12]))
         if len(faults) > 12:
             print("and %d more" % (len(faults) - 12))
-        print("run docs/steps/record.py %s to record it again" % machine)
+        # What lines.js or instructions.js lack is written there by hand;
+        # anything else is the trace's, recorded again.
+        if any("lines.js" not in fault and "instructions.js" not in fault for fault in faults):
+            print("run docs/steps/record.py %s to record it again" % machine)
         return 1
     print("%s holds what every toolchain's run of main.cpp must give" % name)
     if printed is None:
