@@ -485,8 +485,9 @@ def in_gdb():
                 loop = (start, end)
         steps.append(snapshot(line, i))
         previous = line
-        # The test that ends a loop is a step of its own: after the last
-        # increment, before the program goes on past the loop.
+        # The test that ends a loop is a step of its own, after the last
+        # increment: each pass is stopped at its test, and the stop is kept
+        # when `next` leaves the loop from there.
         if loop and to_loop_test(i):
             test = snapshot(line, int(value("i")))
             gdb.execute("next", to_string=True)
