@@ -2,11 +2,35 @@
 window.arrayReportExe = {
  "title": "The Windows .exe (32-bit x86), read from the .exe, not recorded from a run",
  "compiler": "i686-w64-mingw32-g++ 12-win32",
+ "debugger": "gdb-multiarch 13.1",
  "instruction_set": "i686",
  "offsets": {
-  "i": -12,
-  "balance": -64,
-  "p": -20
+  "p": -20,
+  "balance": -64
+ },
+ "slots": {
+  "balance": [
+   [
+    -64,
+    40
+   ]
+  ],
+  "i": [
+   [
+    -12,
+    4
+   ],
+   [
+    -16,
+    4
+   ]
+  ],
+  "p": [
+   [
+    -20,
+    4
+   ]
+  ]
  },
  "lines": {
   "23": [
@@ -14,7 +38,8 @@ window.arrayReportExe = {
     "address": "0x40166e",
     "mnemonic": "mov",
     "operands": "-0xc(%ebp),%eax",
-    "marks": []
+    "marks": [],
+    "gloss": "mov/i"
    },
    {
     "address": "0x401671",
@@ -22,7 +47,8 @@ window.arrayReportExe = {
     "operands": "0x0(,%eax,8),%edx",
     "marks": [
      "scale"
-    ]
+    ],
+    "gloss": "lea"
    },
    {
     "address": "0x401678",
@@ -30,67 +56,80 @@ window.arrayReportExe = {
     "operands": "-0x14(%ebp),%eax",
     "marks": [
      "p"
-    ]
+    ],
+    "gloss": "mov/p"
    },
    {
     "address": "0x40167b",
     "mnemonic": "add",
     "operands": "%edx,%eax",
-    "marks": []
+    "marks": [],
+    "gloss": "add"
    },
    {
     "address": "0x40167d",
     "mnemonic": "fldl",
     "operands": "(%eax)",
-    "marks": []
+    "marks": [],
+    "gloss": "fldl"
    },
    {
     "address": "0x40167f",
     "mnemonic": "fstpl",
     "operands": "(%esp)",
-    "marks": []
+    "marks": [],
+    "gloss": "fstpl/argument"
    },
    {
     "address": "0x401682",
     "mnemonic": "mov",
     "operands": "$0x4b78c0,%ecx",
-    "marks": []
+    "marks": [],
+    "refers_to": "std::cout",
+    "gloss": "mov/std::cout"
    },
    {
     "address": "0x401687",
     "mnemonic": "call",
-    "operands": "0x46e000 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-    "marks": []
+    "operands": "0x46e0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+    "marks": [],
+    "gloss": "call/stream"
    },
    {
     "address": "0x40168c",
     "mnemonic": "sub",
     "operands": "$0x8,%esp",
-    "marks": []
+    "marks": [],
+    "gloss": "sub"
    },
    {
     "address": "0x40168f",
     "mnemonic": "movl",
-    "operands": "$0x4a8fb0,(%esp)",
-    "marks": []
+    "operands": "$0x4a9080,(%esp)",
+    "marks": [],
+    "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+    "gloss": "movl/std::endl"
    },
    {
     "address": "0x401696",
     "mnemonic": "mov",
     "operands": "%eax,%ecx",
-    "marks": []
+    "marks": [],
+    "gloss": "mov"
    },
    {
     "address": "0x401698",
     "mnemonic": "call",
-    "operands": "0x46de30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-    "marks": []
+    "operands": "0x46df00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+    "marks": [],
+    "gloss": "call/stream"
    },
    {
     "address": "0x40169d",
     "mnemonic": "sub",
     "operands": "$0x4,%esp",
-    "marks": []
+    "marks": [],
+    "gloss": "sub"
    }
   ],
   "29": [
@@ -98,7 +137,8 @@ window.arrayReportExe = {
     "address": "0x40170e",
     "mnemonic": "mov",
     "operands": "-0x10(%ebp),%eax",
-    "marks": []
+    "marks": [],
+    "gloss": "mov/i"
    },
    {
     "address": "0x401711",
@@ -106,7 +146,8 @@ window.arrayReportExe = {
     "operands": "0x0(,%eax,8),%edx",
     "marks": [
      "scale"
-    ]
+    ],
+    "gloss": "lea"
    },
    {
     "address": "0x401718",
@@ -114,67 +155,80 @@ window.arrayReportExe = {
     "operands": "-0x40(%ebp),%eax",
     "marks": [
      "balance"
-    ]
+    ],
+    "gloss": "lea/balance"
    },
    {
     "address": "0x40171b",
     "mnemonic": "add",
     "operands": "%edx,%eax",
-    "marks": []
+    "marks": [],
+    "gloss": "add"
    },
    {
     "address": "0x40171d",
     "mnemonic": "fldl",
     "operands": "(%eax)",
-    "marks": []
+    "marks": [],
+    "gloss": "fldl"
    },
    {
     "address": "0x40171f",
     "mnemonic": "fstpl",
     "operands": "(%esp)",
-    "marks": []
+    "marks": [],
+    "gloss": "fstpl/argument"
    },
    {
     "address": "0x401722",
     "mnemonic": "mov",
     "operands": "$0x4b78c0,%ecx",
-    "marks": []
+    "marks": [],
+    "refers_to": "std::cout",
+    "gloss": "mov/std::cout"
    },
    {
     "address": "0x401727",
     "mnemonic": "call",
-    "operands": "0x46e000 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-    "marks": []
+    "operands": "0x46e0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+    "marks": [],
+    "gloss": "call/stream"
    },
    {
     "address": "0x40172c",
     "mnemonic": "sub",
     "operands": "$0x8,%esp",
-    "marks": []
+    "marks": [],
+    "gloss": "sub"
    },
    {
     "address": "0x40172f",
     "mnemonic": "movl",
-    "operands": "$0x4a8fb0,(%esp)",
-    "marks": []
+    "operands": "$0x4a9080,(%esp)",
+    "marks": [],
+    "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+    "gloss": "movl/std::endl"
    },
    {
     "address": "0x401736",
     "mnemonic": "mov",
     "operands": "%eax,%ecx",
-    "marks": []
+    "marks": [],
+    "gloss": "mov"
    },
    {
     "address": "0x401738",
     "mnemonic": "call",
-    "operands": "0x46de30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-    "marks": []
+    "operands": "0x46df00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+    "marks": [],
+    "gloss": "call/stream"
    },
    {
     "address": "0x40173d",
     "mnemonic": "sub",
     "operands": "$0x4,%esp",
-    "marks": []
+    "marks": [],
+    "gloss": "sub"
    }
   ]
  }

@@ -1,12 +1,21 @@
 #!/usr/bin/env python3
 """Records array-report's run, step by step, on real machines, for the page
-beside this file.
+beside this file, and checks the recorded runs.
 
-    docs/steps/record.py                 record every machine whose tools are here
-    docs/steps/record.py MACHINE...      record only these
-    docs/steps/record.py --check MACHINE record again and compare with the
-                                         committed trace, exactly; exit 77
-                                         when this machine's tools are missing
+    docs/steps/record.py                  record every machine whose tools are here
+    docs/steps/record.py MACHINE...       record only these
+    docs/steps/record.py --check MACHINE [--program PATH]
+        check the committed trace for what every toolchain must give: the
+        steps main.cpp makes, the values it sets, the relations between the
+        addresses, the output of the program at PATH, a sentence for every
+        line and a gloss for every instruction; and, where the machine can
+        be recorded here, a fresh recording compared on those parts only
+    docs/steps/record.py --check-exact MACHINE
+        record again and compare every byte, addresses and instructions
+        included; exit 77 unless this machine has the compiler, gdb (and
+        emulator) versions the trace was recorded with
+
+MACHINE is one of MACHINES or "windows", the Windows .exe's listing.
 
 For each machine main.cpp is compiled as a static program, unoptimized and
 with debug information, with that machine's compiler and run under gdb in a
@@ -24,12 +33,14 @@ Run by gdb (as `gdb -x record.py`), this same file does the recording; the
 driver tells it what to do through the environment.
 """
 
+import ast
 import html
 import json
 import os
 import re
 import shutil
 import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -39,27 +50,41 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
 # Each machine: its name on the page, the compiler that builds for it, and
-# how gdb runs it.
+# how gdb runs it; how its instructions write a cell of main's frame
+# ("memory", each with the offset as its group), call a function, pass an
+# argument on the stack and name an address ("addresses": direct, or
+# "through" a cell that holds it).
+X86_MEMORY = [r"(-?0x[0-9a-f]+)?\(%{frame}\)"]
 MACHINES = {
     "x86-64": {
         "title": "64-bit x86 (x86-64), little-endian",
         "compiler": "g++",
         "gdb": "gdb",
         "instruction_set": "x86-64",
+        "byte_order": "little",
         "frame": "rbp",
         "slots": ["{hex}(%rbp)"],
         "scaling": r"\(,%\w+,8\)",
         "load": r"^\(%(\w+)\)",
+        "memory": X86_MEMORY,
+        "calls": ["call"],
+        "stack_argument": None,
+        "addresses": [(r"\$0x([0-9a-f]+)", "direct"), (r"# 0x([0-9a-f]+)", "direct")],
     },
     "i686": {
         "title": "32-bit x86 (i686), little-endian",
         "compiler": "i686-linux-gnu-g++",
         "gdb": "gdb",
         "instruction_set": "i686",
+        "byte_order": "little",
         "frame": "ebp",
         "slots": ["{hex}(%ebp)"],
         "scaling": r"\(,%\w+,8\)",
         "load": r"^\(%(\w+)\)$",
+        "memory": X86_MEMORY,
+        "calls": ["call"],
+        "stack_argument": r"(^|,)\(%esp\)$",
+        "addresses": [(r"\$0x([0-9a-f]+)", "direct")],
     },
     "s390x": {
         "title": "IBM Z (s390x), big-endian",
@@ -68,10 +93,15 @@ MACHINES = {
         "emulator": "qemu-s390x-static",
         "architecture": "s390:64-bit",
         "instruction_set": "s390x",
+        "byte_order": "big",
         "frame": "r11",
         "slots": ["{dec}(%r11)", "%r11,{dec}"],
         "scaling": r"^sllg .*,3$",
         "load": r",0\(%(r\d+)\)$",
+        "memory": [r"(-?\d+)\((?:\d+,)?%{frame}\)", r"%{frame},(-?\d+)$"],
+        "calls": ["brasl"],
+        "stack_argument": None,
+        "addresses": [(r"^lgrl %r\d+,0x([0-9a-f]+)$", "through"), (r"^larl %r\d+,0x([0-9a-f]+)$", "direct")],
     },
 }
 
@@ -83,7 +113,7 @@ WINDOWS = {
     "title": "The Windows .exe (32-bit x86), read from the .exe, not recorded from a run",
     "compiler": "i686-w64-mingw32-g++",
     "gdb": "gdb-multiarch",
-    **{key: MACHINES["i686"][key] for key in ("instruction_set", "frame", "slots", "scaling")},
+    **{key: value for key, value in MACHINES["i686"].items() if key not in ("title", "compiler", "gdb")},
 }
 
 SKIPPED = 77
@@ -95,11 +125,62 @@ ADDRESS_FORMING = {"lea", "la", "lay", "aghik"}
 # How a line of main.cpp reads an element: *(p + i) or *(balance + i).
 READ = re.compile(r"\*\((\w+) \+ i\)")
 
+# What a line gives std::cout, piece by piece: a string, a name, std::endl.
+STREAMED = re.compile(r'<<\s*("(?:[^"\\]|\\.)*"|[^;<]+?)\s*(?=<<|;)')
 
-def line_instructions(architecture, at, line, end, setup, offsets):
+
+def streamed(text):
+    """The pieces a line of main.cpp gives std::cout, in order."""
+    return STREAMED.findall(text) if text.strip().startswith("std::cout") else []
+
+
+def gloss_key(setup, instruction, slots):
+    """The key of instruction's gloss in instructions.js: its mnemonic, or
+    "mnemonic/what" where the instruction itself says what it works on: the
+    function a call goes to (SetConsoleTitleA, or "stream" for one of the
+    stream's), the object an address it names is (std::cout, std::endl),
+    the variable whose cell it touches (slots: name to [offset, size] from
+    the frame's base), or the stack, where an argument goes."""
+    mnemonic, operands = instruction["mnemonic"], instruction["operands"]
+
+    def key(what):
+        return "%s/%s" % (mnemonic, what)
+
+    if mnemonic in setup["calls"]:
+        target = re.search(r"<([^>(+]+)", operands)
+        if target and target.group(1).startswith("SetConsoleTitleA"):
+            return key("SetConsoleTitleA")
+        if target and target.group(1).startswith("std::"):
+            return key("stream")
+        return mnemonic
+    if instruction.get("refers_to"):
+        return key(object_name(instruction["refers_to"]))
+    touched = set()
+    for form in setup["memory"]:
+        for found in re.finditer(form.format(frame=setup["frame"]), operands):
+            offset = int(found.group(1) or "0", 0)
+            touched |= {name for name, cells in slots.items()
+                        for start, size in cells if start <= offset < start + size}
+    if len(touched) == 1:
+        return key(touched.pop())
+    if setup["stack_argument"] and re.search(setup["stack_argument"], operands):
+        return key("argument")
+    return mnemonic
+
+
+def object_name(symbol):
+    """A symbol's name without its template arguments, parameters and
+    return type: "std::endl" for std::endl<char, ...>(...)."""
+    while re.search(r"<[^<>]*>", symbol):
+        symbol = re.sub(r"<[^<>]*>", "", symbol)
+    return re.sub(r"\(.*\)", "", symbol).split(" ")[-1]
+
+
+def line_instructions(architecture, at, line, end, setup, offsets, text):
     """The instructions from at to the end of the line, each marked where it
     touches p's own cell, forms balance's address, or scales i by 8; offsets
-    are p's and balance's from the frame's base register. Run inside gdb."""
+    are p's and balance's from the frame's base register, text the line's.
+    Run inside gdb."""
     import gdb  # noqa: F401, only there when gdb runs this file
 
     def slots(offset):
@@ -111,19 +192,89 @@ def line_instructions(architecture, at, line, end, setup, offsets):
     # for as long as the addresses that follow belong to it, in main.
     while not result or (at < end and gdb.find_pc_line(at).line == line):
         instruction = architecture.disassemble(at)[0]
-        at += instruction["length"]
-        text = re.sub(r"\s+", " ", instruction["asm"]).strip()
-        mnemonic, _, operands = text.partition(" ")
+        text_now = re.sub(r"\s+", " ", instruction["asm"]).strip()
+        mnemonic, _, operands = text_now.partition(" ")
+        if mnemonic in setup["calls"]:
+            operands = named_as_called(operands, gdb.block_for_pc(at), text)
         marks = []
         if any(slot in operands for slot in slots(offsets["p"])):
             marks.append("p")
         if mnemonic in ADDRESS_FORMING and any(slot in operands for slot in slots(offsets["balance"])):
             marks.append("balance")
-        if re.search(setup["scaling"], text):
+        if re.search(setup["scaling"], text_now):
             marks.append("scale")
-        result.append({"address": "0x%x" % instruction["addr"], "mnemonic": mnemonic,
-                       "operands": operands, "marks": marks})
+        listed = {"address": "0x%x" % instruction["addr"], "mnemonic": mnemonic,
+                  "operands": operands, "marks": marks}
+        named = refers_to(setup, architecture, "%s %s" % (mnemonic, operands))
+        if named:
+            listed["refers_to"] = named
+        result.append(listed)
+        at += instruction["length"]
     return result
+
+
+def named_as_called(operands, block, text):
+    """A call's operands with its target named as the line calls it. One
+    function may have several names: libstdc++ on s390x gives
+    operator<<(double) and operator<<(long double) one body, since its long
+    double was once a double, and gdb shows either; the name that takes the
+    type of what the line gives the stream is the one called. Run inside
+    gdb."""
+    import gdb  # noqa: F401, only there when gdb runs this file
+
+    target = re.search(r"^(.*?)0x([0-9a-f]+) <(.+)\((.*)\)>$", operands)
+    if not target:
+        return operands
+    before, address, function, parameters = target.groups()
+    for piece in streamed(text):
+        through = READ.fullmatch(piece)
+        name = through.group(1) if through else piece
+        symbol = gdb.lookup_symbol(name, block)[0] if re.fullmatch(r"\w+", name) else None
+        if symbol is None:
+            continue
+        kind = symbol.type.strip_typedefs()
+        if through:
+            kind = kind.target()
+        if str(kind) == parameters:
+            continue
+        try:
+            alias = int(gdb.parse_and_eval("&'%s(%s)'" % (function, kind)))
+        except gdb.error:
+            continue
+        if alias == int(address, 16):
+            return "%s0x%s <%s(%s)>" % (before, address, function, kind)
+    return operands
+
+
+SYMBOLS = {}
+
+
+def refers_to(setup, architecture, text):
+    """The object at an address an instruction names, or that a cell it
+    names holds: "std::cout" for `lgrl %r1,0x11ba358` on s390x, whose cell
+    holds std::cout's address. Run inside gdb."""
+    import gdb  # noqa: F401, only there when gdb runs this file
+
+    for form, how in setup["addresses"]:
+        for found in re.finditer(form, text):
+            address = int(found.group(1), 16)
+            if how == "through":
+                size = 8 if "64" in architecture.name() else 4
+                held = bytes(gdb.selected_inferior().read_memory(address, size))
+                address = int.from_bytes(held, setup["byte_order"])
+            if address not in SYMBOLS:
+                said = gdb.execute("info symbol 0x%x" % address, to_string=True)
+                exact = re.match(r"^(.+?) in section ", said)
+                SYMBOLS[address] = exact.group(1) if exact and not re.search(r" \+ \d+$", exact.group(1)) else ""
+            if SYMBOLS[address]:
+                return SYMBOLS[address]
+    return ""
+
+
+def with_glosses(setup, instructions, slots):
+    for instruction in instructions:
+        instruction["gloss"] = gloss_key(setup, instruction, slots)
+    return instructions
 
 
 def in_exe():
@@ -137,11 +288,16 @@ def in_exe():
         source = text.read().split("\n")
     reads = [n for n, line in enumerate(source, 1) if READ.search(line)]
     gdb.execute("set print asm-demangle on")
-    # Where p and balance lie from the frame's base, as the debug
-    # information says: "DW_OP_breg5 -20 [$ebp]".
-    scope = gdb.execute("info scope main.cpp:%d" % reads[0], to_string=True)
-    offsets = {name: int(offset) for name, offset in
-               re.findall(r"Symbol (\w+) is .*?DW_OP_breg\d+ (-?\d+) \[\$%s\]" % setup["frame"], scope, re.S)}
+    # Where p, balance and each i lie from the frame's base, as the debug
+    # information says: "DW_OP_breg5 -20 [$ebp]", then ", length 4".
+    slots = {}
+    for line in reads:
+        scope = gdb.execute("info scope main.cpp:%d" % line, to_string=True)
+        for name, offset, size in re.findall(r"Symbol (\w+) is .*?DW_OP_breg\d+ (-?\d+) \[\$%s\]\s*, length (\d+)"
+                                             % setup["frame"], scope, re.S):
+            if [int(offset), int(size)] not in slots.setdefault(name, []):
+                slots[name].append([int(offset), int(size)])
+    offsets = {name: slots[name][0][0] for name in ("p", "balance")}
     main = gdb.lookup_global_symbol("main").value().address
     block = gdb.block_for_pc(int(main))
     while block.function is None:
@@ -150,9 +306,10 @@ def in_exe():
     lines = {}
     for line in reads:
         start = min(sal.pc for sal in gdb.decode_line("main.cpp:%d" % line)[1])
-        lines[str(line)] = line_instructions(architecture, start, line, block.end, setup, offsets)
+        lines[str(line)] = with_glosses(setup, line_instructions(architecture, start, line, block.end, setup,
+                                                                 offsets, source[line - 1]), slots)
     with open(os.environ["RECORD_TRACE"], "w") as out:
-        json.dump({"offsets": offsets, "lines": lines}, out)
+        json.dump({"offsets": offsets, "slots": dict(sorted(slots.items())), "lines": lines}, out)
 
 
 def in_gdb():
@@ -210,6 +367,22 @@ def in_gdb():
     # way the machine's instructions write them.
     base = int(value("$" + setup["frame"]))
     offsets = {name: int(value("(char *) &%s" % name)) - base for name in ("p", "balance")}
+    # Every variable's cell in main's frame, each i's too, as the run
+    # meets them: what the glosses say an instruction touches.
+    slots = {}
+
+    def note_slots():
+        frame = gdb.selected_frame()
+        block = frame.block()
+        while block is not None:
+            for symbol in block:
+                if symbol.is_variable:
+                    cell = [int(symbol.value(frame).address) - base, symbol.type.sizeof]
+                    if cell not in slots.setdefault(symbol.name, []):
+                        slots[symbol.name].append(cell)
+            if block.function is not None:
+                break
+            block = block.superblock
 
     def instructions():
         """The instructions of the line about to run, from the next one to
@@ -218,8 +391,9 @@ def in_gdb():
         function = frame.block()
         while function.function is None:
             function = function.superblock
-        return line_instructions(frame.architecture(), frame.pc(), frame.find_sal().line,
-                                 function.end, setup, offsets)
+        line = frame.find_sal().line
+        return line_instructions(frame.architecture(), frame.pc(), line, function.end, setup, offsets,
+                                 source[line - 1])
 
     def address_sum(listed, via, index):
         """The sum the machine makes for a read, from the run's registers:
@@ -235,24 +409,25 @@ def in_gdb():
                 "offset": 8 * index, "address": "0x%x" % element,
                 "from": "p" if via.startswith("p ") else "balance"}
 
-    # What the stream has been given and not yet written: what std::cout's
-    # buffer, standard_output.h's, holds.
-    stream = "'(anonymous namespace)::standard_output'"
+    # What the stream has been given and not yet written: std::cout writes
+    # through C's stdout, which holds it from _IO_write_base to
+    # _IO_write_ptr until a flush, std::endl's at each line.
+    # The two pointers are the FILE's fifth and sixth fields, after an int
+    # padded to a pointer's size and three read pointers, where the
+    # program's debug information does not describe the FILE.
+    stdout = "((struct _IO_FILE *) &_IO_2_1_stdout_)"
 
     def waiting():
-        start = int(value(stream + ".buffer_").address)
-        end = start + int(value(stream + ".held_"))
+        try:
+            start = int(value(stdout + "->_IO_write_base"))
+            end = int(value(stdout + "->_IO_write_ptr"))
+        except gdb.error:
+            at = int(value("(char *) &_IO_2_1_stdout_"))
+            start, end = (int.from_bytes(bytes(inferior.read_memory(at + k * sizes["p"], sizes["p"])),
+                                         setup["byte_order"]) for k in (4, 5))
         return bytes(inferior.read_memory(start, end - start)).decode() if end > start else ""
-    steps = []
-    previous = 0
-    while inferior.pid != 0 and gdb.selected_frame().name() == "main":
-        line = gdb.selected_frame().find_sal().line
-        # i is in scope on its loop's line before it has been set; it counts
-        # from the moment the loop has run its first line.
-        i = None
-        for start, end in bodies:
-            if start < line <= end or (line == start and start < previous <= end):
-                i = int(value("i"))
+
+    def snapshot(line, i):
         step = {"line": line, "i": i, "p": None, "p_bytes": None, "balance": None, "read": None,
                 "instructions": instructions()}
         if previous >= filled:
@@ -281,12 +456,52 @@ def in_gdb():
         with open(output_path, "rb") as written:
             step["output"] = written.read().decode()
         step["waiting"] = waiting()
-        steps.append(step)
+        return step
+
+    def to_loop_test(i):
+        """Runs the loop line's increment, one instruction at a time, and
+        stops at its test, where i has its new value."""
+        line = gdb.selected_frame().find_sal().line
+        for _ in range(64):
+            gdb.execute("stepi", to_string=True)
+            frame = gdb.selected_frame()
+            if frame.name() != "main" or frame.find_sal().line != line or int(value("i")) != i:
+                return frame.name() == "main" and frame.find_sal().line == line
+        return False
+
+    steps = []
+    previous = 0
+    while inferior.pid != 0 and gdb.selected_frame().name() == "main":
+        line = gdb.selected_frame().find_sal().line
+        note_slots()
+        # i is in scope on its loop's line before it has been set; it counts
+        # from the moment the loop has run its first line.
+        i = None
+        loop = None
+        for start, end in bodies:
+            if start < line <= end or (line == start and start < previous <= end):
+                i = int(value("i"))
+            if line == start and start < previous <= end:
+                loop = (start, end)
+        steps.append(snapshot(line, i))
         previous = line
+        # The test that ends a loop is a step of its own, after the last
+        # increment: each pass is stopped at its test, and the stop is kept
+        # when `next` leaves the loop from there.
+        if loop and to_loop_test(i):
+            test = snapshot(line, int(value("i")))
+            gdb.execute("next", to_string=True)
+            after = gdb.selected_frame().find_sal().line if inferior.pid != 0 else 0
+            if not loop[0] < after <= loop[1]:
+                steps.append({"line": line, "loop_ends": True, **{k: v for k, v in test.items() if k != "line"}})
+            continue
         gdb.execute("next", to_string=True)
 
+    for step in steps:
+        with_glosses(setup, step["instructions"], slots)
     with open(os.environ["RECORD_TRACE"], "w") as trace:
-        json.dump({"sizeof": sizes, "cells": cells, "source": source, "steps": steps}, trace)
+        json.dump({"sizeof": sizes, "cells": cells, "slots": dict(sorted(slots.items())),
+                   "source": source, "steps": steps}, trace)
     if inferior.pid != 0:
         gdb.execute("kill", to_string=True)
 
@@ -294,13 +509,29 @@ def in_gdb():
 def missing_tools(setup):
     """The tools that recording for a machine (MACHINES' or WINDOWS) needs
     and this machine lacks."""
-    tools = [setup["compiler"], setup["gdb"]] + ([setup["emulator"]] if "emulator" in setup else [])
-    return [tool for tool in tools if shutil.which(tool) is None]
+    return [tool for tool in tools_of(setup) if shutil.which(tool) is None]
 
 
-def compiler_with_version(compiler):
-    version = subprocess.run([compiler, "-dumpfullversion"], capture_output=True, text=True).stdout.strip()
-    return "%s %s" % (compiler, version)
+def tools_of(setup):
+    return [setup["compiler"], setup["gdb"]] + ([setup["emulator"]] if "emulator" in setup else [])
+
+
+def version_of(tool):
+    """A tool with its version, as "g++ 12.2.0" or "gdb 13.1"."""
+    if tool.endswith("g++"):
+        said = subprocess.run([tool, "-dumpfullversion"], capture_output=True, text=True).stdout.strip()
+    else:
+        first = subprocess.run([tool, "--version"], capture_output=True, text=True).stdout.split("\n")[0]
+        # "GNU gdb (Debian 13.1-3) 13.1", "qemu-s390x version 7.2.22 (Debian ...)"
+        found = re.search(r"version (\S+)", first) or re.search(r"(\S+)$", first)
+        said = found.group(1) if found else first
+    return "%s %s" % (tool, said)
+
+
+def recorded_with(setup):
+    """What a trace says it was recorded with, by its keys."""
+    keys = ["compiler", "debugger"] + (["emulator"] if "emulator" in setup else [])
+    return dict(zip(keys, [version_of(tool) for tool in tools_of(setup)]))
 
 
 def free_port():
@@ -355,19 +586,19 @@ def record(machine):
                 emulator.wait()
         with open(env["RECORD_TRACE"]) as trace:
             recorded = json.load(trace)
-    recorded = {"machine": machine, "title": setup["title"],
-                "instruction_set": setup["instruction_set"],
-                "compiler": compiler_with_version(setup["compiler"]), **recorded}
-    return recorded
+    return {"machine": machine, "title": setup["title"], "instruction_set": setup["instruction_set"],
+            **recorded_with(setup), **recorded}
 
 
 def page_data(name, variable):
     """The JSON that a script of the page beside this file gives a window
-    variable."""
+    variable; {} where it gives none."""
     with open(os.path.join(HERE, name)) as text:
         content = text.read()
-    start = content.index("window.%s = " % variable) + len("window.%s = " % variable)
-    return json.loads(content[start : content.rindex(";")])
+    assignment = "window.%s = " % variable
+    if assignment not in content:
+        return {}
+    return json.JSONDecoder().raw_decode(content, content.index(assignment) + len(assignment))[0]
 
 
 def sentences():
@@ -375,17 +606,31 @@ def sentences():
     return page_data("lines.js", "arrayReportLines")
 
 
+def loop_end_sentences():
+    """What the test that ends a loop does, by its for line's text."""
+    return page_data("lines.js", "arrayReportLoopEnds")
+
+
 def glosses():
-    """What each instruction does, by instruction set and mnemonic."""
+    """What each instruction does, by instruction set and gloss key."""
     return page_data("instructions.js", "arrayReportInstructions")
 
 
-def unglossed(instruction_set, instructions):
-    """Why the instructions cannot all be explained: "" when each has a
-    gloss for its instruction set."""
-    missing = sorted({instruction["mnemonic"] for instruction in instructions}
-                     - set(glosses().get(instruction_set, {})))
-    return "instructions.js has no gloss for %s on %s" % (", ".join(missing), instruction_set) if missing else ""
+def gloss_faults(setup, instructions, slots, where):
+    """What is wrong with the glosses shown for the instructions: a key
+    that is not the one the instruction calls for, or has no gloss."""
+    known = glosses().get(setup["instruction_set"], {})
+    faults = []
+    for instruction in instructions:
+        due = gloss_key(setup, instruction, slots)
+        shown = instruction.get("gloss")
+        text = "%s %s" % (instruction["mnemonic"], instruction["operands"])
+        if shown != due:
+            faults.append("%s: %s is glossed as %s, but it is %s" % (where, text, shown, due))
+        elif due not in known:
+            faults.append("%s: instructions.js has no gloss %s for %s on %s"
+                          % (where, due, text, setup["instruction_set"]))
+    return faults
 
 
 EXE = os.path.join(HERE, "exe-windows.js")
@@ -407,7 +652,7 @@ def read_exe():
                        env=env, cwd=work, check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
         with open(env["RECORD_TRACE"]) as text:
             listed = json.load(text)
-    return {"title": WINDOWS["title"], "compiler": compiler_with_version(WINDOWS["compiler"]),
+    return {"title": WINDOWS["title"], **recorded_with(WINDOWS),
             "instruction_set": WINDOWS["instruction_set"], **listed}
 
 
@@ -417,25 +662,76 @@ def write_exe(listed):
         out.write(EXE_PREFIX + json.dumps(listed, indent=1) + ";\n")
 
 
+def exe_every_toolchain(listed):
+    """What every compiler's unoptimized .exe must show of the two value
+    lines: which lines they are, and which name each reads through: the
+    line through p loads p from its cell and forms no address of balance,
+    the line through balance forms balance's address and never touches p;
+    both scale i by 8."""
+    return {line: sorted({mark for instruction in instructions for mark in instruction["marks"]})
+            for line, instructions in listed["lines"].items()}
+
+
 def check_exe():
+    committed = page_data("exe-windows.js", "arrayReportExe")
+    source = main_cpp()
+    faults = []
+    reads = {str(n): match.group(1) for n, line in enumerate(source, 1) for match in [READ.search(line)] if match}
+    if sorted(committed["lines"]) != sorted(reads):
+        faults.append("exe-windows.js lists lines %s, and main.cpp reads an element on lines %s"
+                      % (", ".join(sorted(committed["lines"])), ", ".join(sorted(reads))))
+    for line, marks in exe_every_toolchain(committed).items():
+        due = sorted({"scale", reads.get(line, "?")})
+        if marks != due:
+            faults.append("line %s reads through %s, and its listed instructions are marked %s, not %s"
+                          % (line, reads.get(line, "?"), marks, due))
+        faults += gloss_faults(WINDOWS, committed["lines"][line], committed.get("slots", {}), "line " + line)
+    if faults:
+        print("\n".join(faults))
+        print("run docs/steps/record.py windows to read the .exe again")
+        return 1
+    print("exe-windows.js holds what every compiler's unoptimized .exe must show")
     missing = missing_tools(WINDOWS)
     if missing:
-        print("skipped: cannot read the Windows .exe here: %s not installed" % ", ".join(missing))
-        return SKIPPED
-    committed = page_data("exe-windows.js", "arrayReportExe")
-    why = unglossed(committed["instruction_set"],
-                    [instruction for listed in committed["lines"].values() for instruction in listed])
-    if why:
-        print(why)
+        print("not checked: exe-windows.js against the .exe built here: %s not installed" % ", ".join(missing))
+        return 0
+    fresh = read_exe()
+    if exe_every_toolchain(fresh) != exe_every_toolchain(committed):
+        print("the .exe %s makes here reads otherwise:\n  read now:  %s\n  committed: %s\n"
+              "run docs/steps/record.py windows to read it again"
+              % (fresh["compiler"], exe_every_toolchain(fresh), exe_every_toolchain(committed)))
         return 1
+    print("and so does the .exe %s makes of main.cpp here" % fresh["compiler"])
+    return 0
+
+
+def check_exe_exactly():
+    committed = page_data("exe-windows.js", "arrayReportExe")
+    unmade = why_not_exactly(WINDOWS, committed, "exe-windows.js")
+    if unmade:
+        print("skipped: exact comparison not made: " + unmade)
+        return SKIPPED
     fresh = read_exe()
     if fresh == committed:
         print("exe-windows.js is what the compiler makes of main.cpp")
         return 0
     print("exe-windows.js differs from what %s makes of main.cpp here:\n  read now:  %s\n"
           "  committed: %s" % (fresh["compiler"], fresh, committed))
-    print("run docs/steps/record.py to read it again")
+    print("run docs/steps/record.py windows to read it again")
     return 1
+
+
+def why_not_exactly(setup, committed, name):
+    """Why an exact comparison cannot be made here: "" when it can."""
+    missing = missing_tools(setup)
+    if missing:
+        return "%s cannot be made again here: %s not installed" % (name, ", ".join(missing))
+    here = recorded_with(setup)
+    differ = [key for key in here if committed.get(key) != here[key]]
+    if differ:
+        return "%s was recorded with %s, this machine has %s" % (
+            name, ", ".join(str(committed.get(key)) for key in differ), ", ".join(here[key] for key in differ))
+    return ""
 
 
 def trace_path(machine):
@@ -512,52 +808,309 @@ def addresses(value):
     return []
 
 
-def check(machine):
-    """Records again and compares with the committed trace, exactly: the run
-    gets the same environment wherever it is recorded, so it lies at the
-    same addresses."""
+LOOP = re.compile(r"^for \(int i = (\d+); i < (\d+); i\+\+\) \{$")
+# A declaration that sets nothing, such as `double *p;`: gdb does not stop there.
+BARE_DECLARATION = re.compile(r"^(?!return\b)[\w:]+[\s*&]+[A-Za-z_]\w*(\[\d*\])?;$")
+
+
+def steps_of(source):
+    """The steps every toolchain's run of main.cpp stops at, read from its
+    text, as (line, i, loop_ends): each statement of main; each loop's line
+    once to set i, after each pass to step it, and at the test that ends
+    it; main's closing brace."""
+    opening = next(n for n, line in enumerate(source, 1) if line.strip() == "int main()") + 1
+
+    def closing(start):
+        depth = 0
+        for n in range(start, len(source) + 1):
+            depth += source[n - 1].count("{") - source[n - 1].count("}")
+            if depth == 0 and "}" in source[n - 1]:
+                return n
+        raise ValueError("main.cpp: no end to the block at line %d" % start)
+
+    def statements(first, last):
+        result = []
+        n = first
+        while n <= last:
+            text = source[n - 1].strip()
+            loop = LOOP.match(text)
+            if loop:
+                end = closing(n)
+                body = statements(n + 1, end - 1)
+                result.append((n, None, False))
+                for i in range(int(loop.group(1)), int(loop.group(2))):
+                    result += [(line, i, False) for line, _, _ in body] + [(n, i, False)]
+                result.append((n, int(loop.group(2)), True))
+                n = end + 1
+                continue
+            if text and not text.startswith("//") and text not in ("{", "}") and not BARE_DECLARATION.match(text):
+                result.append((n, None, False))
+            n += 1
+        return result
+
+    end = closing(opening)
+    return statements(opening + 1, end - 1) + [(end, None, False)]
+
+
+def initial_values(source):
+    """balance's values as main.cpp sets them."""
+    text = next(line for line in source if "double balance[5]" in line)
+    return [float(value) for value in re.search(r"\{(.*)\}", text).group(1).split(",")]
+
+
+def stream_text(number):
+    """A double as std::cout prints it by default: %g, six significant digits."""
+    return "%g" % number
+
+
+def output_of(source, steps, values):
+    """What the run has written and what waits in C's stdout before each
+    step, and the whole output, as main.cpp says with these values of
+    balance: a line waits until its std::endl flushes it."""
+    written, held = "", ""
+    before = []
+    for line, i, _ in steps:
+        before.append((written, held))
+        for piece in streamed(source[line - 1]):
+            through = READ.fullmatch(piece)
+            if piece.startswith('"'):
+                held += ast.literal_eval(piece)
+            elif piece == "std::endl":
+                written, held = written + held + "\n", ""
+            elif piece == "i":
+                held += str(i)
+            elif through:
+                held += stream_text(values[i])
+            else:
+                raise ValueError("main.cpp line %d gives the stream %s, which the check cannot follow" % (line, piece))
+    return before, written + held
+
+
+def every_toolchain(trace):
+    """What every toolchain's recording of main.cpp gives, with no address,
+    register or instruction of its own: each address as its distance from
+    balance[0]."""
+    base = int(trace["cells"]["balance"], 16)
+
+    def at(address):
+        return None if address is None else int(address, 16) - base
+
+    steps = []
+    for step in trace["steps"]:
+        read = step["read"]
+        steps.append({
+            "line": step["line"], "i": step["i"], "loop_ends": step.get("loop_ends", False),
+            "p": at(step["p"]),
+            "balance": None if step["balance"] is None else
+            [[at(cell["address"]), cell["value"], cell["bytes"]] for cell in step["balance"]],
+            "read": None if read is None else
+            {"via": read["via"], "index": read["index"], "address": at(read["address"]), "value": read["value"],
+             "sum": {"from": read["sum"]["from"], "base": at(read["sum"]["base"]),
+                     "offset": read["sum"]["offset"], "address": at(read["sum"]["address"])}},
+            "output": step["output"], "waiting": step["waiting"],
+        })
+    cell_p = int(trace["cells"]["p"], 16)
+    return {"sizeof": trace["sizeof"], "source": trace["source"], "steps": steps,
+            "p outside balance": cell_p + trace["sizeof"]["p"] <= base
+            or cell_p >= base + trace["sizeof"]["balance"]}
+
+
+def trace_faults(machine, trace, source, program_output):
+    """What the trace shows that no run of main.cpp can: every fault found."""
+    setup = MACHINES[machine]
+    faults = []
+    order = "<" if setup["byte_order"] == "little" else ">"
+    expected = steps_of(source)
+    got = [(step["line"], step["i"], step.get("loop_ends", False)) for step in trace["steps"]]
+    if got != expected:
+        first = next((k for k, (a, b) in enumerate(zip(got, expected)) if a != b), min(len(got), len(expected)))
+        faults.append("step %d is %s, and main.cpp makes it %s (line, i, loop ends)"
+                      % (first + 1, got[first] if first < len(got) else "missing",
+                         expected[first] if first < len(expected) else "no step"))
+        return faults
+    values = initial_values(source)
+    before, whole = output_of(source, expected, values)
+    filled = next(line for line in range(1, len(source) + 1) if "double balance[5]" in source[line - 1])
+    assigned = next(line for line in range(1, len(source) + 1) if source[line - 1].strip() == "p = balance;")
+    if trace["sizeof"]["balance"] != 8 * len(values) or trace["sizeof"]["p"] not in (4, 8):
+        faults.append("sizeof is %s: balance is %d doubles, and a pointer is 4 or 8 bytes"
+                      % (trace["sizeof"], len(values)))
+    base = int(trace["cells"]["balance"], 16)
+    cell_p = int(trace["cells"]["p"], 16)
+    if base <= cell_p < base + 8 * len(values):
+        faults.append("&p, %s, lies inside balance" % trace["cells"]["p"])
+    slots = trace.get("slots", {})
+    if slots.get("p") and slots.get("balance") and \
+            cell_p - base != slots["p"][0][0] - slots["balance"][0][0]:
+        faults.append("the cells' addresses and their places in the frame disagree")
+    has_run = set()
+    said, ends = sentences(), loop_end_sentences()
+    for number, (step, (line, i, loop_ends), (written, held)) in enumerate(zip(trace["steps"], expected, before), 1):
+        at = "step %d (line %d)" % (number, line)
+        text = source[line - 1].strip()
+        if not loop_ends and text not in said:
+            faults.append("%s: lines.js has no sentence for %s" % (at, text))
+        if loop_ends and text not in ends:
+            faults.append("%s: lines.js has no sentence for the test that ends %s" % (at, text))
+        if step["output"] != written or step["waiting"] != held:
+            faults.append("%s: written %r and waiting %r, where main.cpp has written %r and %r waiting"
+                          % (at, step["output"], step["waiting"], written, held))
+        if filled in has_run:
+            cells = step["balance"] or []
+            if len(cells) != len(values):
+                faults.append("%s: balance has %d cells, not %d" % (at, len(cells), len(values)))
+            for k, (cell, value) in enumerate(zip(cells, values)):
+                if int(cell["address"], 16) != base + 8 * k:
+                    faults.append("%s: balance[%d] is at %s, not %d bytes past balance's %s"
+                                  % (at, k, cell["address"], 8 * k, trace["cells"]["balance"]))
+                if float(cell["value"]) != value:
+                    faults.append("%s: balance[%d] holds %s, and main.cpp sets it to %r" % (at, k, cell["value"], value))
+                if bytes.fromhex("".join(cell["bytes"])) != struct.pack(order + "d", float(cell["value"])):
+                    faults.append("%s: balance[%d]'s bytes %s are not %s as a %s-endian double"
+                                  % (at, k, " ".join(cell["bytes"]), cell["value"], setup["byte_order"]))
+        elif step["balance"] is not None:
+            faults.append("%s: balance shows values before line %d has filled it" % (at, filled))
+        if assigned in has_run:
+            if step["p"] is None or int(step["p"], 16) != base:
+                faults.append("%s: p is %s, not balance[0]'s address %s" % (at, step["p"], trace["cells"]["balance"]))
+            elif bytes.fromhex("".join(step["p_bytes"])) != base.to_bytes(trace["sizeof"]["p"], setup["byte_order"]):
+                faults.append("%s: p's bytes %s are not its value %s" % (at, " ".join(step["p_bytes"]), step["p"]))
+        elif step["p"] is not None:
+            faults.append("%s: p shows a value before line %d has set it" % (at, assigned))
+        through = READ.search(text)
+        read = step["read"]
+        if through and i is not None:
+            via = through.group(1)
+            if read is None:
+                faults.append("%s: the line reads *(%s + i), and the step shows no read" % (at, via))
+            else:
+                cell = base + 8 * i
+                sum_ = read["sum"]
+                if read["via"] != via + " + i" or read["index"] != i or sum_["from"] != via:
+                    faults.append("%s: the read goes through %s with index %s (the sum from %s), "
+                                  "and the line reads *(%s + i) with i = %d"
+                                  % (at, read["via"], read["index"], sum_["from"], via, i))
+                if int(read["address"], 16) != cell or int(sum_["address"], 16) != cell or \
+                        int(sum_["base"], 16) != base or sum_["offset"] != 8 * i:
+                    faults.append("%s: the read's address %s = %s + %s is not balance[%d]'s, %d bytes past %s"
+                                  % (at, read["address"], sum_["base"], sum_["offset"], i, 8 * i,
+                                     trace["cells"]["balance"]))
+                if float(read["value"]) != values[i]:
+                    faults.append("%s: the read gives %s, and balance[%d] is %r" % (at, read["value"], i, values[i]))
+                # The line this read's value ends, as the program printed it.
+                shown = program_output.split("\n")[written.count("\n")] if program_output is not None else None
+                if shown is not None and not shown.endswith(" " + stream_text(float(read["value"]))):
+                    faults.append("%s: the read gives %s, which std::cout prints as %s, and the program's line "
+                                  "shows %r" % (at, read["value"], stream_text(float(read["value"])), shown))
+        elif read is not None:
+            faults.append("%s: the step shows a read, and the line reads nothing" % at)
+        if through and i is not None and not any(via_mark(instruction, through.group(1))
+                                                 for instruction in step["instructions"]):
+            faults.append("%s: no instruction of the line goes through %s" % (at, through.group(1)))
+        if through and through.group(1) != "p" and any(via_mark(instruction, "p") for instruction in step["instructions"]):
+            faults.append("%s: the line reads through %s, and an instruction of it touches p's cell"
+                          % (at, through.group(1)))
+        faults += gloss_faults(setup, step["instructions"], slots, at)
+        has_run.add(line)
+    if program_output is not None and whole != program_output:
+        faults.append("the program prints %r, and main.cpp, read with the values it sets, prints %r"
+                      % (program_output, whole))
+    return faults
+
+
+def via_mark(instruction, via):
+    """Whether an instruction is the one that shows the name a read goes
+    through: loading p from its cell, or forming balance's address."""
+    return via in instruction["marks"]
+
+
+def program_prints(program):
+    """What the program writes to a pipe, or None, said why, when it cannot
+    run or fails."""
+    try:
+        run = subprocess.run([program], capture_output=True, stdin=subprocess.DEVNULL,
+                             env={**os.environ, "TERM": "dumb"})
+    except OSError as error:
+        print("cannot run %s: %s" % (program, error))
+        return None
+    if run.returncode != 0:
+        print("%s exited with %d" % (program, run.returncode))
+        return None
+    return run.stdout.decode()
+
+
+def check(machine, program):
+    """Checks the committed trace for what every toolchain's run of
+    main.cpp must give, and a fresh recording on those parts, where this
+    machine can record it."""
+    committed = read(machine)
+    source = main_cpp()
+    name = os.path.basename(trace_path(machine))
+    missing = missing_tools(MACHINES[machine])
+    if committed["source"] != source:
+        if missing:
+            print("skipped: %s is stale: it shows another main.cpp than the one here, and %s cannot be "
+                  "recorded here: %s not installed" % (name, machine, ", ".join(missing)))
+            return SKIPPED
+        print("%s shows another main.cpp than the one here; run docs/steps/record.py %s" % (name, machine))
+        return 1
     with open(PAGE) as text:
         if text.read() != page_as_recorded():
             print("index.html lists another main.cpp, or loads other traces, than the ones here; "
                   "run docs/steps/record.py")
             return 1
-    committed = read(machine)
-    source = main_cpp()
-    if committed["source"] != source:
-        print("trace-%s.js shows another main.cpp than the one here; run docs/steps/record.py"
-              % machine)
+    printed = program_prints(program) if program else None
+    if program and printed is None:
         return 1
-    said = sentences()
-    unsaid = sorted({step["line"] for step in committed["steps"]
-                     if source[step["line"] - 1].strip() not in said})
-    if unsaid:
-        for line in unsaid:
-            print("line %d, %s, has no sentence in lines.js" % (line, source[line - 1].strip()))
+    faults = trace_faults(machine, committed, source, printed)
+    if faults:
+        print("\n".join(faults[:12]))
+        if len(faults) > 12:
+            print("and %d more" % (len(faults) - 12))
+        # What lines.js or instructions.js lack is written there by hand;
+        # anything else is the trace's, recorded again.
+        if any("lines.js" not in fault and "instructions.js" not in fault for fault in faults):
+            print("run docs/steps/record.py %s to record it again" % machine)
         return 1
-    why = unglossed(committed["instruction_set"],
-                    [instruction for step in committed["steps"] for instruction in step["instructions"]])
-    if why:
-        print(why)
-        return 1
-    missing = missing_tools(MACHINES[machine])
+    print("%s holds what every toolchain's run of main.cpp must give" % name)
+    if printed is None:
+        print("not checked: %s against the program's output: no --program given" % name)
     if missing:
-        print("skipped: cannot record %s here: %s not installed" % (machine, ", ".join(missing)))
+        print("not checked: %s against a fresh recording: %s not installed" % (name, ", ".join(missing)))
+        return 0
+    fresh = every_toolchain(record(machine))
+    was = every_toolchain(committed)
+    if fresh != was:
+        for number, (new, old) in enumerate(zip(fresh["steps"], was["steps"]), 1):
+            if new != old:
+                print("step %d differs from a fresh recording here:\n  recorded now: %s\n  committed:    %s"
+                      % (number, new, old))
+                break
+        else:
+            print("a fresh recording here differs: %d steps, %d committed" % (len(fresh["steps"]), len(was["steps"])))
+        print("run docs/steps/record.py %s to record it again" % machine)
+        return 1
+    print("and so does a fresh recording here")
+    return 0
+
+
+def check_exactly(machine):
+    """Records again and compares with the committed trace, exactly: the run
+    gets the same environment wherever it is recorded, so with the same
+    tools it lies at the same addresses and runs the same instructions."""
+    committed = read(machine)
+    name = os.path.basename(trace_path(machine))
+    unmade = why_not_exactly(MACHINES[machine], committed, name)
+    if unmade:
+        print("skipped: exact comparison not made: " + unmade)
         return SKIPPED
+    if committed["source"] != main_cpp():
+        print("%s shows another main.cpp than the one here; run docs/steps/record.py %s" % (name, machine))
+        return 1
     fresh = record(machine)
     if fresh == committed:
-        print("trace-%s.js is what the program does" % machine)
+        print("%s is the run recorded here, byte for byte" % name)
         return 0
-    if fresh["compiler"] != committed["compiler"]:
-        print("trace-%s.js was recorded with %s, and this machine has %s"
-              % (machine, committed["compiler"], fresh["compiler"]))
-
-    def without_instructions(trace):
-        return [{key: value for key, value in step.items() if key != "instructions"}
-                for step in trace["steps"]]
-
-    if without_instructions(fresh) == without_instructions(committed):
-        print("only the instructions differ: %s here compiles main.cpp to other instructions "
-              "than the compiler that recorded trace-%s.js" % (fresh["compiler"], machine))
     for number, (new, was) in enumerate(zip(fresh["steps"], committed["steps"]), 1):
         if new != was:
             print("step %d differs:\n  recorded now: %s\n  committed:    %s" % (number, new, was))
@@ -570,16 +1123,23 @@ def check(machine):
         print("every address differs from the committed one by the same %+#x: the stack "
               "starts elsewhere on this machine (its kernel places it), so no run here can "
               "give the committed addresses" % shifts.pop())
-    print("run docs/steps/record.py to record the traces again")
+    print("run docs/steps/record.py %s to record it again" % machine)
     return 1
 
 
 def main(arguments):
     known = list(MACHINES) + ["windows"]
+    usage = ("usage: record.py [MACHINE...] | --check MACHINE [--program PATH] | --check-exact MACHINE\n"
+             "MACHINE: " + "|".join(known))
     if arguments[:1] == ["--check"]:
+        if len(arguments) not in (2, 4) or arguments[1] not in known or arguments[2:3] not in ([], ["--program"]):
+            sys.exit(usage)
+        program = arguments[3] if len(arguments) == 4 else None
+        return check_exe() if arguments[1] == "windows" else check(arguments[1], program)
+    if arguments[:1] == ["--check-exact"]:
         if len(arguments) != 2 or arguments[1] not in known:
-            sys.exit("usage: record.py --check " + "|".join(known))
-        return check_exe() if arguments[1] == "windows" else check(arguments[1])
+            sys.exit(usage)
+        return check_exe_exactly() if arguments[1] == "windows" else check_exactly(arguments[1])
     machines = arguments or known
     page = page_as_recorded()
     with open(PAGE, "w") as out:

@@ -5,6 +5,7 @@ window.arrayReportTraces.push({
  "title": "32-bit x86 (i686), little-endian",
  "instruction_set": "i686",
  "compiler": "i686-linux-gnu-g++ 12.2.0",
+ "debugger": "gdb 13.1",
  "sizeof": {
   "p": 4,
   "balance": 40
@@ -12,6 +13,30 @@ window.arrayReportTraces.push({
  "cells": {
   "p": "0xffffdd24",
   "balance": "0xffffdcf8"
+ },
+ "slots": {
+  "balance": [
+   [
+    -64,
+    40
+   ]
+  ],
+  "i": [
+   [
+    -12,
+    4
+   ],
+   [
+    -16,
+    4
+   ]
+  ],
+  "p": [
+   [
+    -20,
+    4
+   ]
+  ]
  },
  "source": [
   "// Reads one array twice through address arithmetic: once through a pointer",
@@ -61,31 +86,36 @@ window.arrayReportTraces.push({
      "address": "0x804c902",
      "mnemonic": "sub",
      "operands": "$0xc,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c905",
      "mnemonic": "lea",
      "operands": "-0x7bfec(%ebx),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c90b",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c90c",
      "mnemonic": "call",
-     "operands": "0x804cd30 <SetConsoleTitleA(char const*)>",
-     "marks": []
+     "operands": "0x804cd0b <SetConsoleTitleA(char const*)>",
+     "marks": [],
+     "gloss": "call/SetConsoleTitleA"
     },
     {
      "address": "0x804c911",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "",
@@ -103,61 +133,71 @@ window.arrayReportTraces.push({
      "address": "0x804c914",
      "mnemonic": "fldl",
      "operands": "-0x7bf74(%ebx)",
-     "marks": []
+     "marks": [],
+     "gloss": "fldl"
     },
     {
      "address": "0x804c91a",
      "mnemonic": "fstpl",
      "operands": "-0x40(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "fstpl/balance"
     },
     {
      "address": "0x804c91d",
      "mnemonic": "fldl",
      "operands": "-0x7bf6c(%ebx)",
-     "marks": []
+     "marks": [],
+     "gloss": "fldl"
     },
     {
      "address": "0x804c923",
      "mnemonic": "fstpl",
      "operands": "-0x38(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "fstpl/balance"
     },
     {
      "address": "0x804c926",
      "mnemonic": "fldl",
      "operands": "-0x7bf64(%ebx)",
-     "marks": []
+     "marks": [],
+     "gloss": "fldl"
     },
     {
      "address": "0x804c92c",
      "mnemonic": "fstpl",
      "operands": "-0x30(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "fstpl/balance"
     },
     {
      "address": "0x804c92f",
      "mnemonic": "fldl",
      "operands": "-0x7bf5c(%ebx)",
-     "marks": []
+     "marks": [],
+     "gloss": "fldl"
     },
     {
      "address": "0x804c935",
      "mnemonic": "fstpl",
      "operands": "-0x28(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "fstpl/balance"
     },
     {
      "address": "0x804c938",
      "mnemonic": "fldl",
      "operands": "-0x7bf54(%ebx)",
-     "marks": []
+     "marks": [],
+     "gloss": "fldl"
     },
     {
      "address": "0x804c93e",
      "mnemonic": "fstpl",
      "operands": "-0x20(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "fstpl/balance"
     }
    ],
    "output": "",
@@ -248,7 +288,8 @@ window.arrayReportTraces.push({
      "operands": "-0x40(%ebp),%eax",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "lea/balance"
     },
     {
      "address": "0x804c944",
@@ -256,7 +297,8 @@ window.arrayReportTraces.push({
      "operands": "%eax,-0x14(%ebp)",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "mov/p"
     }
    ],
    "output": "",
@@ -350,79 +392,94 @@ window.arrayReportTraces.push({
      "address": "0x804c947",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c94a",
      "mnemonic": "lea",
      "operands": "-0x7bfd3(%ebx),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c950",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c951",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804c957",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c958",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c95d",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c960",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c963",
      "mnemonic": "mov",
-     "operands": "$0x80b95a0,%edx",
-     "marks": []
+     "operands": "$0x80b7f50,%edx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
      "address": "0x804c969",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c96a",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c96b",
      "mnemonic": "call",
-     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x80b7160 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c970",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "",
@@ -516,13 +573,15 @@ window.arrayReportTraces.push({
      "address": "0x804c973",
      "mnemonic": "movl",
      "operands": "$0x0,-0xc(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "movl/i"
     },
     {
      "address": "0x804c97a",
      "mnemonic": "jmp",
      "operands": "0x804c9f8 <main()+275>",
-     "marks": []
+     "marks": [],
+     "gloss": "jmp"
     }
    ],
    "output": "Array values using pointer \n",
@@ -616,109 +675,128 @@ window.arrayReportTraces.push({
      "address": "0x804c97c",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c97f",
      "mnemonic": "lea",
      "operands": "-0x7bfb7(%ebx),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c985",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c986",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804c98c",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c992",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c995",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c998",
      "mnemonic": "push",
      "operands": "-0xc(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "push/i"
     },
     {
      "address": "0x804c99b",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "0x80b8ac0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9a1",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c9a4",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c9a7",
      "mnemonic": "lea",
      "operands": "-0x7bfb0(%ebx),%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c9ad",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9ae",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9b4",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n",
@@ -824,7 +902,8 @@ window.arrayReportTraces.push({
      "address": "0x804c9b7",
      "mnemonic": "mov",
      "operands": "-0xc(%ebp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
      "address": "0x804c9ba",
@@ -832,7 +911,8 @@ window.arrayReportTraces.push({
      "operands": "0x0(,%eax,8),%edx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
      "address": "0x804c9c1",
@@ -840,97 +920,115 @@ window.arrayReportTraces.push({
      "operands": "-0x14(%ebp),%eax",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "mov/p"
     },
     {
      "address": "0x804c9c4",
      "mnemonic": "add",
      "operands": "%edx,%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c9c6",
      "mnemonic": "fldl",
      "operands": "(%eax)",
-     "marks": []
+     "marks": [],
+     "gloss": "fldl"
     },
     {
      "address": "0x804c9c8",
      "mnemonic": "sub",
      "operands": "$0x4,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c9cb",
      "mnemonic": "lea",
      "operands": "-0x8(%esp),%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c9cf",
      "mnemonic": "fstpl",
      "operands": "(%esp)",
-     "marks": []
+     "marks": [],
+     "gloss": "fstpl/argument"
     },
     {
      "address": "0x804c9d2",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804c9d8",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x80b9710 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9de",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c9e1",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b95a0,%edx",
-     "marks": []
+     "operands": "$0x80b7f50,%edx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
      "address": "0x804c9ea",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9eb",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x80b7160 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9f1",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n",
@@ -1024,19 +1122,22 @@ window.arrayReportTraces.push({
      "address": "0x804c9f4",
      "mnemonic": "addl",
      "operands": "$0x1,-0xc(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
      "address": "0x804c9f8",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0xc(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
      "address": "0x804c9fc",
      "mnemonic": "jle",
      "operands": "0x804c97c <main()+151>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
@@ -1130,109 +1231,128 @@ window.arrayReportTraces.push({
      "address": "0x804c97c",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c97f",
      "mnemonic": "lea",
      "operands": "-0x7bfb7(%ebx),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c985",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c986",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804c98c",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c992",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c995",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c998",
      "mnemonic": "push",
      "operands": "-0xc(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "push/i"
     },
     {
      "address": "0x804c99b",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "0x80b8ac0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9a1",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c9a4",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c9a7",
      "mnemonic": "lea",
      "operands": "-0x7bfb0(%ebx),%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c9ad",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9ae",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9b4",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
@@ -1338,7 +1458,8 @@ window.arrayReportTraces.push({
      "address": "0x804c9b7",
      "mnemonic": "mov",
      "operands": "-0xc(%ebp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
      "address": "0x804c9ba",
@@ -1346,7 +1467,8 @@ window.arrayReportTraces.push({
      "operands": "0x0(,%eax,8),%edx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
      "address": "0x804c9c1",
@@ -1354,97 +1476,115 @@ window.arrayReportTraces.push({
      "operands": "-0x14(%ebp),%eax",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "mov/p"
     },
     {
      "address": "0x804c9c4",
      "mnemonic": "add",
      "operands": "%edx,%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c9c6",
      "mnemonic": "fldl",
      "operands": "(%eax)",
-     "marks": []
+     "marks": [],
+     "gloss": "fldl"
     },
     {
      "address": "0x804c9c8",
      "mnemonic": "sub",
      "operands": "$0x4,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c9cb",
      "mnemonic": "lea",
      "operands": "-0x8(%esp),%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c9cf",
      "mnemonic": "fstpl",
      "operands": "(%esp)",
-     "marks": []
+     "marks": [],
+     "gloss": "fstpl/argument"
     },
     {
      "address": "0x804c9d2",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804c9d8",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x80b9710 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9de",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c9e1",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b95a0,%edx",
-     "marks": []
+     "operands": "$0x80b7f50,%edx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
      "address": "0x804c9ea",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9eb",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x80b7160 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9f1",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
@@ -1538,19 +1678,22 @@ window.arrayReportTraces.push({
      "address": "0x804c9f4",
      "mnemonic": "addl",
      "operands": "$0x1,-0xc(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
      "address": "0x804c9f8",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0xc(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
      "address": "0x804c9fc",
      "mnemonic": "jle",
      "operands": "0x804c97c <main()+151>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
@@ -1644,109 +1787,128 @@ window.arrayReportTraces.push({
      "address": "0x804c97c",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c97f",
      "mnemonic": "lea",
      "operands": "-0x7bfb7(%ebx),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c985",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c986",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804c98c",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c992",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c995",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c998",
      "mnemonic": "push",
      "operands": "-0xc(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "push/i"
     },
     {
      "address": "0x804c99b",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "0x80b8ac0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9a1",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c9a4",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c9a7",
      "mnemonic": "lea",
      "operands": "-0x7bfb0(%ebx),%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c9ad",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9ae",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9b4",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
@@ -1852,7 +2014,8 @@ window.arrayReportTraces.push({
      "address": "0x804c9b7",
      "mnemonic": "mov",
      "operands": "-0xc(%ebp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
      "address": "0x804c9ba",
@@ -1860,7 +2023,8 @@ window.arrayReportTraces.push({
      "operands": "0x0(,%eax,8),%edx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
      "address": "0x804c9c1",
@@ -1868,97 +2032,115 @@ window.arrayReportTraces.push({
      "operands": "-0x14(%ebp),%eax",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "mov/p"
     },
     {
      "address": "0x804c9c4",
      "mnemonic": "add",
      "operands": "%edx,%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c9c6",
      "mnemonic": "fldl",
      "operands": "(%eax)",
-     "marks": []
+     "marks": [],
+     "gloss": "fldl"
     },
     {
      "address": "0x804c9c8",
      "mnemonic": "sub",
      "operands": "$0x4,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c9cb",
      "mnemonic": "lea",
      "operands": "-0x8(%esp),%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c9cf",
      "mnemonic": "fstpl",
      "operands": "(%esp)",
-     "marks": []
+     "marks": [],
+     "gloss": "fstpl/argument"
     },
     {
      "address": "0x804c9d2",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804c9d8",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x80b9710 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9de",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c9e1",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b95a0,%edx",
-     "marks": []
+     "operands": "$0x80b7f50,%edx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
      "address": "0x804c9ea",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9eb",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x80b7160 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9f1",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
@@ -2052,19 +2234,22 @@ window.arrayReportTraces.push({
      "address": "0x804c9f4",
      "mnemonic": "addl",
      "operands": "$0x1,-0xc(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
      "address": "0x804c9f8",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0xc(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
      "address": "0x804c9fc",
      "mnemonic": "jle",
      "operands": "0x804c97c <main()+151>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
@@ -2158,109 +2343,128 @@ window.arrayReportTraces.push({
      "address": "0x804c97c",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c97f",
      "mnemonic": "lea",
      "operands": "-0x7bfb7(%ebx),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c985",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c986",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804c98c",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c992",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c995",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c998",
      "mnemonic": "push",
      "operands": "-0xc(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "push/i"
     },
     {
      "address": "0x804c99b",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "0x80b8ac0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9a1",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c9a4",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c9a7",
      "mnemonic": "lea",
      "operands": "-0x7bfb0(%ebx),%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c9ad",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9ae",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9b4",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
@@ -2366,7 +2570,8 @@ window.arrayReportTraces.push({
      "address": "0x804c9b7",
      "mnemonic": "mov",
      "operands": "-0xc(%ebp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
      "address": "0x804c9ba",
@@ -2374,7 +2579,8 @@ window.arrayReportTraces.push({
      "operands": "0x0(,%eax,8),%edx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
      "address": "0x804c9c1",
@@ -2382,97 +2588,115 @@ window.arrayReportTraces.push({
      "operands": "-0x14(%ebp),%eax",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "mov/p"
     },
     {
      "address": "0x804c9c4",
      "mnemonic": "add",
      "operands": "%edx,%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c9c6",
      "mnemonic": "fldl",
      "operands": "(%eax)",
-     "marks": []
+     "marks": [],
+     "gloss": "fldl"
     },
     {
      "address": "0x804c9c8",
      "mnemonic": "sub",
      "operands": "$0x4,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c9cb",
      "mnemonic": "lea",
      "operands": "-0x8(%esp),%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c9cf",
      "mnemonic": "fstpl",
      "operands": "(%esp)",
-     "marks": []
+     "marks": [],
+     "gloss": "fstpl/argument"
     },
     {
      "address": "0x804c9d2",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804c9d8",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x80b9710 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9de",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c9e1",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b95a0,%edx",
-     "marks": []
+     "operands": "$0x80b7f50,%edx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
      "address": "0x804c9ea",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9eb",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x80b7160 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9f1",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
@@ -2566,19 +2790,22 @@ window.arrayReportTraces.push({
      "address": "0x804c9f4",
      "mnemonic": "addl",
      "operands": "$0x1,-0xc(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
      "address": "0x804c9f8",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0xc(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
      "address": "0x804c9fc",
      "mnemonic": "jle",
      "operands": "0x804c97c <main()+151>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
@@ -2672,109 +2899,128 @@ window.arrayReportTraces.push({
      "address": "0x804c97c",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c97f",
      "mnemonic": "lea",
      "operands": "-0x7bfb7(%ebx),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c985",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c986",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804c98c",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c992",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c995",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c998",
      "mnemonic": "push",
      "operands": "-0xc(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "push/i"
     },
     {
      "address": "0x804c99b",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "0x80b8ac0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9a1",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c9a4",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c9a7",
      "mnemonic": "lea",
      "operands": "-0x7bfb0(%ebx),%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c9ad",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9ae",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9b4",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
@@ -2880,7 +3126,8 @@ window.arrayReportTraces.push({
      "address": "0x804c9b7",
      "mnemonic": "mov",
      "operands": "-0xc(%ebp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
      "address": "0x804c9ba",
@@ -2888,7 +3135,8 @@ window.arrayReportTraces.push({
      "operands": "0x0(,%eax,8),%edx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
      "address": "0x804c9c1",
@@ -2896,97 +3144,115 @@ window.arrayReportTraces.push({
      "operands": "-0x14(%ebp),%eax",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "mov/p"
     },
     {
      "address": "0x804c9c4",
      "mnemonic": "add",
      "operands": "%edx,%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c9c6",
      "mnemonic": "fldl",
      "operands": "(%eax)",
-     "marks": []
+     "marks": [],
+     "gloss": "fldl"
     },
     {
      "address": "0x804c9c8",
      "mnemonic": "sub",
      "operands": "$0x4,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c9cb",
      "mnemonic": "lea",
      "operands": "-0x8(%esp),%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804c9cf",
      "mnemonic": "fstpl",
      "operands": "(%esp)",
-     "marks": []
+     "marks": [],
+     "gloss": "fstpl/argument"
     },
     {
      "address": "0x804c9d2",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804c9d8",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x80b9710 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9de",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804c9e1",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b95a0,%edx",
-     "marks": []
+     "operands": "$0x80b7f50,%edx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
      "address": "0x804c9ea",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9eb",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x80b7160 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804c9f1",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
@@ -3080,19 +3346,125 @@ window.arrayReportTraces.push({
      "address": "0x804c9f4",
      "mnemonic": "addl",
      "operands": "$0x1,-0xc(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
      "address": "0x804c9f8",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0xc(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
      "address": "0x804c9fc",
      "mnemonic": "jle",
      "operands": "0x804c97c <main()+151>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
+    }
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
+   "waiting": ""
+  },
+  {
+   "line": 21,
+   "loop_ends": true,
+   "i": 5,
+   "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
+   "balance": [
+    {
+     "address": "0xffffdcf8",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdd00",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdd08",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdd10",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdd18",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "instructions": [
+    {
+     "address": "0x804c9f8",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0xc(%ebp)",
+     "marks": [],
+     "gloss": "cmpl/i"
+    },
+    {
+     "address": "0x804c9fc",
+     "mnemonic": "jle",
+     "operands": "0x804c97c <main()+151>",
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
@@ -3186,79 +3558,94 @@ window.arrayReportTraces.push({
      "address": "0x804ca02",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca05",
      "mnemonic": "lea",
      "operands": "-0x7bfa8(%ebx),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca0b",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca0c",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804ca12",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca13",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca18",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca1b",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca1e",
      "mnemonic": "mov",
-     "operands": "$0x80b95a0,%edx",
-     "marks": []
+     "operands": "$0x80b7f50,%edx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
      "address": "0x804ca24",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca25",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca26",
      "mnemonic": "call",
-     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x80b7160 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca2b",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
@@ -3352,13 +3739,15 @@ window.arrayReportTraces.push({
      "address": "0x804ca2e",
      "mnemonic": "movl",
      "operands": "$0x0,-0x10(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "movl/i"
     },
     {
      "address": "0x804ca35",
      "mnemonic": "jmp",
      "operands": "0x804cab3 <main()+462>",
-     "marks": []
+     "marks": [],
+     "gloss": "jmp"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
@@ -3452,109 +3841,128 @@ window.arrayReportTraces.push({
      "address": "0x804ca37",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca3a",
      "mnemonic": "lea",
      "operands": "-0x7bf81(%ebx),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca40",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca41",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804ca47",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca4d",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca50",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca53",
      "mnemonic": "push",
      "operands": "-0x10(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "push/i"
     },
     {
      "address": "0x804ca56",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "0x80b8ac0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca5c",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca5f",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca62",
      "mnemonic": "lea",
      "operands": "-0x7bfb0(%ebx),%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca68",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca69",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca6f",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
@@ -3660,7 +4068,8 @@ window.arrayReportTraces.push({
      "address": "0x804ca72",
      "mnemonic": "mov",
      "operands": "-0x10(%ebp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
      "address": "0x804ca75",
@@ -3668,7 +4077,8 @@ window.arrayReportTraces.push({
      "operands": "0x0(,%eax,8),%edx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca7c",
@@ -3676,97 +4086,115 @@ window.arrayReportTraces.push({
      "operands": "-0x40(%ebp),%eax",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "lea/balance"
     },
     {
      "address": "0x804ca7f",
      "mnemonic": "add",
      "operands": "%edx,%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca81",
      "mnemonic": "fldl",
      "operands": "(%eax)",
-     "marks": []
+     "marks": [],
+     "gloss": "fldl"
     },
     {
      "address": "0x804ca83",
      "mnemonic": "sub",
      "operands": "$0x4,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca86",
      "mnemonic": "lea",
      "operands": "-0x8(%esp),%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca8a",
      "mnemonic": "fstpl",
      "operands": "(%esp)",
-     "marks": []
+     "marks": [],
+     "gloss": "fstpl/argument"
     },
     {
      "address": "0x804ca8d",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804ca93",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x80b9710 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca99",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca9c",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b95a0,%edx",
-     "marks": []
+     "operands": "$0x80b7f50,%edx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
      "address": "0x804caa5",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804caa6",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x80b7160 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804caac",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
@@ -3860,19 +4288,22 @@ window.arrayReportTraces.push({
      "address": "0x804caaf",
      "mnemonic": "addl",
      "operands": "$0x1,-0x10(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
      "address": "0x804cab3",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x10(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
      "address": "0x804cab7",
      "mnemonic": "jle",
      "operands": "0x804ca37 <main()+338>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
@@ -3966,109 +4397,128 @@ window.arrayReportTraces.push({
      "address": "0x804ca37",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca3a",
      "mnemonic": "lea",
      "operands": "-0x7bf81(%ebx),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca40",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca41",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804ca47",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca4d",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca50",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca53",
      "mnemonic": "push",
      "operands": "-0x10(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "push/i"
     },
     {
      "address": "0x804ca56",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "0x80b8ac0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca5c",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca5f",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca62",
      "mnemonic": "lea",
      "operands": "-0x7bfb0(%ebx),%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca68",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca69",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca6f",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
@@ -4174,7 +4624,8 @@ window.arrayReportTraces.push({
      "address": "0x804ca72",
      "mnemonic": "mov",
      "operands": "-0x10(%ebp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
      "address": "0x804ca75",
@@ -4182,7 +4633,8 @@ window.arrayReportTraces.push({
      "operands": "0x0(,%eax,8),%edx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca7c",
@@ -4190,97 +4642,115 @@ window.arrayReportTraces.push({
      "operands": "-0x40(%ebp),%eax",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "lea/balance"
     },
     {
      "address": "0x804ca7f",
      "mnemonic": "add",
      "operands": "%edx,%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca81",
      "mnemonic": "fldl",
      "operands": "(%eax)",
-     "marks": []
+     "marks": [],
+     "gloss": "fldl"
     },
     {
      "address": "0x804ca83",
      "mnemonic": "sub",
      "operands": "$0x4,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca86",
      "mnemonic": "lea",
      "operands": "-0x8(%esp),%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca8a",
      "mnemonic": "fstpl",
      "operands": "(%esp)",
-     "marks": []
+     "marks": [],
+     "gloss": "fstpl/argument"
     },
     {
      "address": "0x804ca8d",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804ca93",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x80b9710 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca99",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca9c",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b95a0,%edx",
-     "marks": []
+     "operands": "$0x80b7f50,%edx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
      "address": "0x804caa5",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804caa6",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x80b7160 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804caac",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
@@ -4374,19 +4844,22 @@ window.arrayReportTraces.push({
      "address": "0x804caaf",
      "mnemonic": "addl",
      "operands": "$0x1,-0x10(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
      "address": "0x804cab3",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x10(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
      "address": "0x804cab7",
      "mnemonic": "jle",
      "operands": "0x804ca37 <main()+338>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
@@ -4480,109 +4953,128 @@ window.arrayReportTraces.push({
      "address": "0x804ca37",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca3a",
      "mnemonic": "lea",
      "operands": "-0x7bf81(%ebx),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca40",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca41",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804ca47",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca4d",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca50",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca53",
      "mnemonic": "push",
      "operands": "-0x10(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "push/i"
     },
     {
      "address": "0x804ca56",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "0x80b8ac0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca5c",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca5f",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca62",
      "mnemonic": "lea",
      "operands": "-0x7bfb0(%ebx),%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca68",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca69",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca6f",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
@@ -4688,7 +5180,8 @@ window.arrayReportTraces.push({
      "address": "0x804ca72",
      "mnemonic": "mov",
      "operands": "-0x10(%ebp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
      "address": "0x804ca75",
@@ -4696,7 +5189,8 @@ window.arrayReportTraces.push({
      "operands": "0x0(,%eax,8),%edx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca7c",
@@ -4704,97 +5198,115 @@ window.arrayReportTraces.push({
      "operands": "-0x40(%ebp),%eax",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "lea/balance"
     },
     {
      "address": "0x804ca7f",
      "mnemonic": "add",
      "operands": "%edx,%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca81",
      "mnemonic": "fldl",
      "operands": "(%eax)",
-     "marks": []
+     "marks": [],
+     "gloss": "fldl"
     },
     {
      "address": "0x804ca83",
      "mnemonic": "sub",
      "operands": "$0x4,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca86",
      "mnemonic": "lea",
      "operands": "-0x8(%esp),%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca8a",
      "mnemonic": "fstpl",
      "operands": "(%esp)",
-     "marks": []
+     "marks": [],
+     "gloss": "fstpl/argument"
     },
     {
      "address": "0x804ca8d",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804ca93",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x80b9710 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca99",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca9c",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b95a0,%edx",
-     "marks": []
+     "operands": "$0x80b7f50,%edx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
      "address": "0x804caa5",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804caa6",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x80b7160 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804caac",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
@@ -4888,19 +5400,22 @@ window.arrayReportTraces.push({
      "address": "0x804caaf",
      "mnemonic": "addl",
      "operands": "$0x1,-0x10(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
      "address": "0x804cab3",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x10(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
      "address": "0x804cab7",
      "mnemonic": "jle",
      "operands": "0x804ca37 <main()+338>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
@@ -4994,109 +5509,128 @@ window.arrayReportTraces.push({
      "address": "0x804ca37",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca3a",
      "mnemonic": "lea",
      "operands": "-0x7bf81(%ebx),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca40",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca41",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804ca47",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca4d",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca50",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca53",
      "mnemonic": "push",
      "operands": "-0x10(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "push/i"
     },
     {
      "address": "0x804ca56",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "0x80b8ac0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca5c",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca5f",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca62",
      "mnemonic": "lea",
      "operands": "-0x7bfb0(%ebx),%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca68",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca69",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca6f",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
@@ -5202,7 +5736,8 @@ window.arrayReportTraces.push({
      "address": "0x804ca72",
      "mnemonic": "mov",
      "operands": "-0x10(%ebp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
      "address": "0x804ca75",
@@ -5210,7 +5745,8 @@ window.arrayReportTraces.push({
      "operands": "0x0(,%eax,8),%edx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca7c",
@@ -5218,97 +5754,115 @@ window.arrayReportTraces.push({
      "operands": "-0x40(%ebp),%eax",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "lea/balance"
     },
     {
      "address": "0x804ca7f",
      "mnemonic": "add",
      "operands": "%edx,%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca81",
      "mnemonic": "fldl",
      "operands": "(%eax)",
-     "marks": []
+     "marks": [],
+     "gloss": "fldl"
     },
     {
      "address": "0x804ca83",
      "mnemonic": "sub",
      "operands": "$0x4,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca86",
      "mnemonic": "lea",
      "operands": "-0x8(%esp),%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca8a",
      "mnemonic": "fstpl",
      "operands": "(%esp)",
-     "marks": []
+     "marks": [],
+     "gloss": "fstpl/argument"
     },
     {
      "address": "0x804ca8d",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804ca93",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x80b9710 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca99",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca9c",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b95a0,%edx",
-     "marks": []
+     "operands": "$0x80b7f50,%edx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
      "address": "0x804caa5",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804caa6",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x80b7160 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804caac",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
@@ -5402,19 +5956,22 @@ window.arrayReportTraces.push({
      "address": "0x804caaf",
      "mnemonic": "addl",
      "operands": "$0x1,-0x10(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
      "address": "0x804cab3",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x10(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
      "address": "0x804cab7",
      "mnemonic": "jle",
      "operands": "0x804ca37 <main()+338>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
@@ -5508,109 +6065,128 @@ window.arrayReportTraces.push({
      "address": "0x804ca37",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca3a",
      "mnemonic": "lea",
      "operands": "-0x7bf81(%ebx),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca40",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca41",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804ca47",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca4d",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca50",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca53",
      "mnemonic": "push",
      "operands": "-0x10(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "push/i"
     },
     {
      "address": "0x804ca56",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80ba110 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "0x80b8ac0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca5c",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca5f",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca62",
      "mnemonic": "lea",
      "operands": "-0x7bfb0(%ebx),%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca68",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca69",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9c70 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x80b8620 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca6f",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
@@ -5716,7 +6292,8 @@ window.arrayReportTraces.push({
      "address": "0x804ca72",
      "mnemonic": "mov",
      "operands": "-0x10(%ebp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
      "address": "0x804ca75",
@@ -5724,7 +6301,8 @@ window.arrayReportTraces.push({
      "operands": "0x0(,%eax,8),%edx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca7c",
@@ -5732,97 +6310,115 @@ window.arrayReportTraces.push({
      "operands": "-0x40(%ebp),%eax",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "lea/balance"
     },
     {
      "address": "0x804ca7f",
      "mnemonic": "add",
      "operands": "%edx,%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca81",
      "mnemonic": "fldl",
      "operands": "(%eax)",
-     "marks": []
+     "marks": [],
+     "gloss": "fldl"
     },
     {
      "address": "0x804ca83",
      "mnemonic": "sub",
      "operands": "$0x4,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca86",
      "mnemonic": "lea",
      "operands": "-0x8(%esp),%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804ca8a",
      "mnemonic": "fstpl",
      "operands": "(%esp)",
-     "marks": []
+     "marks": [],
+     "gloss": "fstpl/argument"
     },
     {
      "address": "0x804ca8d",
      "mnemonic": "mov",
-     "operands": "$0x8211da0,%eax",
-     "marks": []
+     "operands": "$0x820fd40,%eax",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "mov/std::cout"
     },
     {
      "address": "0x804ca93",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80bad60 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x80b9710 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804ca99",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
      "address": "0x804ca9c",
      "mnemonic": "sub",
      "operands": "$0x8,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "sub"
     },
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b95a0,%edx",
-     "marks": []
+     "operands": "$0x80b7f50,%edx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
      "address": "0x804caa5",
      "mnemonic": "push",
      "operands": "%edx",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804caa6",
      "mnemonic": "push",
      "operands": "%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "push"
     },
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b87b0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x80b7160 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x804caac",
      "mnemonic": "add",
      "operands": "$0x10,%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
@@ -5916,19 +6512,125 @@ window.arrayReportTraces.push({
      "address": "0x804caaf",
      "mnemonic": "addl",
      "operands": "$0x1,-0x10(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
      "address": "0x804cab3",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x10(%ebp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
      "address": "0x804cab7",
      "mnemonic": "jle",
      "operands": "0x804ca37 <main()+338>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
+    }
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
+  },
+  {
+   "line": 27,
+   "loop_ends": true,
+   "i": 5,
+   "p": "0xffffdcf8",
+   "p_bytes": [
+    "f8",
+    "dc",
+    "ff",
+    "ff"
+   ],
+   "balance": [
+    {
+     "address": "0xffffdcf8",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdd00",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdd08",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdd10",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0xffffdd18",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "instructions": [
+    {
+     "address": "0x804cab3",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x10(%ebp)",
+     "marks": [],
+     "gloss": "cmpl/i"
+    },
+    {
+     "address": "0x804cab7",
+     "mnemonic": "jle",
+     "operands": "0x804ca37 <main()+338>",
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
@@ -6022,7 +6724,8 @@ window.arrayReportTraces.push({
      "address": "0x804cabd",
      "mnemonic": "mov",
      "operands": "$0x0,%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
@@ -6116,37 +6819,43 @@ window.arrayReportTraces.push({
      "address": "0x804cac2",
      "mnemonic": "lea",
      "operands": "-0x8(%ebp),%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804cac5",
      "mnemonic": "pop",
      "operands": "%ecx",
-     "marks": []
+     "marks": [],
+     "gloss": "pop"
     },
     {
      "address": "0x804cac6",
      "mnemonic": "pop",
      "operands": "%ebx",
-     "marks": []
+     "marks": [],
+     "gloss": "pop"
     },
     {
      "address": "0x804cac7",
      "mnemonic": "pop",
      "operands": "%ebp",
-     "marks": []
+     "marks": [],
+     "gloss": "pop"
     },
     {
      "address": "0x804cac8",
      "mnemonic": "lea",
      "operands": "-0x4(%ecx),%esp",
-     "marks": []
+     "marks": [],
+     "gloss": "lea"
     },
     {
      "address": "0x804cacb",
      "mnemonic": "ret",
      "operands": "",
-     "marks": []
+     "marks": [],
+     "gloss": "ret"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",

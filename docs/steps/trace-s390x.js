@@ -5,6 +5,8 @@ window.arrayReportTraces.push({
  "title": "IBM Z (s390x), big-endian",
  "instruction_set": "s390x",
  "compiler": "s390x-linux-gnu-g++ 12.2.0",
+ "debugger": "gdb-multiarch 13.1",
+ "emulator": "qemu-s390x-static 7.2.22",
  "sizeof": {
   "p": 8,
   "balance": 40
@@ -12,6 +14,30 @@ window.arrayReportTraces.push({
  "cells": {
   "p": "0x4000800b70",
   "balance": "0x4000800b48"
+ },
+ "slots": {
+  "balance": [
+   [
+    160,
+    40
+   ]
+  ],
+  "i": [
+   [
+    212,
+    4
+   ],
+   [
+    208,
+    4
+   ]
+  ],
+  "p": [
+   [
+    200,
+    8
+   ]
+  ]
  },
  "source": [
   "// Reads one array twice through address arithmetic: once through a pointer",
@@ -60,14 +86,16 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001780",
      "mnemonic": "larl",
-     "operands": "%r2,0x114e5a8",
-     "marks": []
+     "operands": "%r2,0x114df48",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x1001786",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1001cd0 <SetConsoleTitleA(char const*)>",
-     "marks": []
+     "operands": "%r14,0x1001c88 <SetConsoleTitleA(char const*)>",
+     "marks": [],
+     "gloss": "brasl/SetConsoleTitleA"
     }
    ],
    "output": "",
@@ -84,14 +112,16 @@ window.arrayReportTraces.push({
     {
      "address": "0x100178c",
      "mnemonic": "larl",
-     "operands": "%r1,0x114e628",
-     "marks": []
+     "operands": "%r1,0x114dfc8",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x1001792",
      "mnemonic": "mvc",
      "operands": "160(40,%r11),0(%r1)",
-     "marks": []
+     "marks": [],
+     "gloss": "mvc/balance"
     }
    ],
    "output": "",
@@ -180,13 +210,15 @@ window.arrayReportTraces.push({
      "address": "0x1001798",
      "mnemonic": "la",
      "operands": "%r1,216(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "la"
     },
     {
      "address": "0x100179c",
      "mnemonic": "aghi",
      "operands": "%r1,-56",
-     "marks": []
+     "marks": [],
+     "gloss": "aghi"
     },
     {
      "address": "0x10017a0",
@@ -194,7 +226,8 @@ window.arrayReportTraces.push({
      "operands": "%r1,200(%r11)",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "stg/p"
     }
    ],
    "output": "",
@@ -291,44 +324,53 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017a6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5c2",
-     "marks": []
+     "operands": "%r3,0x114df62",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x10017ac",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x10017b2",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10017b6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10017bc",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
-     "marks": []
+     "operands": "%r1,0x11b92f0",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "lgrl/std::endl"
     },
     {
      "address": "0x10017c2",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10017c6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "%r14,0x1075d08 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "",
@@ -426,13 +468,15 @@ window.arrayReportTraces.push({
      "address": "0x10017cc",
      "mnemonic": "mvhi",
      "operands": "212(%r11),0",
-     "marks": []
+     "marks": [],
+     "gloss": "mvhi/i"
     },
     {
      "address": "0x10017d2",
      "mnemonic": "j",
      "operands": "0x1001852 <main()+226>",
-     "marks": []
+     "marks": [],
+     "gloss": "j"
     }
    ],
    "output": "Array values using pointer \n",
@@ -529,68 +573,80 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5de",
-     "marks": []
+     "operands": "%r3,0x114df7e",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x10017dc",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x10017e2",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10017ec",
      "mnemonic": "lgf",
      "operands": "%r1,212(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x10017f2",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "%r14,0x1077828 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10017fc",
      "mnemonic": "lgr",
      "operands": "%r1,%r2",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5e6",
-     "marks": []
+     "operands": "%r3,0x114df86",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x1001806",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n",
@@ -700,7 +756,8 @@ window.arrayReportTraces.push({
      "address": "0x1001810",
      "mnemonic": "lgf",
      "operands": "%r1,212(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x1001816",
@@ -708,7 +765,8 @@ window.arrayReportTraces.push({
      "operands": "%r1,%r1,3",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "sllg"
     },
     {
      "address": "0x100181c",
@@ -716,55 +774,66 @@ window.arrayReportTraces.push({
      "operands": "%r1,200(%r11)",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "ag/p"
     },
     {
      "address": "0x1001822",
      "mnemonic": "lg",
      "operands": "%r1,0(%r1)",
-     "marks": []
+     "marks": [],
+     "gloss": "lg"
     },
     {
      "address": "0x1001828",
      "mnemonic": "ldgr",
      "operands": "%f0,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "ldgr"
     },
     {
      "address": "0x100182c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x1001832",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
-     "marks": []
+     "operands": "%r14,0x1078458 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x100183c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
-     "marks": []
+     "operands": "%r1,0x11b92f0",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "lgrl/std::endl"
     },
     {
      "address": "0x1001842",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "%r14,0x1075d08 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n",
@@ -862,25 +931,29 @@ window.arrayReportTraces.push({
      "address": "0x100184c",
      "mnemonic": "asi",
      "operands": "212(%r11),1",
-     "marks": []
+     "marks": [],
+     "gloss": "asi/i"
     },
     {
      "address": "0x1001852",
      "mnemonic": "l",
      "operands": "%r1,212(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "l/i"
     },
     {
      "address": "0x1001856",
      "mnemonic": "chi",
      "operands": "%r1,4",
-     "marks": []
+     "marks": [],
+     "gloss": "chi"
     },
     {
      "address": "0x100185a",
      "mnemonic": "jle",
      "operands": "0x10017d6 <main()+102>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
@@ -977,68 +1050,80 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5de",
-     "marks": []
+     "operands": "%r3,0x114df7e",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x10017dc",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x10017e2",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10017ec",
      "mnemonic": "lgf",
      "operands": "%r1,212(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x10017f2",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "%r14,0x1077828 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10017fc",
      "mnemonic": "lgr",
      "operands": "%r1,%r2",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5e6",
-     "marks": []
+     "operands": "%r3,0x114df86",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x1001806",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
@@ -1148,7 +1233,8 @@ window.arrayReportTraces.push({
      "address": "0x1001810",
      "mnemonic": "lgf",
      "operands": "%r1,212(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x1001816",
@@ -1156,7 +1242,8 @@ window.arrayReportTraces.push({
      "operands": "%r1,%r1,3",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "sllg"
     },
     {
      "address": "0x100181c",
@@ -1164,55 +1251,66 @@ window.arrayReportTraces.push({
      "operands": "%r1,200(%r11)",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "ag/p"
     },
     {
      "address": "0x1001822",
      "mnemonic": "lg",
      "operands": "%r1,0(%r1)",
-     "marks": []
+     "marks": [],
+     "gloss": "lg"
     },
     {
      "address": "0x1001828",
      "mnemonic": "ldgr",
      "operands": "%f0,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "ldgr"
     },
     {
      "address": "0x100182c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x1001832",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
-     "marks": []
+     "operands": "%r14,0x1078458 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x100183c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
-     "marks": []
+     "operands": "%r1,0x11b92f0",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "lgrl/std::endl"
     },
     {
      "address": "0x1001842",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "%r14,0x1075d08 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
@@ -1310,25 +1408,29 @@ window.arrayReportTraces.push({
      "address": "0x100184c",
      "mnemonic": "asi",
      "operands": "212(%r11),1",
-     "marks": []
+     "marks": [],
+     "gloss": "asi/i"
     },
     {
      "address": "0x1001852",
      "mnemonic": "l",
      "operands": "%r1,212(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "l/i"
     },
     {
      "address": "0x1001856",
      "mnemonic": "chi",
      "operands": "%r1,4",
-     "marks": []
+     "marks": [],
+     "gloss": "chi"
     },
     {
      "address": "0x100185a",
      "mnemonic": "jle",
      "operands": "0x10017d6 <main()+102>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
@@ -1425,68 +1527,80 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5de",
-     "marks": []
+     "operands": "%r3,0x114df7e",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x10017dc",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x10017e2",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10017ec",
      "mnemonic": "lgf",
      "operands": "%r1,212(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x10017f2",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "%r14,0x1077828 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10017fc",
      "mnemonic": "lgr",
      "operands": "%r1,%r2",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5e6",
-     "marks": []
+     "operands": "%r3,0x114df86",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x1001806",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
@@ -1596,7 +1710,8 @@ window.arrayReportTraces.push({
      "address": "0x1001810",
      "mnemonic": "lgf",
      "operands": "%r1,212(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x1001816",
@@ -1604,7 +1719,8 @@ window.arrayReportTraces.push({
      "operands": "%r1,%r1,3",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "sllg"
     },
     {
      "address": "0x100181c",
@@ -1612,55 +1728,66 @@ window.arrayReportTraces.push({
      "operands": "%r1,200(%r11)",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "ag/p"
     },
     {
      "address": "0x1001822",
      "mnemonic": "lg",
      "operands": "%r1,0(%r1)",
-     "marks": []
+     "marks": [],
+     "gloss": "lg"
     },
     {
      "address": "0x1001828",
      "mnemonic": "ldgr",
      "operands": "%f0,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "ldgr"
     },
     {
      "address": "0x100182c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x1001832",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
-     "marks": []
+     "operands": "%r14,0x1078458 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x100183c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
-     "marks": []
+     "operands": "%r1,0x11b92f0",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "lgrl/std::endl"
     },
     {
      "address": "0x1001842",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "%r14,0x1075d08 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
@@ -1758,25 +1885,29 @@ window.arrayReportTraces.push({
      "address": "0x100184c",
      "mnemonic": "asi",
      "operands": "212(%r11),1",
-     "marks": []
+     "marks": [],
+     "gloss": "asi/i"
     },
     {
      "address": "0x1001852",
      "mnemonic": "l",
      "operands": "%r1,212(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "l/i"
     },
     {
      "address": "0x1001856",
      "mnemonic": "chi",
      "operands": "%r1,4",
-     "marks": []
+     "marks": [],
+     "gloss": "chi"
     },
     {
      "address": "0x100185a",
      "mnemonic": "jle",
      "operands": "0x10017d6 <main()+102>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
@@ -1873,68 +2004,80 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5de",
-     "marks": []
+     "operands": "%r3,0x114df7e",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x10017dc",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x10017e2",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10017ec",
      "mnemonic": "lgf",
      "operands": "%r1,212(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x10017f2",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "%r14,0x1077828 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10017fc",
      "mnemonic": "lgr",
      "operands": "%r1,%r2",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5e6",
-     "marks": []
+     "operands": "%r3,0x114df86",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x1001806",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
@@ -2044,7 +2187,8 @@ window.arrayReportTraces.push({
      "address": "0x1001810",
      "mnemonic": "lgf",
      "operands": "%r1,212(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x1001816",
@@ -2052,7 +2196,8 @@ window.arrayReportTraces.push({
      "operands": "%r1,%r1,3",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "sllg"
     },
     {
      "address": "0x100181c",
@@ -2060,55 +2205,66 @@ window.arrayReportTraces.push({
      "operands": "%r1,200(%r11)",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "ag/p"
     },
     {
      "address": "0x1001822",
      "mnemonic": "lg",
      "operands": "%r1,0(%r1)",
-     "marks": []
+     "marks": [],
+     "gloss": "lg"
     },
     {
      "address": "0x1001828",
      "mnemonic": "ldgr",
      "operands": "%f0,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "ldgr"
     },
     {
      "address": "0x100182c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x1001832",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
-     "marks": []
+     "operands": "%r14,0x1078458 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x100183c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
-     "marks": []
+     "operands": "%r1,0x11b92f0",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "lgrl/std::endl"
     },
     {
      "address": "0x1001842",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "%r14,0x1075d08 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
@@ -2206,25 +2362,29 @@ window.arrayReportTraces.push({
      "address": "0x100184c",
      "mnemonic": "asi",
      "operands": "212(%r11),1",
-     "marks": []
+     "marks": [],
+     "gloss": "asi/i"
     },
     {
      "address": "0x1001852",
      "mnemonic": "l",
      "operands": "%r1,212(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "l/i"
     },
     {
      "address": "0x1001856",
      "mnemonic": "chi",
      "operands": "%r1,4",
-     "marks": []
+     "marks": [],
+     "gloss": "chi"
     },
     {
      "address": "0x100185a",
      "mnemonic": "jle",
      "operands": "0x10017d6 <main()+102>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
@@ -2321,68 +2481,80 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5de",
-     "marks": []
+     "operands": "%r3,0x114df7e",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x10017dc",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x10017e2",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10017ec",
      "mnemonic": "lgf",
      "operands": "%r1,212(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x10017f2",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "%r14,0x1077828 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10017fc",
      "mnemonic": "lgr",
      "operands": "%r1,%r2",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5e6",
-     "marks": []
+     "operands": "%r3,0x114df86",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x1001806",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
@@ -2492,7 +2664,8 @@ window.arrayReportTraces.push({
      "address": "0x1001810",
      "mnemonic": "lgf",
      "operands": "%r1,212(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x1001816",
@@ -2500,7 +2673,8 @@ window.arrayReportTraces.push({
      "operands": "%r1,%r1,3",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "sllg"
     },
     {
      "address": "0x100181c",
@@ -2508,55 +2682,66 @@ window.arrayReportTraces.push({
      "operands": "%r1,200(%r11)",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "ag/p"
     },
     {
      "address": "0x1001822",
      "mnemonic": "lg",
      "operands": "%r1,0(%r1)",
-     "marks": []
+     "marks": [],
+     "gloss": "lg"
     },
     {
      "address": "0x1001828",
      "mnemonic": "ldgr",
      "operands": "%f0,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "ldgr"
     },
     {
      "address": "0x100182c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x1001832",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
-     "marks": []
+     "operands": "%r14,0x1078458 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x100183c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
-     "marks": []
+     "operands": "%r1,0x11b92f0",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "lgrl/std::endl"
     },
     {
      "address": "0x1001842",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "%r14,0x1075d08 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
@@ -2654,25 +2839,143 @@ window.arrayReportTraces.push({
      "address": "0x100184c",
      "mnemonic": "asi",
      "operands": "212(%r11),1",
-     "marks": []
+     "marks": [],
+     "gloss": "asi/i"
     },
     {
      "address": "0x1001852",
      "mnemonic": "l",
      "operands": "%r1,212(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "l/i"
     },
     {
      "address": "0x1001856",
      "mnemonic": "chi",
      "operands": "%r1,4",
-     "marks": []
+     "marks": [],
+     "gloss": "chi"
     },
     {
      "address": "0x100185a",
      "mnemonic": "jle",
      "operands": "0x10017d6 <main()+102>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
+    }
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
+   "waiting": ""
+  },
+  {
+   "line": 21,
+   "loop_ends": true,
+   "i": 5,
+   "p": "0x4000800b48",
+   "p_bytes": [
+    "00",
+    "00",
+    "00",
+    "40",
+    "00",
+    "80",
+    "0b",
+    "48"
+   ],
+   "balance": [
+    {
+     "address": "0x4000800b48",
+     "value": "1000",
+     "bytes": [
+      "40",
+      "8f",
+      "40",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00"
+     ]
+    },
+    {
+     "address": "0x4000800b50",
+     "value": "2",
+     "bytes": [
+      "40",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00"
+     ]
+    },
+    {
+     "address": "0x4000800b58",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "40",
+      "0b",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33"
+     ]
+    },
+    {
+     "address": "0x4000800b60",
+     "value": "17",
+     "bytes": [
+      "40",
+      "31",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00"
+     ]
+    },
+    {
+     "address": "0x4000800b68",
+     "value": "50",
+     "bytes": [
+      "40",
+      "49",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00"
+     ]
+    }
+   ],
+   "read": null,
+   "instructions": [
+    {
+     "address": "0x1001852",
+     "mnemonic": "l",
+     "operands": "%r1,212(%r11)",
+     "marks": [],
+     "gloss": "l/i"
+    },
+    {
+     "address": "0x1001856",
+     "mnemonic": "chi",
+     "operands": "%r1,4",
+     "marks": [],
+     "gloss": "chi"
+    },
+    {
+     "address": "0x100185a",
+     "mnemonic": "jle",
+     "operands": "0x10017d6 <main()+102>",
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
@@ -2769,44 +3072,53 @@ window.arrayReportTraces.push({
     {
      "address": "0x100185e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5ec",
-     "marks": []
+     "operands": "%r3,0x114df8c",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x1001864",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x100186a",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x100186e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x1001874",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
-     "marks": []
+     "operands": "%r1,0x11b92f0",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "lgrl/std::endl"
     },
     {
      "address": "0x100187a",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x100187e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "%r14,0x1075d08 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
@@ -2904,13 +3216,15 @@ window.arrayReportTraces.push({
      "address": "0x1001884",
      "mnemonic": "mvhi",
      "operands": "208(%r11),0",
-     "marks": []
+     "marks": [],
+     "gloss": "mvhi/i"
     },
     {
      "address": "0x100188a",
      "mnemonic": "j",
      "operands": "0x100190e <main()+414>",
-     "marks": []
+     "marks": [],
+     "gloss": "j"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
@@ -3007,68 +3321,80 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e614",
-     "marks": []
+     "operands": "%r3,0x114dfb4",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x1001894",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x100189a",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10018a4",
      "mnemonic": "lgf",
      "operands": "%r1,208(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x10018aa",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "%r14,0x1077828 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10018b4",
      "mnemonic": "lgr",
      "operands": "%r1,%r2",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5e6",
-     "marks": []
+     "operands": "%r3,0x114df86",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x10018be",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
@@ -3178,7 +3504,8 @@ window.arrayReportTraces.push({
      "address": "0x10018c8",
      "mnemonic": "lgf",
      "operands": "%r1,208(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x10018ce",
@@ -3186,7 +3513,8 @@ window.arrayReportTraces.push({
      "operands": "%r1,%r1,3",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "sllg"
     },
     {
      "address": "0x10018d4",
@@ -3194,61 +3522,73 @@ window.arrayReportTraces.push({
      "operands": "%r2,%r11,160",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "aghik/balance"
     },
     {
      "address": "0x10018da",
      "mnemonic": "agr",
      "operands": "%r1,%r2",
-     "marks": []
+     "marks": [],
+     "gloss": "agr"
     },
     {
      "address": "0x10018de",
      "mnemonic": "lg",
      "operands": "%r1,0(%r1)",
-     "marks": []
+     "marks": [],
+     "gloss": "lg"
     },
     {
      "address": "0x10018e4",
      "mnemonic": "ldgr",
      "operands": "%f0,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "ldgr"
     },
     {
      "address": "0x10018e8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x10018ee",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
-     "marks": []
+     "operands": "%r14,0x1078458 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10018f8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
-     "marks": []
+     "operands": "%r1,0x11b92f0",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "lgrl/std::endl"
     },
     {
      "address": "0x10018fe",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "%r14,0x1075d08 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
@@ -3346,25 +3686,29 @@ window.arrayReportTraces.push({
      "address": "0x1001908",
      "mnemonic": "asi",
      "operands": "208(%r11),1",
-     "marks": []
+     "marks": [],
+     "gloss": "asi/i"
     },
     {
      "address": "0x100190e",
      "mnemonic": "l",
      "operands": "%r1,208(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "l/i"
     },
     {
      "address": "0x1001912",
      "mnemonic": "chi",
      "operands": "%r1,4",
-     "marks": []
+     "marks": [],
+     "gloss": "chi"
     },
     {
      "address": "0x1001916",
      "mnemonic": "jle",
      "operands": "0x100188e <main()+286>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
@@ -3461,68 +3805,80 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e614",
-     "marks": []
+     "operands": "%r3,0x114dfb4",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x1001894",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x100189a",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10018a4",
      "mnemonic": "lgf",
      "operands": "%r1,208(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x10018aa",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "%r14,0x1077828 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10018b4",
      "mnemonic": "lgr",
      "operands": "%r1,%r2",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5e6",
-     "marks": []
+     "operands": "%r3,0x114df86",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x10018be",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
@@ -3632,7 +3988,8 @@ window.arrayReportTraces.push({
      "address": "0x10018c8",
      "mnemonic": "lgf",
      "operands": "%r1,208(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x10018ce",
@@ -3640,7 +3997,8 @@ window.arrayReportTraces.push({
      "operands": "%r1,%r1,3",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "sllg"
     },
     {
      "address": "0x10018d4",
@@ -3648,61 +4006,73 @@ window.arrayReportTraces.push({
      "operands": "%r2,%r11,160",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "aghik/balance"
     },
     {
      "address": "0x10018da",
      "mnemonic": "agr",
      "operands": "%r1,%r2",
-     "marks": []
+     "marks": [],
+     "gloss": "agr"
     },
     {
      "address": "0x10018de",
      "mnemonic": "lg",
      "operands": "%r1,0(%r1)",
-     "marks": []
+     "marks": [],
+     "gloss": "lg"
     },
     {
      "address": "0x10018e4",
      "mnemonic": "ldgr",
      "operands": "%f0,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "ldgr"
     },
     {
      "address": "0x10018e8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x10018ee",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
-     "marks": []
+     "operands": "%r14,0x1078458 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10018f8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
-     "marks": []
+     "operands": "%r1,0x11b92f0",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "lgrl/std::endl"
     },
     {
      "address": "0x10018fe",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "%r14,0x1075d08 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
@@ -3800,25 +4170,29 @@ window.arrayReportTraces.push({
      "address": "0x1001908",
      "mnemonic": "asi",
      "operands": "208(%r11),1",
-     "marks": []
+     "marks": [],
+     "gloss": "asi/i"
     },
     {
      "address": "0x100190e",
      "mnemonic": "l",
      "operands": "%r1,208(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "l/i"
     },
     {
      "address": "0x1001912",
      "mnemonic": "chi",
      "operands": "%r1,4",
-     "marks": []
+     "marks": [],
+     "gloss": "chi"
     },
     {
      "address": "0x1001916",
      "mnemonic": "jle",
      "operands": "0x100188e <main()+286>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
@@ -3915,68 +4289,80 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e614",
-     "marks": []
+     "operands": "%r3,0x114dfb4",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x1001894",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x100189a",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10018a4",
      "mnemonic": "lgf",
      "operands": "%r1,208(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x10018aa",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "%r14,0x1077828 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10018b4",
      "mnemonic": "lgr",
      "operands": "%r1,%r2",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5e6",
-     "marks": []
+     "operands": "%r3,0x114df86",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x10018be",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
@@ -4086,7 +4472,8 @@ window.arrayReportTraces.push({
      "address": "0x10018c8",
      "mnemonic": "lgf",
      "operands": "%r1,208(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x10018ce",
@@ -4094,7 +4481,8 @@ window.arrayReportTraces.push({
      "operands": "%r1,%r1,3",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "sllg"
     },
     {
      "address": "0x10018d4",
@@ -4102,61 +4490,73 @@ window.arrayReportTraces.push({
      "operands": "%r2,%r11,160",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "aghik/balance"
     },
     {
      "address": "0x10018da",
      "mnemonic": "agr",
      "operands": "%r1,%r2",
-     "marks": []
+     "marks": [],
+     "gloss": "agr"
     },
     {
      "address": "0x10018de",
      "mnemonic": "lg",
      "operands": "%r1,0(%r1)",
-     "marks": []
+     "marks": [],
+     "gloss": "lg"
     },
     {
      "address": "0x10018e4",
      "mnemonic": "ldgr",
      "operands": "%f0,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "ldgr"
     },
     {
      "address": "0x10018e8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x10018ee",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
-     "marks": []
+     "operands": "%r14,0x1078458 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10018f8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
-     "marks": []
+     "operands": "%r1,0x11b92f0",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "lgrl/std::endl"
     },
     {
      "address": "0x10018fe",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "%r14,0x1075d08 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
@@ -4254,25 +4654,29 @@ window.arrayReportTraces.push({
      "address": "0x1001908",
      "mnemonic": "asi",
      "operands": "208(%r11),1",
-     "marks": []
+     "marks": [],
+     "gloss": "asi/i"
     },
     {
      "address": "0x100190e",
      "mnemonic": "l",
      "operands": "%r1,208(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "l/i"
     },
     {
      "address": "0x1001912",
      "mnemonic": "chi",
      "operands": "%r1,4",
-     "marks": []
+     "marks": [],
+     "gloss": "chi"
     },
     {
      "address": "0x1001916",
      "mnemonic": "jle",
      "operands": "0x100188e <main()+286>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
@@ -4369,68 +4773,80 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e614",
-     "marks": []
+     "operands": "%r3,0x114dfb4",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x1001894",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x100189a",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10018a4",
      "mnemonic": "lgf",
      "operands": "%r1,208(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x10018aa",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "%r14,0x1077828 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10018b4",
      "mnemonic": "lgr",
      "operands": "%r1,%r2",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5e6",
-     "marks": []
+     "operands": "%r3,0x114df86",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x10018be",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
@@ -4540,7 +4956,8 @@ window.arrayReportTraces.push({
      "address": "0x10018c8",
      "mnemonic": "lgf",
      "operands": "%r1,208(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x10018ce",
@@ -4548,7 +4965,8 @@ window.arrayReportTraces.push({
      "operands": "%r1,%r1,3",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "sllg"
     },
     {
      "address": "0x10018d4",
@@ -4556,61 +4974,73 @@ window.arrayReportTraces.push({
      "operands": "%r2,%r11,160",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "aghik/balance"
     },
     {
      "address": "0x10018da",
      "mnemonic": "agr",
      "operands": "%r1,%r2",
-     "marks": []
+     "marks": [],
+     "gloss": "agr"
     },
     {
      "address": "0x10018de",
      "mnemonic": "lg",
      "operands": "%r1,0(%r1)",
-     "marks": []
+     "marks": [],
+     "gloss": "lg"
     },
     {
      "address": "0x10018e4",
      "mnemonic": "ldgr",
      "operands": "%f0,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "ldgr"
     },
     {
      "address": "0x10018e8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x10018ee",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
-     "marks": []
+     "operands": "%r14,0x1078458 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10018f8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
-     "marks": []
+     "operands": "%r1,0x11b92f0",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "lgrl/std::endl"
     },
     {
      "address": "0x10018fe",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "%r14,0x1075d08 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
@@ -4708,25 +5138,29 @@ window.arrayReportTraces.push({
      "address": "0x1001908",
      "mnemonic": "asi",
      "operands": "208(%r11),1",
-     "marks": []
+     "marks": [],
+     "gloss": "asi/i"
     },
     {
      "address": "0x100190e",
      "mnemonic": "l",
      "operands": "%r1,208(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "l/i"
     },
     {
      "address": "0x1001912",
      "mnemonic": "chi",
      "operands": "%r1,4",
-     "marks": []
+     "marks": [],
+     "gloss": "chi"
     },
     {
      "address": "0x1001916",
      "mnemonic": "jle",
      "operands": "0x100188e <main()+286>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
@@ -4823,68 +5257,80 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e614",
-     "marks": []
+     "operands": "%r3,0x114dfb4",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x1001894",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x100189a",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10018a4",
      "mnemonic": "lgf",
      "operands": "%r1,208(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x10018aa",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079250 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "operands": "%r14,0x1077828 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10018b4",
      "mnemonic": "lgr",
      "operands": "%r1,%r2",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114e5e6",
-     "marks": []
+     "operands": "%r3,0x114df86",
+     "marks": [],
+     "gloss": "larl"
     },
     {
      "address": "0x10018be",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1078da8 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "%r14,0x1077380 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
@@ -4994,7 +5440,8 @@ window.arrayReportTraces.push({
      "address": "0x10018c8",
      "mnemonic": "lgf",
      "operands": "%r1,208(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lgf/i"
     },
     {
      "address": "0x10018ce",
@@ -5002,7 +5449,8 @@ window.arrayReportTraces.push({
      "operands": "%r1,%r1,3",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "sllg"
     },
     {
      "address": "0x10018d4",
@@ -5010,61 +5458,73 @@ window.arrayReportTraces.push({
      "operands": "%r2,%r11,160",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "aghik/balance"
     },
     {
      "address": "0x10018da",
      "mnemonic": "agr",
      "operands": "%r1,%r2",
-     "marks": []
+     "marks": [],
+     "gloss": "agr"
     },
     {
      "address": "0x10018de",
      "mnemonic": "lg",
      "operands": "%r1,0(%r1)",
-     "marks": []
+     "marks": [],
+     "gloss": "lg"
     },
     {
      "address": "0x10018e4",
      "mnemonic": "ldgr",
      "operands": "%f0,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "ldgr"
     },
     {
      "address": "0x10018e8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
-     "marks": []
+     "operands": "%r1,0x11b9358",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lgrl/std::cout"
     },
     {
      "address": "0x10018ee",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079e80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(long double)>",
-     "marks": []
+     "operands": "%r14,0x1078458 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "brasl/stream"
     },
     {
      "address": "0x10018f8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
-     "marks": []
+     "operands": "%r1,0x11b92f0",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "lgrl/std::endl"
     },
     {
      "address": "0x10018fe",
      "mnemonic": "lgr",
      "operands": "%r3,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077730 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "%r14,0x1075d08 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "brasl/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
@@ -5162,25 +5622,143 @@ window.arrayReportTraces.push({
      "address": "0x1001908",
      "mnemonic": "asi",
      "operands": "208(%r11),1",
-     "marks": []
+     "marks": [],
+     "gloss": "asi/i"
     },
     {
      "address": "0x100190e",
      "mnemonic": "l",
      "operands": "%r1,208(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "l/i"
     },
     {
      "address": "0x1001912",
      "mnemonic": "chi",
      "operands": "%r1,4",
-     "marks": []
+     "marks": [],
+     "gloss": "chi"
     },
     {
      "address": "0x1001916",
      "mnemonic": "jle",
      "operands": "0x100188e <main()+286>",
-     "marks": []
+     "marks": [],
+     "gloss": "jle"
+    }
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
+  },
+  {
+   "line": 27,
+   "loop_ends": true,
+   "i": 5,
+   "p": "0x4000800b48",
+   "p_bytes": [
+    "00",
+    "00",
+    "00",
+    "40",
+    "00",
+    "80",
+    "0b",
+    "48"
+   ],
+   "balance": [
+    {
+     "address": "0x4000800b48",
+     "value": "1000",
+     "bytes": [
+      "40",
+      "8f",
+      "40",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00"
+     ]
+    },
+    {
+     "address": "0x4000800b50",
+     "value": "2",
+     "bytes": [
+      "40",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00"
+     ]
+    },
+    {
+     "address": "0x4000800b58",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "40",
+      "0b",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33"
+     ]
+    },
+    {
+     "address": "0x4000800b60",
+     "value": "17",
+     "bytes": [
+      "40",
+      "31",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00"
+     ]
+    },
+    {
+     "address": "0x4000800b68",
+     "value": "50",
+     "bytes": [
+      "40",
+      "49",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00"
+     ]
+    }
+   ],
+   "read": null,
+   "instructions": [
+    {
+     "address": "0x100190e",
+     "mnemonic": "l",
+     "operands": "%r1,208(%r11)",
+     "marks": [],
+     "gloss": "l/i"
+    },
+    {
+     "address": "0x1001912",
+     "mnemonic": "chi",
+     "operands": "%r1,4",
+     "marks": [],
+     "gloss": "chi"
+    },
+    {
+     "address": "0x1001916",
+     "mnemonic": "jle",
+     "operands": "0x100188e <main()+286>",
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
@@ -5278,7 +5856,8 @@ window.arrayReportTraces.push({
      "address": "0x100191a",
      "mnemonic": "lhi",
      "operands": "%r1,0",
-     "marks": []
+     "marks": [],
+     "gloss": "lhi"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
@@ -5376,25 +5955,29 @@ window.arrayReportTraces.push({
      "address": "0x100191e",
      "mnemonic": "lgfr",
      "operands": "%r1,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgfr"
     },
     {
      "address": "0x1001922",
      "mnemonic": "lgr",
      "operands": "%r2,%r1",
-     "marks": []
+     "marks": [],
+     "gloss": "lgr"
     },
     {
      "address": "0x1001926",
      "mnemonic": "lmg",
      "operands": "%r11,%r15,304(%r11)",
-     "marks": []
+     "marks": [],
+     "gloss": "lmg"
     },
     {
      "address": "0x100192c",
      "mnemonic": "br",
      "operands": "%r14",
-     "marks": []
+     "marks": [],
+     "gloss": "br"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",

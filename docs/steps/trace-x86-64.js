@@ -5,6 +5,7 @@ window.arrayReportTraces.push({
  "title": "64-bit x86 (x86-64), little-endian",
  "instruction_set": "x86-64",
  "compiler": "g++ 12.2.0",
+ "debugger": "gdb 13.1",
  "sizeof": {
   "p": 8,
   "balance": 40
@@ -12,6 +13,30 @@ window.arrayReportTraces.push({
  "cells": {
   "p": "0x7fffffffebd0",
   "balance": "0x7fffffffeba0"
+ },
+ "slots": {
+  "balance": [
+   [
+    -64,
+    40
+   ]
+  ],
+  "i": [
+   [
+    -4,
+    4
+   ],
+   [
+    -8,
+    4
+   ]
+  ],
+  "p": [
+   [
+    -16,
+    8
+   ]
+  ]
  },
  "source": [
   "// Reads one array twice through address arithmetic: once through a pointer",
@@ -58,22 +83,25 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x40408d",
+     "address": "0x40407d",
      "mnemonic": "lea",
-     "operands": "0x146f74(%rip),%rax # 0x54b008",
-     "marks": []
+     "operands": "0x145f84(%rip),%rax # 0x54a008",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x404094",
+     "address": "0x404084",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x404097",
+     "address": "0x404087",
      "mnemonic": "call",
-     "operands": "0x404494 <SetConsoleTitleA(char const*)>",
-     "marks": []
+     "operands": "0x40445d <SetConsoleTitleA(char const*)>",
+     "marks": [],
+     "gloss": "call/SetConsoleTitleA"
     }
    ],
    "output": "",
@@ -88,64 +116,74 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x40409c",
+     "address": "0x40408c",
      "mnemonic": "movsd",
-     "operands": "0x146fe4(%rip),%xmm0 # 0x54b088",
-     "marks": []
+     "operands": "0x145ff4(%rip),%xmm0 # 0x54a088",
+     "marks": [],
+     "gloss": "movsd"
     },
     {
-     "address": "0x4040a4",
+     "address": "0x404094",
      "mnemonic": "movsd",
      "operands": "%xmm0,-0x40(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "movsd/balance"
     },
     {
-     "address": "0x4040a9",
+     "address": "0x404099",
      "mnemonic": "movsd",
-     "operands": "0x146fdf(%rip),%xmm0 # 0x54b090",
-     "marks": []
+     "operands": "0x145fef(%rip),%xmm0 # 0x54a090",
+     "marks": [],
+     "gloss": "movsd"
     },
     {
-     "address": "0x4040b1",
+     "address": "0x4040a1",
      "mnemonic": "movsd",
      "operands": "%xmm0,-0x38(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "movsd/balance"
     },
     {
-     "address": "0x4040b6",
+     "address": "0x4040a6",
      "mnemonic": "movsd",
-     "operands": "0x146fda(%rip),%xmm0 # 0x54b098",
-     "marks": []
+     "operands": "0x145fea(%rip),%xmm0 # 0x54a098",
+     "marks": [],
+     "gloss": "movsd"
     },
     {
-     "address": "0x4040be",
+     "address": "0x4040ae",
      "mnemonic": "movsd",
      "operands": "%xmm0,-0x30(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "movsd/balance"
     },
     {
-     "address": "0x4040c3",
+     "address": "0x4040b3",
      "mnemonic": "movsd",
-     "operands": "0x146fd5(%rip),%xmm0 # 0x54b0a0",
-     "marks": []
+     "operands": "0x145fe5(%rip),%xmm0 # 0x54a0a0",
+     "marks": [],
+     "gloss": "movsd"
     },
     {
-     "address": "0x4040cb",
+     "address": "0x4040bb",
      "mnemonic": "movsd",
      "operands": "%xmm0,-0x28(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "movsd/balance"
     },
     {
-     "address": "0x4040d0",
+     "address": "0x4040c0",
      "mnemonic": "movsd",
-     "operands": "0x146fd0(%rip),%xmm0 # 0x54b0a8",
-     "marks": []
+     "operands": "0x145fe0(%rip),%xmm0 # 0x54a0a8",
+     "marks": [],
+     "gloss": "movsd"
     },
     {
-     "address": "0x4040d8",
+     "address": "0x4040c8",
      "mnemonic": "movsd",
      "operands": "%xmm0,-0x20(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "movsd/balance"
     }
    ],
    "output": "",
@@ -231,20 +269,22 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4040dd",
+     "address": "0x4040cd",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "lea/balance"
     },
     {
-     "address": "0x4040e1",
+     "address": "0x4040d1",
      "mnemonic": "mov",
      "operands": "%rax,-0x10(%rbp)",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "mov/p"
     }
    ],
    "output": "",
@@ -339,58 +379,69 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4040e5",
+     "address": "0x4040d5",
      "mnemonic": "lea",
-     "operands": "0x146f35(%rip),%rax # 0x54b021",
-     "marks": []
+     "operands": "0x145f45(%rip),%rax # 0x54a021",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x4040ec",
+     "address": "0x4040dc",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x4040ef",
+     "address": "0x4040df",
      "mnemonic": "lea",
-     "operands": "0x1ab3ea(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a937a(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
     },
     {
-     "address": "0x4040f6",
+     "address": "0x4040e6",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x4040f9",
+     "address": "0x4040e9",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
-     "address": "0x4040fe",
+     "address": "0x4040ee",
      "mnemonic": "mov",
-     "operands": "$0x46b7b0,%rdx",
-     "marks": []
+     "operands": "$0x46a310,%rdx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404105",
+     "address": "0x4040f5",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x404108",
+     "address": "0x4040f8",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40410b",
+     "address": "0x4040fb",
      "mnemonic": "call",
-     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "",
@@ -485,16 +536,18 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404110",
+     "address": "0x404100",
      "mnemonic": "movl",
      "operands": "$0x0,-0x4(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "movl/i"
     },
     {
-     "address": "0x404117",
+     "address": "0x404107",
      "mnemonic": "jmp",
-     "operands": "0x404198 <main()+275>",
-     "marks": []
+     "operands": "0x404188 <main()+275>",
+     "marks": [],
+     "gloss": "jmp"
     }
    ],
    "output": "Array values using pointer \n",
@@ -589,94 +642,110 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404119",
+     "address": "0x404109",
      "mnemonic": "lea",
-     "operands": "0x146f1d(%rip),%rax # 0x54b03d",
-     "marks": []
+     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x404120",
+     "address": "0x404110",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x404123",
+     "address": "0x404113",
      "mnemonic": "lea",
-     "operands": "0x1ab3b6(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
+    },
+    {
+     "address": "0x40411a",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40411d",
+     "mnemonic": "call",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x404122",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404125",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
+     "marks": [],
+     "gloss": "mov/i"
+    },
+    {
+     "address": "0x404128",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x40412a",
      "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x404132",
      "mnemonic": "mov",
      "operands": "%rax,%rdx",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x404135",
-     "mnemonic": "mov",
-     "operands": "-0x4(%rbp),%eax",
-     "marks": []
+     "mnemonic": "lea",
+     "operands": "0x145f08(%rip),%rax # 0x54a044",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x404138",
+     "address": "0x40413c",
      "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": []
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40413a",
+     "address": "0x40413f",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x40413d",
-     "mnemonic": "call",
-     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x404142",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x404145",
-     "mnemonic": "lea",
-     "operands": "0x146ef8(%rip),%rax # 0x54b044",
-     "marks": []
-    },
-    {
-     "address": "0x40414c",
-     "mnemonic": "mov",
-     "operands": "%rax,%rsi",
-     "marks": []
-    },
-    {
-     "address": "0x40414f",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x404152",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n",
@@ -783,92 +852,108 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404157",
+     "address": "0x404147",
      "mnemonic": "mov",
      "operands": "-0x4(%rbp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
-     "address": "0x40415a",
+     "address": "0x40414a",
      "mnemonic": "cltq",
      "operands": "",
-     "marks": []
+     "marks": [],
+     "gloss": "cltq"
     },
     {
-     "address": "0x40415c",
+     "address": "0x40414c",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
-     "address": "0x404164",
+     "address": "0x404154",
      "mnemonic": "mov",
      "operands": "-0x10(%rbp),%rax",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "mov/p"
     },
     {
-     "address": "0x404168",
+     "address": "0x404158",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
-     "address": "0x40416b",
+     "address": "0x40415b",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40416e",
+     "address": "0x40415e",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
-     "marks": []
+     "marks": [],
+     "gloss": "movq"
     },
     {
-     "address": "0x404173",
+     "address": "0x404163",
      "mnemonic": "lea",
-     "operands": "0x1ab366(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
     },
     {
-     "address": "0x40417a",
+     "address": "0x40416a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40417d",
+     "address": "0x40416d",
      "mnemonic": "call",
-     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
-     "address": "0x404182",
+     "address": "0x404172",
      "mnemonic": "mov",
-     "operands": "$0x46b7b0,%rdx",
-     "marks": []
+     "operands": "$0x46a310,%rdx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404189",
+     "address": "0x404179",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40418c",
+     "address": "0x40417c",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40418f",
+     "address": "0x40417f",
      "mnemonic": "call",
-     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n",
@@ -963,22 +1048,25 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404194",
+     "address": "0x404184",
      "mnemonic": "addl",
      "operands": "$0x1,-0x4(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
-     "address": "0x404198",
+     "address": "0x404188",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x4(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
-     "address": "0x40419c",
+     "address": "0x40418c",
      "mnemonic": "jle",
-     "operands": "0x404119 <main()+148>",
-     "marks": []
+     "operands": "0x404109 <main()+148>",
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
@@ -1073,94 +1161,110 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404119",
+     "address": "0x404109",
      "mnemonic": "lea",
-     "operands": "0x146f1d(%rip),%rax # 0x54b03d",
-     "marks": []
+     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x404120",
+     "address": "0x404110",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x404123",
+     "address": "0x404113",
      "mnemonic": "lea",
-     "operands": "0x1ab3b6(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
+    },
+    {
+     "address": "0x40411a",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40411d",
+     "mnemonic": "call",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x404122",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404125",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
+     "marks": [],
+     "gloss": "mov/i"
+    },
+    {
+     "address": "0x404128",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x40412a",
      "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x404132",
      "mnemonic": "mov",
      "operands": "%rax,%rdx",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x404135",
-     "mnemonic": "mov",
-     "operands": "-0x4(%rbp),%eax",
-     "marks": []
+     "mnemonic": "lea",
+     "operands": "0x145f08(%rip),%rax # 0x54a044",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x404138",
+     "address": "0x40413c",
      "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": []
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40413a",
+     "address": "0x40413f",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x40413d",
-     "mnemonic": "call",
-     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x404142",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x404145",
-     "mnemonic": "lea",
-     "operands": "0x146ef8(%rip),%rax # 0x54b044",
-     "marks": []
-    },
-    {
-     "address": "0x40414c",
-     "mnemonic": "mov",
-     "operands": "%rax,%rsi",
-     "marks": []
-    },
-    {
-     "address": "0x40414f",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x404152",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
@@ -1267,92 +1371,108 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404157",
+     "address": "0x404147",
      "mnemonic": "mov",
      "operands": "-0x4(%rbp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
-     "address": "0x40415a",
+     "address": "0x40414a",
      "mnemonic": "cltq",
      "operands": "",
-     "marks": []
+     "marks": [],
+     "gloss": "cltq"
     },
     {
-     "address": "0x40415c",
+     "address": "0x40414c",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
-     "address": "0x404164",
+     "address": "0x404154",
      "mnemonic": "mov",
      "operands": "-0x10(%rbp),%rax",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "mov/p"
     },
     {
-     "address": "0x404168",
+     "address": "0x404158",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
-     "address": "0x40416b",
+     "address": "0x40415b",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40416e",
+     "address": "0x40415e",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
-     "marks": []
+     "marks": [],
+     "gloss": "movq"
     },
     {
-     "address": "0x404173",
+     "address": "0x404163",
      "mnemonic": "lea",
-     "operands": "0x1ab366(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
     },
     {
-     "address": "0x40417a",
+     "address": "0x40416a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40417d",
+     "address": "0x40416d",
      "mnemonic": "call",
-     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
-     "address": "0x404182",
+     "address": "0x404172",
      "mnemonic": "mov",
-     "operands": "$0x46b7b0,%rdx",
-     "marks": []
+     "operands": "$0x46a310,%rdx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404189",
+     "address": "0x404179",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40418c",
+     "address": "0x40417c",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40418f",
+     "address": "0x40417f",
      "mnemonic": "call",
-     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n",
@@ -1447,22 +1567,25 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404194",
+     "address": "0x404184",
      "mnemonic": "addl",
      "operands": "$0x1,-0x4(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
-     "address": "0x404198",
+     "address": "0x404188",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x4(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
-     "address": "0x40419c",
+     "address": "0x40418c",
      "mnemonic": "jle",
-     "operands": "0x404119 <main()+148>",
-     "marks": []
+     "operands": "0x404109 <main()+148>",
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
@@ -1557,94 +1680,110 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404119",
+     "address": "0x404109",
      "mnemonic": "lea",
-     "operands": "0x146f1d(%rip),%rax # 0x54b03d",
-     "marks": []
+     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x404120",
+     "address": "0x404110",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x404123",
+     "address": "0x404113",
      "mnemonic": "lea",
-     "operands": "0x1ab3b6(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
+    },
+    {
+     "address": "0x40411a",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40411d",
+     "mnemonic": "call",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x404122",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404125",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
+     "marks": [],
+     "gloss": "mov/i"
+    },
+    {
+     "address": "0x404128",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x40412a",
      "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x404132",
      "mnemonic": "mov",
      "operands": "%rax,%rdx",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x404135",
-     "mnemonic": "mov",
-     "operands": "-0x4(%rbp),%eax",
-     "marks": []
+     "mnemonic": "lea",
+     "operands": "0x145f08(%rip),%rax # 0x54a044",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x404138",
+     "address": "0x40413c",
      "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": []
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40413a",
+     "address": "0x40413f",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x40413d",
-     "mnemonic": "call",
-     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x404142",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x404145",
-     "mnemonic": "lea",
-     "operands": "0x146ef8(%rip),%rax # 0x54b044",
-     "marks": []
-    },
-    {
-     "address": "0x40414c",
-     "mnemonic": "mov",
-     "operands": "%rax,%rsi",
-     "marks": []
-    },
-    {
-     "address": "0x40414f",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x404152",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
@@ -1751,92 +1890,108 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404157",
+     "address": "0x404147",
      "mnemonic": "mov",
      "operands": "-0x4(%rbp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
-     "address": "0x40415a",
+     "address": "0x40414a",
      "mnemonic": "cltq",
      "operands": "",
-     "marks": []
+     "marks": [],
+     "gloss": "cltq"
     },
     {
-     "address": "0x40415c",
+     "address": "0x40414c",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
-     "address": "0x404164",
+     "address": "0x404154",
      "mnemonic": "mov",
      "operands": "-0x10(%rbp),%rax",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "mov/p"
     },
     {
-     "address": "0x404168",
+     "address": "0x404158",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
-     "address": "0x40416b",
+     "address": "0x40415b",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40416e",
+     "address": "0x40415e",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
-     "marks": []
+     "marks": [],
+     "gloss": "movq"
     },
     {
-     "address": "0x404173",
+     "address": "0x404163",
      "mnemonic": "lea",
-     "operands": "0x1ab366(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
     },
     {
-     "address": "0x40417a",
+     "address": "0x40416a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40417d",
+     "address": "0x40416d",
      "mnemonic": "call",
-     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
-     "address": "0x404182",
+     "address": "0x404172",
      "mnemonic": "mov",
-     "operands": "$0x46b7b0,%rdx",
-     "marks": []
+     "operands": "$0x46a310,%rdx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404189",
+     "address": "0x404179",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40418c",
+     "address": "0x40417c",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40418f",
+     "address": "0x40417f",
      "mnemonic": "call",
-     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n",
@@ -1931,22 +2086,25 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404194",
+     "address": "0x404184",
      "mnemonic": "addl",
      "operands": "$0x1,-0x4(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
-     "address": "0x404198",
+     "address": "0x404188",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x4(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
-     "address": "0x40419c",
+     "address": "0x40418c",
      "mnemonic": "jle",
-     "operands": "0x404119 <main()+148>",
-     "marks": []
+     "operands": "0x404109 <main()+148>",
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
@@ -2041,94 +2199,110 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404119",
+     "address": "0x404109",
      "mnemonic": "lea",
-     "operands": "0x146f1d(%rip),%rax # 0x54b03d",
-     "marks": []
+     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x404120",
+     "address": "0x404110",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x404123",
+     "address": "0x404113",
      "mnemonic": "lea",
-     "operands": "0x1ab3b6(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
+    },
+    {
+     "address": "0x40411a",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40411d",
+     "mnemonic": "call",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x404122",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404125",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
+     "marks": [],
+     "gloss": "mov/i"
+    },
+    {
+     "address": "0x404128",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x40412a",
      "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x404132",
      "mnemonic": "mov",
      "operands": "%rax,%rdx",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x404135",
-     "mnemonic": "mov",
-     "operands": "-0x4(%rbp),%eax",
-     "marks": []
+     "mnemonic": "lea",
+     "operands": "0x145f08(%rip),%rax # 0x54a044",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x404138",
+     "address": "0x40413c",
      "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": []
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40413a",
+     "address": "0x40413f",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x40413d",
-     "mnemonic": "call",
-     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x404142",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x404145",
-     "mnemonic": "lea",
-     "operands": "0x146ef8(%rip),%rax # 0x54b044",
-     "marks": []
-    },
-    {
-     "address": "0x40414c",
-     "mnemonic": "mov",
-     "operands": "%rax,%rsi",
-     "marks": []
-    },
-    {
-     "address": "0x40414f",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x404152",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
@@ -2235,92 +2409,108 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404157",
+     "address": "0x404147",
      "mnemonic": "mov",
      "operands": "-0x4(%rbp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
-     "address": "0x40415a",
+     "address": "0x40414a",
      "mnemonic": "cltq",
      "operands": "",
-     "marks": []
+     "marks": [],
+     "gloss": "cltq"
     },
     {
-     "address": "0x40415c",
+     "address": "0x40414c",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
-     "address": "0x404164",
+     "address": "0x404154",
      "mnemonic": "mov",
      "operands": "-0x10(%rbp),%rax",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "mov/p"
     },
     {
-     "address": "0x404168",
+     "address": "0x404158",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
-     "address": "0x40416b",
+     "address": "0x40415b",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40416e",
+     "address": "0x40415e",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
-     "marks": []
+     "marks": [],
+     "gloss": "movq"
     },
     {
-     "address": "0x404173",
+     "address": "0x404163",
      "mnemonic": "lea",
-     "operands": "0x1ab366(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
     },
     {
-     "address": "0x40417a",
+     "address": "0x40416a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40417d",
+     "address": "0x40416d",
      "mnemonic": "call",
-     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
-     "address": "0x404182",
+     "address": "0x404172",
      "mnemonic": "mov",
-     "operands": "$0x46b7b0,%rdx",
-     "marks": []
+     "operands": "$0x46a310,%rdx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404189",
+     "address": "0x404179",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40418c",
+     "address": "0x40417c",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40418f",
+     "address": "0x40417f",
      "mnemonic": "call",
-     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n",
@@ -2415,22 +2605,25 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404194",
+     "address": "0x404184",
      "mnemonic": "addl",
      "operands": "$0x1,-0x4(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
-     "address": "0x404198",
+     "address": "0x404188",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x4(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
-     "address": "0x40419c",
+     "address": "0x40418c",
      "mnemonic": "jle",
-     "operands": "0x404119 <main()+148>",
-     "marks": []
+     "operands": "0x404109 <main()+148>",
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
@@ -2525,94 +2718,110 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404119",
+     "address": "0x404109",
      "mnemonic": "lea",
-     "operands": "0x146f1d(%rip),%rax # 0x54b03d",
-     "marks": []
+     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x404120",
+     "address": "0x404110",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x404123",
+     "address": "0x404113",
      "mnemonic": "lea",
-     "operands": "0x1ab3b6(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
+    },
+    {
+     "address": "0x40411a",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40411d",
+     "mnemonic": "call",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x404122",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404125",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
+     "marks": [],
+     "gloss": "mov/i"
+    },
+    {
+     "address": "0x404128",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x40412a",
      "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x404132",
      "mnemonic": "mov",
      "operands": "%rax,%rdx",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x404135",
-     "mnemonic": "mov",
-     "operands": "-0x4(%rbp),%eax",
-     "marks": []
+     "mnemonic": "lea",
+     "operands": "0x145f08(%rip),%rax # 0x54a044",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x404138",
+     "address": "0x40413c",
      "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": []
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40413a",
+     "address": "0x40413f",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x40413d",
-     "mnemonic": "call",
-     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x404142",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x404145",
-     "mnemonic": "lea",
-     "operands": "0x146ef8(%rip),%rax # 0x54b044",
-     "marks": []
-    },
-    {
-     "address": "0x40414c",
-     "mnemonic": "mov",
-     "operands": "%rax,%rsi",
-     "marks": []
-    },
-    {
-     "address": "0x40414f",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x404152",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
@@ -2719,92 +2928,108 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404157",
+     "address": "0x404147",
      "mnemonic": "mov",
      "operands": "-0x4(%rbp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
-     "address": "0x40415a",
+     "address": "0x40414a",
      "mnemonic": "cltq",
      "operands": "",
-     "marks": []
+     "marks": [],
+     "gloss": "cltq"
     },
     {
-     "address": "0x40415c",
+     "address": "0x40414c",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
-     "address": "0x404164",
+     "address": "0x404154",
      "mnemonic": "mov",
      "operands": "-0x10(%rbp),%rax",
      "marks": [
       "p"
-     ]
+     ],
+     "gloss": "mov/p"
     },
     {
-     "address": "0x404168",
+     "address": "0x404158",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
-     "address": "0x40416b",
+     "address": "0x40415b",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40416e",
+     "address": "0x40415e",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
-     "marks": []
+     "marks": [],
+     "gloss": "movq"
     },
     {
-     "address": "0x404173",
+     "address": "0x404163",
      "mnemonic": "lea",
-     "operands": "0x1ab366(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
     },
     {
-     "address": "0x40417a",
+     "address": "0x40416a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40417d",
+     "address": "0x40416d",
      "mnemonic": "call",
-     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
-     "address": "0x404182",
+     "address": "0x404172",
      "mnemonic": "mov",
-     "operands": "$0x46b7b0,%rdx",
-     "marks": []
+     "operands": "$0x46a310,%rdx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404189",
+     "address": "0x404179",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40418c",
+     "address": "0x40417c",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40418f",
+     "address": "0x40417f",
      "mnemonic": "call",
-     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n",
@@ -2899,22 +3124,132 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404194",
+     "address": "0x404184",
      "mnemonic": "addl",
      "operands": "$0x1,-0x4(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
-     "address": "0x404198",
+     "address": "0x404188",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x4(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
-     "address": "0x40419c",
+     "address": "0x40418c",
      "mnemonic": "jle",
-     "operands": "0x404119 <main()+148>",
-     "marks": []
+     "operands": "0x404109 <main()+148>",
+     "marks": [],
+     "gloss": "jle"
+    }
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
+   "waiting": ""
+  },
+  {
+   "line": 21,
+   "loop_ends": true,
+   "i": 5,
+   "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "instructions": [
+    {
+     "address": "0x404188",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x4(%rbp)",
+     "marks": [],
+     "gloss": "cmpl/i"
+    },
+    {
+     "address": "0x40418c",
+     "mnemonic": "jle",
+     "operands": "0x404109 <main()+148>",
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
@@ -3009,58 +3344,69 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041a2",
+     "address": "0x404192",
      "mnemonic": "lea",
-     "operands": "0x146ea7(%rip),%rax # 0x54b050",
-     "marks": []
+     "operands": "0x145eb7(%rip),%rax # 0x54a050",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x4041a9",
+     "address": "0x404199",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x4041ac",
+     "address": "0x40419c",
      "mnemonic": "lea",
-     "operands": "0x1ab32d(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a92bd(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
     },
     {
-     "address": "0x4041b3",
+     "address": "0x4041a3",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x4041b6",
+     "address": "0x4041a6",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
-     "address": "0x4041bb",
+     "address": "0x4041ab",
      "mnemonic": "mov",
-     "operands": "$0x46b7b0,%rdx",
-     "marks": []
+     "operands": "$0x46a310,%rdx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
-     "address": "0x4041c2",
+     "address": "0x4041b2",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x4041c5",
+     "address": "0x4041b5",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x4041c8",
+     "address": "0x4041b8",
      "mnemonic": "call",
-     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\n",
@@ -3155,16 +3501,18 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041cd",
+     "address": "0x4041bd",
      "mnemonic": "movl",
      "operands": "$0x0,-0x8(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "movl/i"
     },
     {
-     "address": "0x4041d4",
+     "address": "0x4041c4",
      "mnemonic": "jmp",
-     "operands": "0x404255 <main()+464>",
-     "marks": []
+     "operands": "0x404245 <main()+464>",
+     "marks": [],
+     "gloss": "jmp"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
@@ -3259,94 +3607,110 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041d6",
+     "address": "0x4041c6",
      "mnemonic": "lea",
-     "operands": "0x146e9a(%rip),%rax # 0x54b077",
-     "marks": []
+     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x4041dd",
+     "address": "0x4041cd",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x4041e0",
+     "address": "0x4041d0",
      "mnemonic": "lea",
-     "operands": "0x1ab2f9(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
+    },
+    {
+     "address": "0x4041d7",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x4041da",
+     "mnemonic": "call",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x4041df",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x4041e2",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
+     "marks": [],
+     "gloss": "mov/i"
+    },
+    {
+     "address": "0x4041e5",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041e7",
      "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x4041ef",
      "mnemonic": "mov",
      "operands": "%rax,%rdx",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041f2",
-     "mnemonic": "mov",
-     "operands": "-0x8(%rbp),%eax",
-     "marks": []
+     "mnemonic": "lea",
+     "operands": "0x145e4b(%rip),%rax # 0x54a044",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x4041f5",
+     "address": "0x4041f9",
      "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": []
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x4041f7",
+     "address": "0x4041fc",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x4041fa",
-     "mnemonic": "call",
-     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041ff",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x404202",
-     "mnemonic": "lea",
-     "operands": "0x146e3b(%rip),%rax # 0x54b044",
-     "marks": []
-    },
-    {
-     "address": "0x404209",
-     "mnemonic": "mov",
-     "operands": "%rax,%rsi",
-     "marks": []
-    },
-    {
-     "address": "0x40420c",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x40420f",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
@@ -3453,92 +3817,108 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404214",
+     "address": "0x404204",
      "mnemonic": "mov",
      "operands": "-0x8(%rbp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
-     "address": "0x404217",
+     "address": "0x404207",
      "mnemonic": "cltq",
      "operands": "",
-     "marks": []
+     "marks": [],
+     "gloss": "cltq"
     },
     {
-     "address": "0x404219",
+     "address": "0x404209",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
-     "address": "0x404221",
+     "address": "0x404211",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "lea/balance"
     },
     {
-     "address": "0x404225",
+     "address": "0x404215",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
-     "address": "0x404228",
+     "address": "0x404218",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40422b",
+     "address": "0x40421b",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
-     "marks": []
+     "marks": [],
+     "gloss": "movq"
     },
     {
-     "address": "0x404230",
+     "address": "0x404220",
      "mnemonic": "lea",
-     "operands": "0x1ab2a9(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
     },
     {
-     "address": "0x404237",
+     "address": "0x404227",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40423a",
+     "address": "0x40422a",
      "mnemonic": "call",
-     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
-     "address": "0x40423f",
+     "address": "0x40422f",
      "mnemonic": "mov",
-     "operands": "$0x46b7b0,%rdx",
-     "marks": []
+     "operands": "$0x46a310,%rdx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404246",
+     "address": "0x404236",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x404249",
+     "address": "0x404239",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40424c",
+     "address": "0x40423c",
      "mnemonic": "call",
-     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n",
@@ -3633,22 +4013,25 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404251",
+     "address": "0x404241",
      "mnemonic": "addl",
      "operands": "$0x1,-0x8(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
-     "address": "0x404255",
+     "address": "0x404245",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x8(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
-     "address": "0x404259",
+     "address": "0x404249",
      "mnemonic": "jle",
-     "operands": "0x4041d6 <main()+337>",
-     "marks": []
+     "operands": "0x4041c6 <main()+337>",
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
@@ -3743,94 +4126,110 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041d6",
+     "address": "0x4041c6",
      "mnemonic": "lea",
-     "operands": "0x146e9a(%rip),%rax # 0x54b077",
-     "marks": []
+     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x4041dd",
+     "address": "0x4041cd",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x4041e0",
+     "address": "0x4041d0",
      "mnemonic": "lea",
-     "operands": "0x1ab2f9(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
+    },
+    {
+     "address": "0x4041d7",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x4041da",
+     "mnemonic": "call",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x4041df",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x4041e2",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
+     "marks": [],
+     "gloss": "mov/i"
+    },
+    {
+     "address": "0x4041e5",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041e7",
      "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x4041ef",
      "mnemonic": "mov",
      "operands": "%rax,%rdx",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041f2",
-     "mnemonic": "mov",
-     "operands": "-0x8(%rbp),%eax",
-     "marks": []
+     "mnemonic": "lea",
+     "operands": "0x145e4b(%rip),%rax # 0x54a044",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x4041f5",
+     "address": "0x4041f9",
      "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": []
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x4041f7",
+     "address": "0x4041fc",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x4041fa",
-     "mnemonic": "call",
-     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041ff",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x404202",
-     "mnemonic": "lea",
-     "operands": "0x146e3b(%rip),%rax # 0x54b044",
-     "marks": []
-    },
-    {
-     "address": "0x404209",
-     "mnemonic": "mov",
-     "operands": "%rax,%rsi",
-     "marks": []
-    },
-    {
-     "address": "0x40420c",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x40420f",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
@@ -3937,92 +4336,108 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404214",
+     "address": "0x404204",
      "mnemonic": "mov",
      "operands": "-0x8(%rbp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
-     "address": "0x404217",
+     "address": "0x404207",
      "mnemonic": "cltq",
      "operands": "",
-     "marks": []
+     "marks": [],
+     "gloss": "cltq"
     },
     {
-     "address": "0x404219",
+     "address": "0x404209",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
-     "address": "0x404221",
+     "address": "0x404211",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "lea/balance"
     },
     {
-     "address": "0x404225",
+     "address": "0x404215",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
-     "address": "0x404228",
+     "address": "0x404218",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40422b",
+     "address": "0x40421b",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
-     "marks": []
+     "marks": [],
+     "gloss": "movq"
     },
     {
-     "address": "0x404230",
+     "address": "0x404220",
      "mnemonic": "lea",
-     "operands": "0x1ab2a9(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
     },
     {
-     "address": "0x404237",
+     "address": "0x404227",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40423a",
+     "address": "0x40422a",
      "mnemonic": "call",
-     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
-     "address": "0x40423f",
+     "address": "0x40422f",
      "mnemonic": "mov",
-     "operands": "$0x46b7b0,%rdx",
-     "marks": []
+     "operands": "$0x46a310,%rdx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404246",
+     "address": "0x404236",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x404249",
+     "address": "0x404239",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40424c",
+     "address": "0x40423c",
      "mnemonic": "call",
-     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n",
@@ -4117,22 +4532,25 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404251",
+     "address": "0x404241",
      "mnemonic": "addl",
      "operands": "$0x1,-0x8(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
-     "address": "0x404255",
+     "address": "0x404245",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x8(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
-     "address": "0x404259",
+     "address": "0x404249",
      "mnemonic": "jle",
-     "operands": "0x4041d6 <main()+337>",
-     "marks": []
+     "operands": "0x4041c6 <main()+337>",
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
@@ -4227,94 +4645,110 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041d6",
+     "address": "0x4041c6",
      "mnemonic": "lea",
-     "operands": "0x146e9a(%rip),%rax # 0x54b077",
-     "marks": []
+     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x4041dd",
+     "address": "0x4041cd",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x4041e0",
+     "address": "0x4041d0",
      "mnemonic": "lea",
-     "operands": "0x1ab2f9(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
+    },
+    {
+     "address": "0x4041d7",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x4041da",
+     "mnemonic": "call",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x4041df",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x4041e2",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
+     "marks": [],
+     "gloss": "mov/i"
+    },
+    {
+     "address": "0x4041e5",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041e7",
      "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x4041ef",
      "mnemonic": "mov",
      "operands": "%rax,%rdx",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041f2",
-     "mnemonic": "mov",
-     "operands": "-0x8(%rbp),%eax",
-     "marks": []
+     "mnemonic": "lea",
+     "operands": "0x145e4b(%rip),%rax # 0x54a044",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x4041f5",
+     "address": "0x4041f9",
      "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": []
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x4041f7",
+     "address": "0x4041fc",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x4041fa",
-     "mnemonic": "call",
-     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041ff",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x404202",
-     "mnemonic": "lea",
-     "operands": "0x146e3b(%rip),%rax # 0x54b044",
-     "marks": []
-    },
-    {
-     "address": "0x404209",
-     "mnemonic": "mov",
-     "operands": "%rax,%rsi",
-     "marks": []
-    },
-    {
-     "address": "0x40420c",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x40420f",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
@@ -4421,92 +4855,108 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404214",
+     "address": "0x404204",
      "mnemonic": "mov",
      "operands": "-0x8(%rbp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
-     "address": "0x404217",
+     "address": "0x404207",
      "mnemonic": "cltq",
      "operands": "",
-     "marks": []
+     "marks": [],
+     "gloss": "cltq"
     },
     {
-     "address": "0x404219",
+     "address": "0x404209",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
-     "address": "0x404221",
+     "address": "0x404211",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "lea/balance"
     },
     {
-     "address": "0x404225",
+     "address": "0x404215",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
-     "address": "0x404228",
+     "address": "0x404218",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40422b",
+     "address": "0x40421b",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
-     "marks": []
+     "marks": [],
+     "gloss": "movq"
     },
     {
-     "address": "0x404230",
+     "address": "0x404220",
      "mnemonic": "lea",
-     "operands": "0x1ab2a9(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
     },
     {
-     "address": "0x404237",
+     "address": "0x404227",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40423a",
+     "address": "0x40422a",
      "mnemonic": "call",
-     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
-     "address": "0x40423f",
+     "address": "0x40422f",
      "mnemonic": "mov",
-     "operands": "$0x46b7b0,%rdx",
-     "marks": []
+     "operands": "$0x46a310,%rdx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404246",
+     "address": "0x404236",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x404249",
+     "address": "0x404239",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40424c",
+     "address": "0x40423c",
      "mnemonic": "call",
-     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n",
@@ -4601,22 +5051,25 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404251",
+     "address": "0x404241",
      "mnemonic": "addl",
      "operands": "$0x1,-0x8(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
-     "address": "0x404255",
+     "address": "0x404245",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x8(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
-     "address": "0x404259",
+     "address": "0x404249",
      "mnemonic": "jle",
-     "operands": "0x4041d6 <main()+337>",
-     "marks": []
+     "operands": "0x4041c6 <main()+337>",
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
@@ -4711,94 +5164,110 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041d6",
+     "address": "0x4041c6",
      "mnemonic": "lea",
-     "operands": "0x146e9a(%rip),%rax # 0x54b077",
-     "marks": []
+     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x4041dd",
+     "address": "0x4041cd",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x4041e0",
+     "address": "0x4041d0",
      "mnemonic": "lea",
-     "operands": "0x1ab2f9(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
+    },
+    {
+     "address": "0x4041d7",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x4041da",
+     "mnemonic": "call",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x4041df",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x4041e2",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
+     "marks": [],
+     "gloss": "mov/i"
+    },
+    {
+     "address": "0x4041e5",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041e7",
      "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x4041ef",
      "mnemonic": "mov",
      "operands": "%rax,%rdx",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041f2",
-     "mnemonic": "mov",
-     "operands": "-0x8(%rbp),%eax",
-     "marks": []
+     "mnemonic": "lea",
+     "operands": "0x145e4b(%rip),%rax # 0x54a044",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x4041f5",
+     "address": "0x4041f9",
      "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": []
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x4041f7",
+     "address": "0x4041fc",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x4041fa",
-     "mnemonic": "call",
-     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041ff",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x404202",
-     "mnemonic": "lea",
-     "operands": "0x146e3b(%rip),%rax # 0x54b044",
-     "marks": []
-    },
-    {
-     "address": "0x404209",
-     "mnemonic": "mov",
-     "operands": "%rax,%rsi",
-     "marks": []
-    },
-    {
-     "address": "0x40420c",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x40420f",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
@@ -4905,92 +5374,108 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404214",
+     "address": "0x404204",
      "mnemonic": "mov",
      "operands": "-0x8(%rbp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
-     "address": "0x404217",
+     "address": "0x404207",
      "mnemonic": "cltq",
      "operands": "",
-     "marks": []
+     "marks": [],
+     "gloss": "cltq"
     },
     {
-     "address": "0x404219",
+     "address": "0x404209",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
-     "address": "0x404221",
+     "address": "0x404211",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "lea/balance"
     },
     {
-     "address": "0x404225",
+     "address": "0x404215",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
-     "address": "0x404228",
+     "address": "0x404218",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40422b",
+     "address": "0x40421b",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
-     "marks": []
+     "marks": [],
+     "gloss": "movq"
     },
     {
-     "address": "0x404230",
+     "address": "0x404220",
      "mnemonic": "lea",
-     "operands": "0x1ab2a9(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
     },
     {
-     "address": "0x404237",
+     "address": "0x404227",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40423a",
+     "address": "0x40422a",
      "mnemonic": "call",
-     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
-     "address": "0x40423f",
+     "address": "0x40422f",
      "mnemonic": "mov",
-     "operands": "$0x46b7b0,%rdx",
-     "marks": []
+     "operands": "$0x46a310,%rdx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404246",
+     "address": "0x404236",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x404249",
+     "address": "0x404239",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40424c",
+     "address": "0x40423c",
      "mnemonic": "call",
-     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n",
@@ -5085,22 +5570,25 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404251",
+     "address": "0x404241",
      "mnemonic": "addl",
      "operands": "$0x1,-0x8(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
-     "address": "0x404255",
+     "address": "0x404245",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x8(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
-     "address": "0x404259",
+     "address": "0x404249",
      "mnemonic": "jle",
-     "operands": "0x4041d6 <main()+337>",
-     "marks": []
+     "operands": "0x4041c6 <main()+337>",
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
@@ -5195,94 +5683,110 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041d6",
+     "address": "0x4041c6",
      "mnemonic": "lea",
-     "operands": "0x146e9a(%rip),%rax # 0x54b077",
-     "marks": []
+     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x4041dd",
+     "address": "0x4041cd",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x4041e0",
+     "address": "0x4041d0",
      "mnemonic": "lea",
-     "operands": "0x1ab2f9(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
+    },
+    {
+     "address": "0x4041d7",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x4041da",
+     "mnemonic": "call",
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x4041df",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x4041e2",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
+     "marks": [],
+     "gloss": "mov/i"
+    },
+    {
+     "address": "0x4041e5",
+     "mnemonic": "mov",
+     "operands": "%eax,%esi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041e7",
      "mnemonic": "mov",
-     "operands": "%rax,%rdi",
-     "marks": []
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
      "address": "0x4041ef",
      "mnemonic": "mov",
      "operands": "%rax,%rdx",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041f2",
-     "mnemonic": "mov",
-     "operands": "-0x8(%rbp),%eax",
-     "marks": []
+     "mnemonic": "lea",
+     "operands": "0x145e4b(%rip),%rax # 0x54a044",
+     "marks": [],
+     "gloss": "lea"
     },
     {
-     "address": "0x4041f5",
+     "address": "0x4041f9",
      "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": []
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x4041f7",
+     "address": "0x4041fc",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x4041fa",
-     "mnemonic": "call",
-     "operands": "0x46c240 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
      "address": "0x4041ff",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": []
-    },
-    {
-     "address": "0x404202",
-     "mnemonic": "lea",
-     "operands": "0x146e3b(%rip),%rax # 0x54b044",
-     "marks": []
-    },
-    {
-     "address": "0x404209",
-     "mnemonic": "mov",
-     "operands": "%rax,%rsi",
-     "marks": []
-    },
-    {
-     "address": "0x40420c",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": []
-    },
-    {
-     "address": "0x40420f",
      "mnemonic": "call",
-     "operands": "0x46be30 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": []
+     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
@@ -5389,92 +5893,108 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404214",
+     "address": "0x404204",
      "mnemonic": "mov",
      "operands": "-0x8(%rbp),%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov/i"
     },
     {
-     "address": "0x404217",
+     "address": "0x404207",
      "mnemonic": "cltq",
      "operands": "",
-     "marks": []
+     "marks": [],
+     "gloss": "cltq"
     },
     {
-     "address": "0x404219",
+     "address": "0x404209",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
       "scale"
-     ]
+     ],
+     "gloss": "lea"
     },
     {
-     "address": "0x404221",
+     "address": "0x404211",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
       "balance"
-     ]
+     ],
+     "gloss": "lea/balance"
     },
     {
-     "address": "0x404225",
+     "address": "0x404215",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "add"
     },
     {
-     "address": "0x404228",
+     "address": "0x404218",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40422b",
+     "address": "0x40421b",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
-     "marks": []
+     "marks": [],
+     "gloss": "movq"
     },
     {
-     "address": "0x404230",
+     "address": "0x404220",
      "mnemonic": "lea",
-     "operands": "0x1ab2a9(%rip),%rax # 0x5af4e0 <std::cout>",
-     "marks": []
+     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "marks": [],
+     "refers_to": "std::cout",
+     "gloss": "lea/std::cout"
     },
     {
-     "address": "0x404237",
+     "address": "0x404227",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40423a",
+     "address": "0x40422a",
      "mnemonic": "call",
-     "operands": "0x46cd30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
-     "marks": []
+     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "marks": [],
+     "gloss": "call/stream"
     },
     {
-     "address": "0x40423f",
+     "address": "0x40422f",
      "mnemonic": "mov",
-     "operands": "$0x46b7b0,%rdx",
-     "marks": []
+     "operands": "$0x46a310,%rdx",
+     "marks": [],
+     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
+     "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404246",
+     "address": "0x404236",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x404249",
+     "address": "0x404239",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     },
     {
-     "address": "0x40424c",
+     "address": "0x40423c",
      "mnemonic": "call",
-     "operands": "0x46a9d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
-     "marks": []
+     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "marks": [],
+     "gloss": "call/stream"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n",
@@ -5569,22 +6089,132 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404251",
+     "address": "0x404241",
      "mnemonic": "addl",
      "operands": "$0x1,-0x8(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "addl/i"
     },
     {
-     "address": "0x404255",
+     "address": "0x404245",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x8(%rbp)",
-     "marks": []
+     "marks": [],
+     "gloss": "cmpl/i"
     },
     {
-     "address": "0x404259",
+     "address": "0x404249",
      "mnemonic": "jle",
-     "operands": "0x4041d6 <main()+337>",
-     "marks": []
+     "operands": "0x4041c6 <main()+337>",
+     "marks": [],
+     "gloss": "jle"
+    }
+   ],
+   "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
+   "waiting": ""
+  },
+  {
+   "line": 27,
+   "loop_ends": true,
+   "i": 5,
+   "p": "0x7fffffffeba0",
+   "p_bytes": [
+    "a0",
+    "eb",
+    "ff",
+    "ff",
+    "ff",
+    "7f",
+    "00",
+    "00"
+   ],
+   "balance": [
+    {
+     "address": "0x7fffffffeba0",
+     "value": "1000",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40",
+      "8f",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffeba8",
+     "value": "2",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb0",
+     "value": "3.3999999999999999",
+     "bytes": [
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "33",
+      "0b",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebb8",
+     "value": "17",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "31",
+      "40"
+     ]
+    },
+    {
+     "address": "0x7fffffffebc0",
+     "value": "50",
+     "bytes": [
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "00",
+      "49",
+      "40"
+     ]
+    }
+   ],
+   "read": null,
+   "instructions": [
+    {
+     "address": "0x404245",
+     "mnemonic": "cmpl",
+     "operands": "$0x4,-0x8(%rbp)",
+     "marks": [],
+     "gloss": "cmpl/i"
+    },
+    {
+     "address": "0x404249",
+     "mnemonic": "jle",
+     "operands": "0x4041c6 <main()+337>",
+     "marks": [],
+     "gloss": "jle"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
@@ -5679,10 +6309,11 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x40425f",
+     "address": "0x40424f",
      "mnemonic": "mov",
      "operands": "$0x0,%eax",
-     "marks": []
+     "marks": [],
+     "gloss": "mov"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
@@ -5777,16 +6408,18 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404264",
+     "address": "0x404254",
      "mnemonic": "leave",
      "operands": "",
-     "marks": []
+     "marks": [],
+     "gloss": "leave"
     },
     {
-     "address": "0x404265",
+     "address": "0x404255",
      "mnemonic": "ret",
      "operands": "",
-     "marks": []
+     "marks": [],
+     "gloss": "ret"
     }
    ],
    "output": "Array values using pointer \n*(p + 0) : 1000\n*(p + 1) : 2\n*(p + 2) : 3.4\n*(p + 3) : 17\n*(p + 4) : 50\nArray values using balance as address \n*(balance + 0) : 1000\n*(balance + 1) : 2\n*(balance + 2) : 3.4\n*(balance + 3) : 17\n*(balance + 4) : 50\n",
