@@ -91,7 +91,7 @@ window.arrayReportExe = {
    {
     "address": "0x401687",
     "mnemonic": "call",
-    "operands": "0x46e0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+    "operands": "0x46e000 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
     "marks": [],
     "gloss": "call/stream"
    },
@@ -105,7 +105,7 @@ window.arrayReportExe = {
    {
     "address": "0x40168f",
     "mnemonic": "movl",
-    "operands": "$0x4a9080,(%esp)",
+    "operands": "$0x4a8fb0,(%esp)",
     "marks": [],
     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
     "gloss": "movl/std::endl"
@@ -120,7 +120,7 @@ window.arrayReportExe = {
    {
     "address": "0x401698",
     "mnemonic": "call",
-    "operands": "0x46df00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+    "operands": "0x46de30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
     "marks": [],
     "gloss": "call/stream"
    },
@@ -190,7 +190,7 @@ window.arrayReportExe = {
    {
     "address": "0x401727",
     "mnemonic": "call",
-    "operands": "0x46e0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+    "operands": "0x46e000 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
     "marks": [],
     "gloss": "call/stream"
    },
@@ -204,7 +204,7 @@ window.arrayReportExe = {
    {
     "address": "0x40172f",
     "mnemonic": "movl",
-    "operands": "$0x4a9080,(%esp)",
+    "operands": "$0x4a8fb0,(%esp)",
     "marks": [],
     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
     "gloss": "movl/std::endl"
@@ -219,7 +219,7 @@ window.arrayReportExe = {
    {
     "address": "0x401738",
     "mnemonic": "call",
-    "operands": "0x46df00 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+    "operands": "0x46de30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
     "marks": [],
     "gloss": "call/stream"
    },

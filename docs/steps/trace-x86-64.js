@@ -83,23 +83,23 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x40407d",
+     "address": "0x40408d",
      "mnemonic": "lea",
-     "operands": "0x145f84(%rip),%rax # 0x54a008",
+     "operands": "0x146f74(%rip),%rax # 0x54b008",
      "marks": [],
      "gloss": "lea"
     },
     {
-     "address": "0x404084",
+     "address": "0x404094",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x404087",
+     "address": "0x404097",
      "mnemonic": "call",
-     "operands": "0x40445d <SetConsoleTitleA(char const*)>",
+     "operands": "0x404570 <SetConsoleTitleA(char const*)>",
      "marks": [],
      "gloss": "call/SetConsoleTitleA"
     }
@@ -116,70 +116,70 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x40408c",
+     "address": "0x40409c",
      "mnemonic": "movsd",
-     "operands": "0x145ff4(%rip),%xmm0 # 0x54a088",
+     "operands": "0x146fe4(%rip),%xmm0 # 0x54b088",
      "marks": [],
      "gloss": "movsd"
     },
     {
-     "address": "0x404094",
+     "address": "0x4040a4",
      "mnemonic": "movsd",
      "operands": "%xmm0,-0x40(%rbp)",
      "marks": [],
      "gloss": "movsd/balance"
     },
     {
-     "address": "0x404099",
+     "address": "0x4040a9",
      "mnemonic": "movsd",
-     "operands": "0x145fef(%rip),%xmm0 # 0x54a090",
+     "operands": "0x146fdf(%rip),%xmm0 # 0x54b090",
      "marks": [],
      "gloss": "movsd"
     },
     {
-     "address": "0x4040a1",
+     "address": "0x4040b1",
      "mnemonic": "movsd",
      "operands": "%xmm0,-0x38(%rbp)",
      "marks": [],
      "gloss": "movsd/balance"
     },
     {
-     "address": "0x4040a6",
+     "address": "0x4040b6",
      "mnemonic": "movsd",
-     "operands": "0x145fea(%rip),%xmm0 # 0x54a098",
+     "operands": "0x146fda(%rip),%xmm0 # 0x54b098",
      "marks": [],
      "gloss": "movsd"
     },
     {
-     "address": "0x4040ae",
+     "address": "0x4040be",
      "mnemonic": "movsd",
      "operands": "%xmm0,-0x30(%rbp)",
      "marks": [],
      "gloss": "movsd/balance"
     },
     {
-     "address": "0x4040b3",
+     "address": "0x4040c3",
      "mnemonic": "movsd",
-     "operands": "0x145fe5(%rip),%xmm0 # 0x54a0a0",
+     "operands": "0x146fd5(%rip),%xmm0 # 0x54b0a0",
      "marks": [],
      "gloss": "movsd"
     },
     {
-     "address": "0x4040bb",
+     "address": "0x4040cb",
      "mnemonic": "movsd",
      "operands": "%xmm0,-0x28(%rbp)",
      "marks": [],
      "gloss": "movsd/balance"
     },
     {
-     "address": "0x4040c0",
+     "address": "0x4040d0",
      "mnemonic": "movsd",
-     "operands": "0x145fe0(%rip),%xmm0 # 0x54a0a8",
+     "operands": "0x146fd0(%rip),%xmm0 # 0x54b0a8",
      "marks": [],
      "gloss": "movsd"
     },
     {
-     "address": "0x4040c8",
+     "address": "0x4040d8",
      "mnemonic": "movsd",
      "operands": "%xmm0,-0x20(%rbp)",
      "marks": [],
@@ -269,7 +269,7 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4040cd",
+     "address": "0x4040dd",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
@@ -278,7 +278,7 @@ window.arrayReportTraces.push({
      "gloss": "lea/balance"
     },
     {
-     "address": "0x4040d1",
+     "address": "0x4040e1",
      "mnemonic": "mov",
      "operands": "%rax,-0x10(%rbp)",
      "marks": [
@@ -379,67 +379,67 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4040d5",
+     "address": "0x4040e5",
      "mnemonic": "lea",
-     "operands": "0x145f45(%rip),%rax # 0x54a021",
+     "operands": "0x146f35(%rip),%rax # 0x54b021",
      "marks": [],
      "gloss": "lea"
     },
     {
-     "address": "0x4040dc",
+     "address": "0x4040ec",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4040df",
+     "address": "0x4040ef",
      "mnemonic": "lea",
-     "operands": "0x1a937a(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa36a(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x4040e6",
+     "address": "0x4040f6",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4040e9",
+     "address": "0x4040f9",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
-     "address": "0x4040ee",
+     "address": "0x4040fe",
      "mnemonic": "mov",
-     "operands": "$0x46a310,%rdx",
+     "operands": "$0x46b180,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
     },
     {
-     "address": "0x4040f5",
+     "address": "0x404105",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4040f8",
+     "address": "0x404108",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4040fb",
+     "address": "0x40410b",
      "mnemonic": "call",
-     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a3a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -536,16 +536,16 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404100",
+     "address": "0x404110",
      "mnemonic": "movl",
      "operands": "$0x0,-0x4(%rbp)",
      "marks": [],
      "gloss": "movl/i"
     },
     {
-     "address": "0x404107",
+     "address": "0x404117",
      "mnemonic": "jmp",
-     "operands": "0x404188 <main()+275>",
+     "operands": "0x404198 <main()+275>",
      "marks": [],
      "gloss": "jmp"
     }
@@ -642,73 +642,38 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404109",
+     "address": "0x404119",
      "mnemonic": "lea",
-     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "operands": "0x146f1d(%rip),%rax # 0x54b03d",
      "marks": [],
      "gloss": "lea"
     },
     {
-     "address": "0x404110",
+     "address": "0x404120",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x404113",
+     "address": "0x404123",
      "mnemonic": "lea",
-     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa336(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x40411a",
+     "address": "0x40412a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40411d",
-     "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": [],
-     "gloss": "call/stream"
-    },
-    {
-     "address": "0x404122",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x404125",
-     "mnemonic": "mov",
-     "operands": "-0x4(%rbp),%eax",
-     "marks": [],
-     "gloss": "mov/i"
-    },
-    {
-     "address": "0x404128",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x40412a",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -721,29 +686,64 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x404135",
-     "mnemonic": "lea",
-     "operands": "0x145f08(%rip),%rax # 0x54a044",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
      "marks": [],
-     "gloss": "lea"
+     "gloss": "mov/i"
     },
     {
-     "address": "0x40413c",
+     "address": "0x404138",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "%eax,%esi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40413f",
+     "address": "0x40413a",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x404142",
+     "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46bc10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x404142",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404145",
+     "mnemonic": "lea",
+     "operands": "0x146ef8(%rip),%rax # 0x54b044",
+     "marks": [],
+     "gloss": "lea"
+    },
+    {
+     "address": "0x40414c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40414f",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404152",
+     "mnemonic": "call",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -852,21 +852,21 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404147",
+     "address": "0x404157",
      "mnemonic": "mov",
      "operands": "-0x4(%rbp),%eax",
      "marks": [],
      "gloss": "mov/i"
     },
     {
-     "address": "0x40414a",
+     "address": "0x40415a",
      "mnemonic": "cltq",
      "operands": "",
      "marks": [],
      "gloss": "cltq"
     },
     {
-     "address": "0x40414c",
+     "address": "0x40415c",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -875,7 +875,7 @@ window.arrayReportTraces.push({
      "gloss": "lea"
     },
     {
-     "address": "0x404154",
+     "address": "0x404164",
      "mnemonic": "mov",
      "operands": "-0x10(%rbp),%rax",
      "marks": [
@@ -884,74 +884,74 @@ window.arrayReportTraces.push({
      "gloss": "mov/p"
     },
     {
-     "address": "0x404158",
+     "address": "0x404168",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": [],
      "gloss": "add"
     },
     {
-     "address": "0x40415b",
+     "address": "0x40416b",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40415e",
+     "address": "0x40416e",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": [],
      "gloss": "movq"
     },
     {
-     "address": "0x404163",
+     "address": "0x404173",
      "mnemonic": "lea",
-     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa2e6(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x40416a",
+     "address": "0x40417a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40416d",
+     "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46c700 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
-     "address": "0x404172",
+     "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46a310,%rdx",
+     "operands": "$0x46b180,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404179",
+     "address": "0x404189",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40417c",
+     "address": "0x40418c",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40417f",
+     "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a3a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -1048,23 +1048,23 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404184",
+     "address": "0x404194",
      "mnemonic": "addl",
      "operands": "$0x1,-0x4(%rbp)",
      "marks": [],
      "gloss": "addl/i"
     },
     {
-     "address": "0x404188",
+     "address": "0x404198",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x4(%rbp)",
      "marks": [],
      "gloss": "cmpl/i"
     },
     {
-     "address": "0x40418c",
+     "address": "0x40419c",
      "mnemonic": "jle",
-     "operands": "0x404109 <main()+148>",
+     "operands": "0x404119 <main()+148>",
      "marks": [],
      "gloss": "jle"
     }
@@ -1161,73 +1161,38 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404109",
+     "address": "0x404119",
      "mnemonic": "lea",
-     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "operands": "0x146f1d(%rip),%rax # 0x54b03d",
      "marks": [],
      "gloss": "lea"
     },
     {
-     "address": "0x404110",
+     "address": "0x404120",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x404113",
+     "address": "0x404123",
      "mnemonic": "lea",
-     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa336(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x40411a",
+     "address": "0x40412a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40411d",
-     "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": [],
-     "gloss": "call/stream"
-    },
-    {
-     "address": "0x404122",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x404125",
-     "mnemonic": "mov",
-     "operands": "-0x4(%rbp),%eax",
-     "marks": [],
-     "gloss": "mov/i"
-    },
-    {
-     "address": "0x404128",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x40412a",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1240,29 +1205,64 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x404135",
-     "mnemonic": "lea",
-     "operands": "0x145f08(%rip),%rax # 0x54a044",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
      "marks": [],
-     "gloss": "lea"
+     "gloss": "mov/i"
     },
     {
-     "address": "0x40413c",
+     "address": "0x404138",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "%eax,%esi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40413f",
+     "address": "0x40413a",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x404142",
+     "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46bc10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x404142",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404145",
+     "mnemonic": "lea",
+     "operands": "0x146ef8(%rip),%rax # 0x54b044",
+     "marks": [],
+     "gloss": "lea"
+    },
+    {
+     "address": "0x40414c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40414f",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404152",
+     "mnemonic": "call",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -1371,21 +1371,21 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404147",
+     "address": "0x404157",
      "mnemonic": "mov",
      "operands": "-0x4(%rbp),%eax",
      "marks": [],
      "gloss": "mov/i"
     },
     {
-     "address": "0x40414a",
+     "address": "0x40415a",
      "mnemonic": "cltq",
      "operands": "",
      "marks": [],
      "gloss": "cltq"
     },
     {
-     "address": "0x40414c",
+     "address": "0x40415c",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -1394,7 +1394,7 @@ window.arrayReportTraces.push({
      "gloss": "lea"
     },
     {
-     "address": "0x404154",
+     "address": "0x404164",
      "mnemonic": "mov",
      "operands": "-0x10(%rbp),%rax",
      "marks": [
@@ -1403,74 +1403,74 @@ window.arrayReportTraces.push({
      "gloss": "mov/p"
     },
     {
-     "address": "0x404158",
+     "address": "0x404168",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": [],
      "gloss": "add"
     },
     {
-     "address": "0x40415b",
+     "address": "0x40416b",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40415e",
+     "address": "0x40416e",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": [],
      "gloss": "movq"
     },
     {
-     "address": "0x404163",
+     "address": "0x404173",
      "mnemonic": "lea",
-     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa2e6(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x40416a",
+     "address": "0x40417a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40416d",
+     "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46c700 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
-     "address": "0x404172",
+     "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46a310,%rdx",
+     "operands": "$0x46b180,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404179",
+     "address": "0x404189",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40417c",
+     "address": "0x40418c",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40417f",
+     "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a3a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -1567,23 +1567,23 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404184",
+     "address": "0x404194",
      "mnemonic": "addl",
      "operands": "$0x1,-0x4(%rbp)",
      "marks": [],
      "gloss": "addl/i"
     },
     {
-     "address": "0x404188",
+     "address": "0x404198",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x4(%rbp)",
      "marks": [],
      "gloss": "cmpl/i"
     },
     {
-     "address": "0x40418c",
+     "address": "0x40419c",
      "mnemonic": "jle",
-     "operands": "0x404109 <main()+148>",
+     "operands": "0x404119 <main()+148>",
      "marks": [],
      "gloss": "jle"
     }
@@ -1680,73 +1680,38 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404109",
+     "address": "0x404119",
      "mnemonic": "lea",
-     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "operands": "0x146f1d(%rip),%rax # 0x54b03d",
      "marks": [],
      "gloss": "lea"
     },
     {
-     "address": "0x404110",
+     "address": "0x404120",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x404113",
+     "address": "0x404123",
      "mnemonic": "lea",
-     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa336(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x40411a",
+     "address": "0x40412a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40411d",
-     "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": [],
-     "gloss": "call/stream"
-    },
-    {
-     "address": "0x404122",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x404125",
-     "mnemonic": "mov",
-     "operands": "-0x4(%rbp),%eax",
-     "marks": [],
-     "gloss": "mov/i"
-    },
-    {
-     "address": "0x404128",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x40412a",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1759,29 +1724,64 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x404135",
-     "mnemonic": "lea",
-     "operands": "0x145f08(%rip),%rax # 0x54a044",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
      "marks": [],
-     "gloss": "lea"
+     "gloss": "mov/i"
     },
     {
-     "address": "0x40413c",
+     "address": "0x404138",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "%eax,%esi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40413f",
+     "address": "0x40413a",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x404142",
+     "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46bc10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x404142",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404145",
+     "mnemonic": "lea",
+     "operands": "0x146ef8(%rip),%rax # 0x54b044",
+     "marks": [],
+     "gloss": "lea"
+    },
+    {
+     "address": "0x40414c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40414f",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404152",
+     "mnemonic": "call",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -1890,21 +1890,21 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404147",
+     "address": "0x404157",
      "mnemonic": "mov",
      "operands": "-0x4(%rbp),%eax",
      "marks": [],
      "gloss": "mov/i"
     },
     {
-     "address": "0x40414a",
+     "address": "0x40415a",
      "mnemonic": "cltq",
      "operands": "",
      "marks": [],
      "gloss": "cltq"
     },
     {
-     "address": "0x40414c",
+     "address": "0x40415c",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -1913,7 +1913,7 @@ window.arrayReportTraces.push({
      "gloss": "lea"
     },
     {
-     "address": "0x404154",
+     "address": "0x404164",
      "mnemonic": "mov",
      "operands": "-0x10(%rbp),%rax",
      "marks": [
@@ -1922,74 +1922,74 @@ window.arrayReportTraces.push({
      "gloss": "mov/p"
     },
     {
-     "address": "0x404158",
+     "address": "0x404168",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": [],
      "gloss": "add"
     },
     {
-     "address": "0x40415b",
+     "address": "0x40416b",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40415e",
+     "address": "0x40416e",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": [],
      "gloss": "movq"
     },
     {
-     "address": "0x404163",
+     "address": "0x404173",
      "mnemonic": "lea",
-     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa2e6(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x40416a",
+     "address": "0x40417a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40416d",
+     "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46c700 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
-     "address": "0x404172",
+     "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46a310,%rdx",
+     "operands": "$0x46b180,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404179",
+     "address": "0x404189",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40417c",
+     "address": "0x40418c",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40417f",
+     "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a3a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -2086,23 +2086,23 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404184",
+     "address": "0x404194",
      "mnemonic": "addl",
      "operands": "$0x1,-0x4(%rbp)",
      "marks": [],
      "gloss": "addl/i"
     },
     {
-     "address": "0x404188",
+     "address": "0x404198",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x4(%rbp)",
      "marks": [],
      "gloss": "cmpl/i"
     },
     {
-     "address": "0x40418c",
+     "address": "0x40419c",
      "mnemonic": "jle",
-     "operands": "0x404109 <main()+148>",
+     "operands": "0x404119 <main()+148>",
      "marks": [],
      "gloss": "jle"
     }
@@ -2199,73 +2199,38 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404109",
+     "address": "0x404119",
      "mnemonic": "lea",
-     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "operands": "0x146f1d(%rip),%rax # 0x54b03d",
      "marks": [],
      "gloss": "lea"
     },
     {
-     "address": "0x404110",
+     "address": "0x404120",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x404113",
+     "address": "0x404123",
      "mnemonic": "lea",
-     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa336(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x40411a",
+     "address": "0x40412a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40411d",
-     "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": [],
-     "gloss": "call/stream"
-    },
-    {
-     "address": "0x404122",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x404125",
-     "mnemonic": "mov",
-     "operands": "-0x4(%rbp),%eax",
-     "marks": [],
-     "gloss": "mov/i"
-    },
-    {
-     "address": "0x404128",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x40412a",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2278,29 +2243,64 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x404135",
-     "mnemonic": "lea",
-     "operands": "0x145f08(%rip),%rax # 0x54a044",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
      "marks": [],
-     "gloss": "lea"
+     "gloss": "mov/i"
     },
     {
-     "address": "0x40413c",
+     "address": "0x404138",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "%eax,%esi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40413f",
+     "address": "0x40413a",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x404142",
+     "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46bc10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x404142",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404145",
+     "mnemonic": "lea",
+     "operands": "0x146ef8(%rip),%rax # 0x54b044",
+     "marks": [],
+     "gloss": "lea"
+    },
+    {
+     "address": "0x40414c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40414f",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404152",
+     "mnemonic": "call",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -2409,21 +2409,21 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404147",
+     "address": "0x404157",
      "mnemonic": "mov",
      "operands": "-0x4(%rbp),%eax",
      "marks": [],
      "gloss": "mov/i"
     },
     {
-     "address": "0x40414a",
+     "address": "0x40415a",
      "mnemonic": "cltq",
      "operands": "",
      "marks": [],
      "gloss": "cltq"
     },
     {
-     "address": "0x40414c",
+     "address": "0x40415c",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -2432,7 +2432,7 @@ window.arrayReportTraces.push({
      "gloss": "lea"
     },
     {
-     "address": "0x404154",
+     "address": "0x404164",
      "mnemonic": "mov",
      "operands": "-0x10(%rbp),%rax",
      "marks": [
@@ -2441,74 +2441,74 @@ window.arrayReportTraces.push({
      "gloss": "mov/p"
     },
     {
-     "address": "0x404158",
+     "address": "0x404168",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": [],
      "gloss": "add"
     },
     {
-     "address": "0x40415b",
+     "address": "0x40416b",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40415e",
+     "address": "0x40416e",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": [],
      "gloss": "movq"
     },
     {
-     "address": "0x404163",
+     "address": "0x404173",
      "mnemonic": "lea",
-     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa2e6(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x40416a",
+     "address": "0x40417a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40416d",
+     "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46c700 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
-     "address": "0x404172",
+     "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46a310,%rdx",
+     "operands": "$0x46b180,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404179",
+     "address": "0x404189",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40417c",
+     "address": "0x40418c",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40417f",
+     "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a3a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -2605,23 +2605,23 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404184",
+     "address": "0x404194",
      "mnemonic": "addl",
      "operands": "$0x1,-0x4(%rbp)",
      "marks": [],
      "gloss": "addl/i"
     },
     {
-     "address": "0x404188",
+     "address": "0x404198",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x4(%rbp)",
      "marks": [],
      "gloss": "cmpl/i"
     },
     {
-     "address": "0x40418c",
+     "address": "0x40419c",
      "mnemonic": "jle",
-     "operands": "0x404109 <main()+148>",
+     "operands": "0x404119 <main()+148>",
      "marks": [],
      "gloss": "jle"
     }
@@ -2718,73 +2718,38 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404109",
+     "address": "0x404119",
      "mnemonic": "lea",
-     "operands": "0x145f2d(%rip),%rax # 0x54a03d",
+     "operands": "0x146f1d(%rip),%rax # 0x54b03d",
      "marks": [],
      "gloss": "lea"
     },
     {
-     "address": "0x404110",
+     "address": "0x404120",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x404113",
+     "address": "0x404123",
      "mnemonic": "lea",
-     "operands": "0x1a9346(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa336(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x40411a",
+     "address": "0x40412a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40411d",
-     "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": [],
-     "gloss": "call/stream"
-    },
-    {
-     "address": "0x404122",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x404125",
-     "mnemonic": "mov",
-     "operands": "-0x4(%rbp),%eax",
-     "marks": [],
-     "gloss": "mov/i"
-    },
-    {
-     "address": "0x404128",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x40412a",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2797,29 +2762,64 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x404135",
-     "mnemonic": "lea",
-     "operands": "0x145f08(%rip),%rax # 0x54a044",
+     "mnemonic": "mov",
+     "operands": "-0x4(%rbp),%eax",
      "marks": [],
-     "gloss": "lea"
+     "gloss": "mov/i"
     },
     {
-     "address": "0x40413c",
+     "address": "0x404138",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "%eax,%esi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40413f",
+     "address": "0x40413a",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x404142",
+     "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46bc10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x404142",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404145",
+     "mnemonic": "lea",
+     "operands": "0x146ef8(%rip),%rax # 0x54b044",
+     "marks": [],
+     "gloss": "lea"
+    },
+    {
+     "address": "0x40414c",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40414f",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404152",
+     "mnemonic": "call",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -2928,21 +2928,21 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404147",
+     "address": "0x404157",
      "mnemonic": "mov",
      "operands": "-0x4(%rbp),%eax",
      "marks": [],
      "gloss": "mov/i"
     },
     {
-     "address": "0x40414a",
+     "address": "0x40415a",
      "mnemonic": "cltq",
      "operands": "",
      "marks": [],
      "gloss": "cltq"
     },
     {
-     "address": "0x40414c",
+     "address": "0x40415c",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -2951,7 +2951,7 @@ window.arrayReportTraces.push({
      "gloss": "lea"
     },
     {
-     "address": "0x404154",
+     "address": "0x404164",
      "mnemonic": "mov",
      "operands": "-0x10(%rbp),%rax",
      "marks": [
@@ -2960,74 +2960,74 @@ window.arrayReportTraces.push({
      "gloss": "mov/p"
     },
     {
-     "address": "0x404158",
+     "address": "0x404168",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": [],
      "gloss": "add"
     },
     {
-     "address": "0x40415b",
+     "address": "0x40416b",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40415e",
+     "address": "0x40416e",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": [],
      "gloss": "movq"
     },
     {
-     "address": "0x404163",
+     "address": "0x404173",
      "mnemonic": "lea",
-     "operands": "0x1a92f6(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa2e6(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x40416a",
+     "address": "0x40417a",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40416d",
+     "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46c700 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
-     "address": "0x404172",
+     "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46a310,%rdx",
+     "operands": "$0x46b180,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404179",
+     "address": "0x404189",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40417c",
+     "address": "0x40418c",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40417f",
+     "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a3a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -3124,23 +3124,23 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404184",
+     "address": "0x404194",
      "mnemonic": "addl",
      "operands": "$0x1,-0x4(%rbp)",
      "marks": [],
      "gloss": "addl/i"
     },
     {
-     "address": "0x404188",
+     "address": "0x404198",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x4(%rbp)",
      "marks": [],
      "gloss": "cmpl/i"
     },
     {
-     "address": "0x40418c",
+     "address": "0x40419c",
      "mnemonic": "jle",
-     "operands": "0x404109 <main()+148>",
+     "operands": "0x404119 <main()+148>",
      "marks": [],
      "gloss": "jle"
     }
@@ -3238,16 +3238,16 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404188",
+     "address": "0x404198",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x4(%rbp)",
      "marks": [],
      "gloss": "cmpl/i"
     },
     {
-     "address": "0x40418c",
+     "address": "0x40419c",
      "mnemonic": "jle",
-     "operands": "0x404109 <main()+148>",
+     "operands": "0x404119 <main()+148>",
      "marks": [],
      "gloss": "jle"
     }
@@ -3344,67 +3344,67 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404192",
+     "address": "0x4041a2",
      "mnemonic": "lea",
-     "operands": "0x145eb7(%rip),%rax # 0x54a050",
+     "operands": "0x146ea7(%rip),%rax # 0x54b050",
      "marks": [],
      "gloss": "lea"
     },
     {
-     "address": "0x404199",
+     "address": "0x4041a9",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40419c",
+     "address": "0x4041ac",
      "mnemonic": "lea",
-     "operands": "0x1a92bd(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa2ad(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x4041a3",
+     "address": "0x4041b3",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041a6",
+     "address": "0x4041b6",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
-     "address": "0x4041ab",
+     "address": "0x4041bb",
      "mnemonic": "mov",
-     "operands": "$0x46a310,%rdx",
+     "operands": "$0x46b180,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
     },
     {
-     "address": "0x4041b2",
+     "address": "0x4041c2",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041b5",
+     "address": "0x4041c5",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041b8",
+     "address": "0x4041c8",
      "mnemonic": "call",
-     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a3a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -3501,16 +3501,16 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041bd",
+     "address": "0x4041cd",
      "mnemonic": "movl",
      "operands": "$0x0,-0x8(%rbp)",
      "marks": [],
      "gloss": "movl/i"
     },
     {
-     "address": "0x4041c4",
+     "address": "0x4041d4",
      "mnemonic": "jmp",
-     "operands": "0x404245 <main()+464>",
+     "operands": "0x404255 <main()+464>",
      "marks": [],
      "gloss": "jmp"
     }
@@ -3607,73 +3607,38 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041c6",
+     "address": "0x4041d6",
      "mnemonic": "lea",
-     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "operands": "0x146e9a(%rip),%rax # 0x54b077",
      "marks": [],
      "gloss": "lea"
     },
     {
-     "address": "0x4041cd",
+     "address": "0x4041dd",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041d0",
+     "address": "0x4041e0",
      "mnemonic": "lea",
-     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa279(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x4041d7",
+     "address": "0x4041e7",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041da",
-     "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": [],
-     "gloss": "call/stream"
-    },
-    {
-     "address": "0x4041df",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x4041e2",
-     "mnemonic": "mov",
-     "operands": "-0x8(%rbp),%eax",
-     "marks": [],
-     "gloss": "mov/i"
-    },
-    {
-     "address": "0x4041e5",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x4041e7",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3686,29 +3651,64 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x4041f2",
-     "mnemonic": "lea",
-     "operands": "0x145e4b(%rip),%rax # 0x54a044",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
      "marks": [],
-     "gloss": "lea"
+     "gloss": "mov/i"
     },
     {
-     "address": "0x4041f9",
+     "address": "0x4041f5",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "%eax,%esi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041fc",
+     "address": "0x4041f7",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041ff",
+     "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46bc10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x4041ff",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404202",
+     "mnemonic": "lea",
+     "operands": "0x146e3b(%rip),%rax # 0x54b044",
+     "marks": [],
+     "gloss": "lea"
+    },
+    {
+     "address": "0x404209",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40420c",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40420f",
+     "mnemonic": "call",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -3817,21 +3817,21 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404204",
+     "address": "0x404214",
      "mnemonic": "mov",
      "operands": "-0x8(%rbp),%eax",
      "marks": [],
      "gloss": "mov/i"
     },
     {
-     "address": "0x404207",
+     "address": "0x404217",
      "mnemonic": "cltq",
      "operands": "",
      "marks": [],
      "gloss": "cltq"
     },
     {
-     "address": "0x404209",
+     "address": "0x404219",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -3840,7 +3840,7 @@ window.arrayReportTraces.push({
      "gloss": "lea"
     },
     {
-     "address": "0x404211",
+     "address": "0x404221",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
@@ -3849,74 +3849,74 @@ window.arrayReportTraces.push({
      "gloss": "lea/balance"
     },
     {
-     "address": "0x404215",
+     "address": "0x404225",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": [],
      "gloss": "add"
     },
     {
-     "address": "0x404218",
+     "address": "0x404228",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40421b",
+     "address": "0x40422b",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": [],
      "gloss": "movq"
     },
     {
-     "address": "0x404220",
+     "address": "0x404230",
      "mnemonic": "lea",
-     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa229(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x404227",
+     "address": "0x404237",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40422a",
+     "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46c700 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
-     "address": "0x40422f",
+     "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46a310,%rdx",
+     "operands": "$0x46b180,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404236",
+     "address": "0x404246",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x404239",
+     "address": "0x404249",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40423c",
+     "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a3a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -4013,23 +4013,23 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404241",
+     "address": "0x404251",
      "mnemonic": "addl",
      "operands": "$0x1,-0x8(%rbp)",
      "marks": [],
      "gloss": "addl/i"
     },
     {
-     "address": "0x404245",
+     "address": "0x404255",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x8(%rbp)",
      "marks": [],
      "gloss": "cmpl/i"
     },
     {
-     "address": "0x404249",
+     "address": "0x404259",
      "mnemonic": "jle",
-     "operands": "0x4041c6 <main()+337>",
+     "operands": "0x4041d6 <main()+337>",
      "marks": [],
      "gloss": "jle"
     }
@@ -4126,73 +4126,38 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041c6",
+     "address": "0x4041d6",
      "mnemonic": "lea",
-     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "operands": "0x146e9a(%rip),%rax # 0x54b077",
      "marks": [],
      "gloss": "lea"
     },
     {
-     "address": "0x4041cd",
+     "address": "0x4041dd",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041d0",
+     "address": "0x4041e0",
      "mnemonic": "lea",
-     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa279(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x4041d7",
+     "address": "0x4041e7",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041da",
-     "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": [],
-     "gloss": "call/stream"
-    },
-    {
-     "address": "0x4041df",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x4041e2",
-     "mnemonic": "mov",
-     "operands": "-0x8(%rbp),%eax",
-     "marks": [],
-     "gloss": "mov/i"
-    },
-    {
-     "address": "0x4041e5",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x4041e7",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4205,29 +4170,64 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x4041f2",
-     "mnemonic": "lea",
-     "operands": "0x145e4b(%rip),%rax # 0x54a044",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
      "marks": [],
-     "gloss": "lea"
+     "gloss": "mov/i"
     },
     {
-     "address": "0x4041f9",
+     "address": "0x4041f5",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "%eax,%esi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041fc",
+     "address": "0x4041f7",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041ff",
+     "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46bc10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x4041ff",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404202",
+     "mnemonic": "lea",
+     "operands": "0x146e3b(%rip),%rax # 0x54b044",
+     "marks": [],
+     "gloss": "lea"
+    },
+    {
+     "address": "0x404209",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40420c",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40420f",
+     "mnemonic": "call",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -4336,21 +4336,21 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404204",
+     "address": "0x404214",
      "mnemonic": "mov",
      "operands": "-0x8(%rbp),%eax",
      "marks": [],
      "gloss": "mov/i"
     },
     {
-     "address": "0x404207",
+     "address": "0x404217",
      "mnemonic": "cltq",
      "operands": "",
      "marks": [],
      "gloss": "cltq"
     },
     {
-     "address": "0x404209",
+     "address": "0x404219",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -4359,7 +4359,7 @@ window.arrayReportTraces.push({
      "gloss": "lea"
     },
     {
-     "address": "0x404211",
+     "address": "0x404221",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
@@ -4368,74 +4368,74 @@ window.arrayReportTraces.push({
      "gloss": "lea/balance"
     },
     {
-     "address": "0x404215",
+     "address": "0x404225",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": [],
      "gloss": "add"
     },
     {
-     "address": "0x404218",
+     "address": "0x404228",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40421b",
+     "address": "0x40422b",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": [],
      "gloss": "movq"
     },
     {
-     "address": "0x404220",
+     "address": "0x404230",
      "mnemonic": "lea",
-     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa229(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x404227",
+     "address": "0x404237",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40422a",
+     "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46c700 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
-     "address": "0x40422f",
+     "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46a310,%rdx",
+     "operands": "$0x46b180,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404236",
+     "address": "0x404246",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x404239",
+     "address": "0x404249",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40423c",
+     "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a3a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -4532,23 +4532,23 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404241",
+     "address": "0x404251",
      "mnemonic": "addl",
      "operands": "$0x1,-0x8(%rbp)",
      "marks": [],
      "gloss": "addl/i"
     },
     {
-     "address": "0x404245",
+     "address": "0x404255",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x8(%rbp)",
      "marks": [],
      "gloss": "cmpl/i"
     },
     {
-     "address": "0x404249",
+     "address": "0x404259",
      "mnemonic": "jle",
-     "operands": "0x4041c6 <main()+337>",
+     "operands": "0x4041d6 <main()+337>",
      "marks": [],
      "gloss": "jle"
     }
@@ -4645,73 +4645,38 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041c6",
+     "address": "0x4041d6",
      "mnemonic": "lea",
-     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "operands": "0x146e9a(%rip),%rax # 0x54b077",
      "marks": [],
      "gloss": "lea"
     },
     {
-     "address": "0x4041cd",
+     "address": "0x4041dd",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041d0",
+     "address": "0x4041e0",
      "mnemonic": "lea",
-     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa279(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x4041d7",
+     "address": "0x4041e7",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041da",
-     "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": [],
-     "gloss": "call/stream"
-    },
-    {
-     "address": "0x4041df",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x4041e2",
-     "mnemonic": "mov",
-     "operands": "-0x8(%rbp),%eax",
-     "marks": [],
-     "gloss": "mov/i"
-    },
-    {
-     "address": "0x4041e5",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x4041e7",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4724,29 +4689,64 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x4041f2",
-     "mnemonic": "lea",
-     "operands": "0x145e4b(%rip),%rax # 0x54a044",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
      "marks": [],
-     "gloss": "lea"
+     "gloss": "mov/i"
     },
     {
-     "address": "0x4041f9",
+     "address": "0x4041f5",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "%eax,%esi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041fc",
+     "address": "0x4041f7",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041ff",
+     "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46bc10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x4041ff",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404202",
+     "mnemonic": "lea",
+     "operands": "0x146e3b(%rip),%rax # 0x54b044",
+     "marks": [],
+     "gloss": "lea"
+    },
+    {
+     "address": "0x404209",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40420c",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40420f",
+     "mnemonic": "call",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -4855,21 +4855,21 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404204",
+     "address": "0x404214",
      "mnemonic": "mov",
      "operands": "-0x8(%rbp),%eax",
      "marks": [],
      "gloss": "mov/i"
     },
     {
-     "address": "0x404207",
+     "address": "0x404217",
      "mnemonic": "cltq",
      "operands": "",
      "marks": [],
      "gloss": "cltq"
     },
     {
-     "address": "0x404209",
+     "address": "0x404219",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -4878,7 +4878,7 @@ window.arrayReportTraces.push({
      "gloss": "lea"
     },
     {
-     "address": "0x404211",
+     "address": "0x404221",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
@@ -4887,74 +4887,74 @@ window.arrayReportTraces.push({
      "gloss": "lea/balance"
     },
     {
-     "address": "0x404215",
+     "address": "0x404225",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": [],
      "gloss": "add"
     },
     {
-     "address": "0x404218",
+     "address": "0x404228",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40421b",
+     "address": "0x40422b",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": [],
      "gloss": "movq"
     },
     {
-     "address": "0x404220",
+     "address": "0x404230",
      "mnemonic": "lea",
-     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa229(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x404227",
+     "address": "0x404237",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40422a",
+     "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46c700 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
-     "address": "0x40422f",
+     "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46a310,%rdx",
+     "operands": "$0x46b180,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404236",
+     "address": "0x404246",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x404239",
+     "address": "0x404249",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40423c",
+     "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a3a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -5051,23 +5051,23 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404241",
+     "address": "0x404251",
      "mnemonic": "addl",
      "operands": "$0x1,-0x8(%rbp)",
      "marks": [],
      "gloss": "addl/i"
     },
     {
-     "address": "0x404245",
+     "address": "0x404255",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x8(%rbp)",
      "marks": [],
      "gloss": "cmpl/i"
     },
     {
-     "address": "0x404249",
+     "address": "0x404259",
      "mnemonic": "jle",
-     "operands": "0x4041c6 <main()+337>",
+     "operands": "0x4041d6 <main()+337>",
      "marks": [],
      "gloss": "jle"
     }
@@ -5164,73 +5164,38 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041c6",
+     "address": "0x4041d6",
      "mnemonic": "lea",
-     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "operands": "0x146e9a(%rip),%rax # 0x54b077",
      "marks": [],
      "gloss": "lea"
     },
     {
-     "address": "0x4041cd",
+     "address": "0x4041dd",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041d0",
+     "address": "0x4041e0",
      "mnemonic": "lea",
-     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa279(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x4041d7",
+     "address": "0x4041e7",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041da",
-     "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": [],
-     "gloss": "call/stream"
-    },
-    {
-     "address": "0x4041df",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x4041e2",
-     "mnemonic": "mov",
-     "operands": "-0x8(%rbp),%eax",
-     "marks": [],
-     "gloss": "mov/i"
-    },
-    {
-     "address": "0x4041e5",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x4041e7",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5243,29 +5208,64 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x4041f2",
-     "mnemonic": "lea",
-     "operands": "0x145e4b(%rip),%rax # 0x54a044",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
      "marks": [],
-     "gloss": "lea"
+     "gloss": "mov/i"
     },
     {
-     "address": "0x4041f9",
+     "address": "0x4041f5",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "%eax,%esi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041fc",
+     "address": "0x4041f7",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041ff",
+     "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46bc10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x4041ff",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404202",
+     "mnemonic": "lea",
+     "operands": "0x146e3b(%rip),%rax # 0x54b044",
+     "marks": [],
+     "gloss": "lea"
+    },
+    {
+     "address": "0x404209",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40420c",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40420f",
+     "mnemonic": "call",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -5374,21 +5374,21 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404204",
+     "address": "0x404214",
      "mnemonic": "mov",
      "operands": "-0x8(%rbp),%eax",
      "marks": [],
      "gloss": "mov/i"
     },
     {
-     "address": "0x404207",
+     "address": "0x404217",
      "mnemonic": "cltq",
      "operands": "",
      "marks": [],
      "gloss": "cltq"
     },
     {
-     "address": "0x404209",
+     "address": "0x404219",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -5397,7 +5397,7 @@ window.arrayReportTraces.push({
      "gloss": "lea"
     },
     {
-     "address": "0x404211",
+     "address": "0x404221",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
@@ -5406,74 +5406,74 @@ window.arrayReportTraces.push({
      "gloss": "lea/balance"
     },
     {
-     "address": "0x404215",
+     "address": "0x404225",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": [],
      "gloss": "add"
     },
     {
-     "address": "0x404218",
+     "address": "0x404228",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40421b",
+     "address": "0x40422b",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": [],
      "gloss": "movq"
     },
     {
-     "address": "0x404220",
+     "address": "0x404230",
      "mnemonic": "lea",
-     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa229(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x404227",
+     "address": "0x404237",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40422a",
+     "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46c700 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
-     "address": "0x40422f",
+     "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46a310,%rdx",
+     "operands": "$0x46b180,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404236",
+     "address": "0x404246",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x404239",
+     "address": "0x404249",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40423c",
+     "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a3a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -5570,23 +5570,23 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404241",
+     "address": "0x404251",
      "mnemonic": "addl",
      "operands": "$0x1,-0x8(%rbp)",
      "marks": [],
      "gloss": "addl/i"
     },
     {
-     "address": "0x404245",
+     "address": "0x404255",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x8(%rbp)",
      "marks": [],
      "gloss": "cmpl/i"
     },
     {
-     "address": "0x404249",
+     "address": "0x404259",
      "mnemonic": "jle",
-     "operands": "0x4041c6 <main()+337>",
+     "operands": "0x4041d6 <main()+337>",
      "marks": [],
      "gloss": "jle"
     }
@@ -5683,73 +5683,38 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x4041c6",
+     "address": "0x4041d6",
      "mnemonic": "lea",
-     "operands": "0x145eaa(%rip),%rax # 0x54a077",
+     "operands": "0x146e9a(%rip),%rax # 0x54b077",
      "marks": [],
      "gloss": "lea"
     },
     {
-     "address": "0x4041cd",
+     "address": "0x4041dd",
      "mnemonic": "mov",
      "operands": "%rax,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041d0",
+     "address": "0x4041e0",
      "mnemonic": "lea",
-     "operands": "0x1a9289(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa279(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x4041d7",
+     "address": "0x4041e7",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041da",
-     "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
-     "marks": [],
-     "gloss": "call/stream"
-    },
-    {
-     "address": "0x4041df",
-     "mnemonic": "mov",
-     "operands": "%rax,%rdx",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x4041e2",
-     "mnemonic": "mov",
-     "operands": "-0x8(%rbp),%eax",
-     "marks": [],
-     "gloss": "mov/i"
-    },
-    {
-     "address": "0x4041e5",
-     "mnemonic": "mov",
-     "operands": "%eax,%esi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
-     "address": "0x4041e7",
-     "mnemonic": "mov",
-     "operands": "%rdx,%rdi",
-     "marks": [],
-     "gloss": "mov"
-    },
-    {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46ada0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5762,29 +5727,64 @@ window.arrayReportTraces.push({
     },
     {
      "address": "0x4041f2",
-     "mnemonic": "lea",
-     "operands": "0x145e4b(%rip),%rax # 0x54a044",
+     "mnemonic": "mov",
+     "operands": "-0x8(%rbp),%eax",
      "marks": [],
-     "gloss": "lea"
+     "gloss": "mov/i"
     },
     {
-     "address": "0x4041f9",
+     "address": "0x4041f5",
      "mnemonic": "mov",
-     "operands": "%rax,%rsi",
+     "operands": "%eax,%esi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041fc",
+     "address": "0x4041f7",
      "mnemonic": "mov",
      "operands": "%rdx,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x4041ff",
+     "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46a990 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46bc10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "marks": [],
+     "gloss": "call/stream"
+    },
+    {
+     "address": "0x4041ff",
+     "mnemonic": "mov",
+     "operands": "%rax,%rdx",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x404202",
+     "mnemonic": "lea",
+     "operands": "0x146e3b(%rip),%rax # 0x54b044",
+     "marks": [],
+     "gloss": "lea"
+    },
+    {
+     "address": "0x404209",
+     "mnemonic": "mov",
+     "operands": "%rax,%rsi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40420c",
+     "mnemonic": "mov",
+     "operands": "%rdx,%rdi",
+     "marks": [],
+     "gloss": "mov"
+    },
+    {
+     "address": "0x40420f",
+     "mnemonic": "call",
+     "operands": "0x46b800 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -5893,21 +5893,21 @@ window.arrayReportTraces.push({
    },
    "instructions": [
     {
-     "address": "0x404204",
+     "address": "0x404214",
      "mnemonic": "mov",
      "operands": "-0x8(%rbp),%eax",
      "marks": [],
      "gloss": "mov/i"
     },
     {
-     "address": "0x404207",
+     "address": "0x404217",
      "mnemonic": "cltq",
      "operands": "",
      "marks": [],
      "gloss": "cltq"
     },
     {
-     "address": "0x404209",
+     "address": "0x404219",
      "mnemonic": "lea",
      "operands": "0x0(,%rax,8),%rdx",
      "marks": [
@@ -5916,7 +5916,7 @@ window.arrayReportTraces.push({
      "gloss": "lea"
     },
     {
-     "address": "0x404211",
+     "address": "0x404221",
      "mnemonic": "lea",
      "operands": "-0x40(%rbp),%rax",
      "marks": [
@@ -5925,74 +5925,74 @@ window.arrayReportTraces.push({
      "gloss": "lea/balance"
     },
     {
-     "address": "0x404215",
+     "address": "0x404225",
      "mnemonic": "add",
      "operands": "%rdx,%rax",
      "marks": [],
      "gloss": "add"
     },
     {
-     "address": "0x404218",
+     "address": "0x404228",
      "mnemonic": "mov",
      "operands": "(%rax),%rax",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40421b",
+     "address": "0x40422b",
      "mnemonic": "movq",
      "operands": "%rax,%xmm0",
      "marks": [],
      "gloss": "movq"
     },
     {
-     "address": "0x404220",
+     "address": "0x404230",
      "mnemonic": "lea",
-     "operands": "0x1a9239(%rip),%rax # 0x5ad460 <std::cout>",
+     "operands": "0x1aa229(%rip),%rax # 0x5ae460 <std::cout>",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lea/std::cout"
     },
     {
-     "address": "0x404227",
+     "address": "0x404237",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40422a",
+     "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46b890 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46c700 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
-     "address": "0x40422f",
+     "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46a310,%rdx",
+     "operands": "$0x46b180,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
     },
     {
-     "address": "0x404236",
+     "address": "0x404246",
      "mnemonic": "mov",
      "operands": "%rdx,%rsi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x404239",
+     "address": "0x404249",
      "mnemonic": "mov",
      "operands": "%rax,%rdi",
      "marks": [],
      "gloss": "mov"
     },
     {
-     "address": "0x40423c",
+     "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x469530 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46a3a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -6089,23 +6089,23 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404241",
+     "address": "0x404251",
      "mnemonic": "addl",
      "operands": "$0x1,-0x8(%rbp)",
      "marks": [],
      "gloss": "addl/i"
     },
     {
-     "address": "0x404245",
+     "address": "0x404255",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x8(%rbp)",
      "marks": [],
      "gloss": "cmpl/i"
     },
     {
-     "address": "0x404249",
+     "address": "0x404259",
      "mnemonic": "jle",
-     "operands": "0x4041c6 <main()+337>",
+     "operands": "0x4041d6 <main()+337>",
      "marks": [],
      "gloss": "jle"
     }
@@ -6203,16 +6203,16 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404245",
+     "address": "0x404255",
      "mnemonic": "cmpl",
      "operands": "$0x4,-0x8(%rbp)",
      "marks": [],
      "gloss": "cmpl/i"
     },
     {
-     "address": "0x404249",
+     "address": "0x404259",
      "mnemonic": "jle",
-     "operands": "0x4041c6 <main()+337>",
+     "operands": "0x4041d6 <main()+337>",
      "marks": [],
      "gloss": "jle"
     }
@@ -6309,7 +6309,7 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x40424f",
+     "address": "0x40425f",
      "mnemonic": "mov",
      "operands": "$0x0,%eax",
      "marks": [],
@@ -6408,14 +6408,14 @@ window.arrayReportTraces.push({
    "read": null,
    "instructions": [
     {
-     "address": "0x404254",
+     "address": "0x404264",
      "mnemonic": "leave",
      "operands": "",
      "marks": [],
      "gloss": "leave"
     },
     {
-     "address": "0x404255",
+     "address": "0x404265",
      "mnemonic": "ret",
      "operands": "",
      "marks": [],
