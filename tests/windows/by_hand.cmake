@@ -11,7 +11,8 @@
 # x86" where the README has one, since a pointer here is 4 bytes, and its
 # block "exercise NAME" otherwise.
 
-include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
+cmake_policy(VERSION 3.24)
+include(${CMAKE_CURRENT_LIST_DIR}/../readme.cmake)
 
 # The README's commands as lines, "> " taken off; the first builds, the
 # second runs.

@@ -4,8 +4,6 @@
 # lists):
 #   cmake -DOBJDUMP=... -DPROGRAM=... -DSOURCE_DIR=... -P instructions.cmake
 
-cmake_policy(SET CMP0007 NEW)
-
 # The lines of a text as a list, empty ones kept; a semicolon, which would
 # split them, stands as <semicolon>.
 function(lines_of text out)
@@ -14,7 +12,8 @@ function(lines_of text out)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
+cmake_policy(VERSION 3.24)
+include(${CMAKE_CURRENT_LIST_DIR}/../readme.cmake)
 readme_block("the two reads in the Windows .exe" block)
 if(block STREQUAL "")
     message(FATAL_ERROR "README.md shows no instructions of the Windows .exe")

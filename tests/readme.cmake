@@ -1,0 +1,200 @@
+# What the checks read of README.md and of the project's other files, in one
+# place: the block after a line <!-- checked by the tests: WHAT -->, the
+# listing of a line's instructions that some blocks hold, the exercises in
+# tests/exercises.txt and a compiler's disassembly. The build reads them
+# here and hands the C++ cases what it read; the scripts that run as tests
+# and update_copies.cmake, which writes the blocks, include it. Needs
+# SOURCE_DIR.
+
+file(READ "${SOURCE_DIR}/README.md" readme)
+
+# The lines of a text as a list, empty ones kept; a semicolon, which would
+# split them, stands as <semicolon>.
+function(lines_of text out)
+    string(REPLACE ";" "<semicolon>" text "${text}")
+    string(REPLACE "\n" ";" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Where the block marked WHAT starts in readme, after its opening fence, and
+# where its closing fence starts; -1 where README.md has no such block.
+function(readme_block_span what start_out end_out)
+    set(${start_out} -1 PARENT_SCOPE)
+    set(marker "<!-- checked by the tests: ${what} -->\n```")
+    string(FIND "${readme}" "${marker}" at)
+    if(at EQUAL -1)
+        return()
+    endif()
+    string(LENGTH "${marker}" length)
+    math(EXPR fence "${at} + ${length}")
+    string(SUBSTRING "${readme}" ${fence} -1 rest)
+    string(FIND "${rest}" "\n" newline)
+    math(EXPR body "${fence} + ${newline} + 1")
+    string(SUBSTRING "${readme}" ${body} -1 rest)
+    string(FIND "\n${rest}" "\n```\n" end)
+    if(end EQUAL -1)
+        return()
+    endif()
+    math(EXPR end "${body} + ${end}")
+    set(${start_out} ${body} PARENT_SCOPE)
+    set(${end_out} ${end} PARENT_SCOPE)
+endfunction()
+
+# The block marked WHAT, without its fences, or "" where README.md has none.
+function(readme_block what out)
+    readme_block_span("${what}" start end)
+    set(${out} "" PARENT_SCOPE)
+    if(start EQUAL -1)
+        return()
+    endif()
+    math(EXPR length "${end} - ${start}")
+    string(SUBSTRING "${readme}" ${start} ${length} block)
+    set(${out} "${block}" PARENT_SCOPE)
+endfunction()
+
+# readme with the block marked WHAT written as CONTENT.
+function(readme_write_block what content)
+    readme_block_span("${what}" start end)
+    if(start EQUAL -1)
+        message(FATAL_ERROR "README.md has no block marked ${what}")
+    endif()
+    string(SUBSTRING "${readme}" 0 ${start} before)
+    string(SUBSTRING "${readme}" ${end} -1 after)
+    set(readme "${before}${content}${after}" PARENT_SCOPE)
+endfunction()
+
+# What every block is marked with, in the order the README shows them.
+function(readme_block_names out)
+    string(REGEX MATCHALL "<!-- checked by the tests: [^>\n]+ -->\n```" markers "${readme}")
+    set(names "")
+    foreach(marker IN LISTS markers)
+        string(REGEX REPLACE "^<!-- checked by the tests: (.*) -->\n```$" "\\1" name "${marker}")
+        list(APPEND names "${name}")
+    endforeach()
+    set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# A listing of instructions, as the README shows them: "23  CODE", a line of
+# main.cpp by its number and text, then each of its first instructions
+# indented by four, mnemonic and operands one blank apart, and after two
+# blanks or more what it does. As a list of entries, each "line|N|CODE" or
+# "instruction|TEXT|WHAT IT DOES", semicolons as <semicolon>; an entry that
+# is neither is "neither|LINE".
+function(listing_entries block out)
+    lines_of("${block}" lines)
+    set(entries "")
+    foreach(line IN LISTS lines)
+        if(line STREQUAL "")
+            continue()
+        elseif(line MATCHES "^([0-9]+)  (.*)$")
+            list(APPEND entries "line|${CMAKE_MATCH_1}|${CMAKE_MATCH_2}")
+        elseif(line MATCHES "^    ([^ ]+( [^ ]+)?)( +(.*))?$")
+            list(APPEND entries "instruction|${CMAKE_MATCH_1}|${CMAKE_MATCH_4}")
+        else()
+            list(APPEND entries "neither|${line}")
+        endif()
+    endforeach()
+    set(${out} "${entries}" PARENT_SCOPE)
+endfunction()
+
+# The number of the first line of main.cpp whose text, blanks around it
+# left out, is CODE; 0 where there is none.
+function(main_cpp_line code out)
+    file(READ "${SOURCE_DIR}/main.cpp" source)
+    lines_of("${source}" source)
+    set(number 0)
+    foreach(text IN LISTS source)
+        math(EXPR number "${number} + 1")
+        string(REPLACE "<semicolon>" ";" text "${text}")
+        string(STRIP "${text}" text)
+        if(text STREQUAL code)
+            set(${out} ${number} PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    set(${out} 0 PARENT_SCOPE)
+endfunction()
+
+# The instructions of line LINE of main.cpp in a disassembly, the first time
+# the line comes, each as "mnemonic operands" without the tool's comments:
+# gdb's `disassemble /s` (TOOL gdb) or objdump's `-d -l` (TOOL objdump).
+function(compiled_instructions disassembly tool line out)
+    set(${out} "" PARENT_SCOPE)
+    if(tool STREQUAL "gdb")
+        string(REGEX MATCH "\n${line}\t[^\n]*\n(([ ]+0x[^\n]*\n)*)" section "${disassembly}")
+        string(REGEX MATCHALL ">:\t[^\n]+" found "${CMAKE_MATCH_1}")
+    else()
+        string(REGEX MATCH "main\\.cpp:${line}\n([^/]*)" section "${disassembly}")
+        string(REGEX MATCHALL "\t[^\n]+" found "${CMAKE_MATCH_1}")
+    endif()
+    set(instructions "")
+    foreach(instruction IN LISTS found)
+        string(REGEX REPLACE "^>?:?\t" "" instruction "${instruction}")
+        string(REGEX REPLACE "#.*" "" instruction "${instruction}")
+        string(STRIP "${instruction}" instruction)
+        string(REGEX REPLACE " +" " " instruction "${instruction}")
+        list(APPEND instructions "${instruction}")
+    endforeach()
+    set(${out} "${instructions}" PARENT_SCOPE)
+endfunction()
+
+# Where a listing and main.cpp with its disassembly part: one line of text
+# for each, "" where they agree.
+function(listing_differences block disassembly tool out)
+    listing_entries("${block}" entries)
+    set(failures "")
+    set(line 0)
+    foreach(entry IN LISTS entries)
+        string(REPLACE "|" ";" fields "${entry}")
+        list(GET fields 0 kind)
+        list(GET fields 1 text)
+        if(kind STREQUAL "line")
+            set(line ${text})
+            list(GET fields 2 code)
+            string(REPLACE "<semicolon>" ";" code "${code}")
+            main_cpp_line("${code}" number)
+            if(NOT number EQUAL line)
+                string(APPEND failures
+                    "the listing names \"${code}\" line ${line}, and main.cpp has it at line ${number}\n")
+            endif()
+            compiled_instructions("${disassembly}" ${tool} ${line} compiled)
+            set(position 0)
+        elseif(kind STREQUAL "instruction")
+            list(LENGTH compiled count)
+            set(got "(none)")
+            if(position LESS count)
+                list(GET compiled ${position} got)
+            endif()
+            if(NOT got STREQUAL text)
+                string(APPEND failures
+                    "line ${line}, instruction ${position}: compiled \"${got}\", listed \"${text}\"\n")
+            endif()
+            math(EXPR position "${position} + 1")
+        else()
+            string(APPEND failures "not a line or an instruction: ${text}\n")
+        endif()
+    endforeach()
+    set(${out} "${failures}" PARENT_SCOPE)
+endfunction()
+
+# The exercises as tests/exercises.txt lists them: for each, NAME, KIND and
+# CULPRIT as exercise_<NAME>_kind and exercise_<NAME>_culprit, and the
+# names, in order, as OUT.
+function(read_exercises out)
+    file(READ "${SOURCE_DIR}/tests/exercises.txt" entries)
+    lines_of("${entries}" entries)
+    set(names "")
+    foreach(entry IN LISTS entries)
+        string(REPLACE "<semicolon>" ";" entry "${entry}")
+        if(entry STREQUAL "" OR entry MATCHES "^#")
+            continue()
+        endif()
+        if(NOT entry MATCHES "^([a-z_]+) (output|compile-error|sanitizer-report) ?(.*)$")
+            message(FATAL_ERROR "tests/exercises.txt: not an exercise: ${entry}")
+        endif()
+        list(APPEND names ${CMAKE_MATCH_1})
+        set(exercise_${CMAKE_MATCH_1}_kind ${CMAKE_MATCH_2} PARENT_SCOPE)
+        set(exercise_${CMAKE_MATCH_1}_culprit "${CMAKE_MATCH_3}" PARENT_SCOPE)
+    endforeach()
+    set(${out} "${names}" PARENT_SCOPE)
+endfunction()
