@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,18 +37,13 @@ struct Exercise {
 // The exercises as tests/exercises.txt lists them.
 std::vector<Exercise> exercises()
 {
-	static const std::regex entry("([a-z_]+) (output|compile-error|sanitizer-report) ?(.*)");
 	std::vector<Exercise> all;
-	std::smatch match;
-	for (const auto &line : lines_of(read_file(project_file("tests/exercises.txt")))) {
-		if (line.empty() || line[0] == '#')
-			continue;
-		if (!std::regex_match(line, match, entry))
-			throw std::runtime_error("tests/exercises.txt: not an exercise: " + line);
-		const Answer answer = match[2] == "output"          ? Answer::Output
-		                      : match[2] == "compile-error" ? Answer::CompileError
-		                                                    : Answer::SanitizerReport;
-		all.push_back({match[1], answer, match[3]});
+	for (const auto &listed : readme_data::exercises) {
+		const std::string kind = listed.kind;
+		const Answer answer = kind == "output"          ? Answer::Output
+		                      : kind == "compile-error" ? Answer::CompileError
+		                                                : Answer::SanitizerReport;
+		all.push_back({listed.name, answer, listed.culprit});
 	}
 	return all;
 }
@@ -105,7 +99,7 @@ TEST_P(Exercises, AnswerIsWhatTheProgramDoes)
 			ASSERT_TRUE(built.compile.exited_with(0)) << built.compile.err;
 			process::Launch run;
 			run.argv = {built.program};
-			EXPECT_EQ(process::run(run).out, answer);
+			EXPECT_EQ(process::run(run).out, answer) << bring_in_line();
 			break;
 		}
 		case Answer::CompileError: {
