@@ -12,7 +12,8 @@
 #         -P update_copies.cmake
 # A tool given as "" is not installed, and what needs it is said to be left
 # as it was. OBJDUMP is MinGW-w64's, given in a build of the Windows .exe,
-# where DEBUGGABLE is the unoptimized .exe.
+# where DEBUGGABLE is the unoptimized .exe; elsewhere that listing gets
+# only its line numbers.
 
 cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
@@ -336,7 +337,7 @@ if(OBJDUMP)
     write_listing("the two reads in the Windows .exe" "${exe_disassembly}" objdump)
 else()
     write_listing("the two reads in the Windows .exe" "" none)
-    list(APPEND not_done "the instructions of the Windows .exe: read where it is built, by the mingw preset's update-copies")
+    list(APPEND not_done "the instructions of the Windows .exe, but for their line numbers: the mingw preset's Readme.ShowsTheTwoReadsAsTheWindowsExeMakesThem holds them")
 endif()
 if(GDB AND DEBUGGABLE AND X86_64_GCC)
     run_clean(disassembly "HOME=${work};TERM=dumb" "${GDB}" -q -batch -ex "disassemble /s main"
