@@ -8,12 +8,11 @@
 # update-copies, or its test Copies.HoldWhatTheProgramShows:
 #   cmake -DMODE=write|check -DSOURCE_DIR=... -DPROGRAM=... -DDEBUGGABLE=...
 #         -DSOURCES=a.cpp|b.cpp -DGDB=... -DSTRACE=... -DCAT=... -DGXX=...
-#         -DGXX_I686=... -DPYTHON3=... -DOBJDUMP=... -DCOMMAND=...
+#         -DGXX_I686=... -DPYTHON3=... -DX86_64_GCC=ON|OFF -DCOMMAND=...
 #         -P update_copies.cmake
 # A tool given as "" is not installed, and what needs it is said to be left
-# as it was. OBJDUMP is MinGW-w64's, given in a build of the Windows .exe,
-# where DEBUGGABLE is the unoptimized .exe; elsewhere that listing gets
-# only its line numbers.
+# as it was. The Windows .exe's instructions are not read here, only their
+# line numbers written; the mingw preset's suite holds the instructions.
 
 cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
@@ -274,7 +273,7 @@ else()
 endif()
 
 # A listing of instructions written anew: each line found in main.cpp by
-# its text, and each instruction from the disassembly where there is one,
+# its text, and each instruction from gdb's disassembly where there is one,
 # what it does kept by its place in the line.
 function(write_listing what disassembly tool)
     readme_block("${what}" block)
@@ -331,14 +330,8 @@ function(write_listing what disassembly tool)
     set(readme "${readme}" PARENT_SCOPE)
 endfunction()
 
-if(OBJDUMP)
-    execute_process(COMMAND "${OBJDUMP}" -d -l --no-show-raw-insn "${DEBUGGABLE}"
-        OUTPUT_VARIABLE exe_disassembly)
-    write_listing("the two reads in the Windows .exe" "${exe_disassembly}" objdump)
-else()
-    write_listing("the two reads in the Windows .exe" "" none)
-    list(APPEND not_done "the instructions of the Windows .exe, but for their line numbers: the mingw preset's Readme.ShowsTheTwoReadsAsTheWindowsExeMakesThem holds them")
-endif()
+write_listing("the two reads in the Windows .exe" "" none)
+list(APPEND not_done "the instructions of the Windows .exe, but for their line numbers: the mingw preset's Readme.ShowsTheTwoReadsAsTheWindowsExeMakesThem holds them")
 if(GDB AND DEBUGGABLE AND X86_64_GCC)
     run_clean(disassembly "HOME=${work};TERM=dumb" "${GDB}" -q -batch -ex "disassemble /s main"
         "${DEBUGGABLE}")
