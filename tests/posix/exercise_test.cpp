@@ -1,7 +1,7 @@
 // Each exercise's answer in README.md is what its program does: compiled
-// with every compiler at hand, it prints what the answer shows, or fails to
-// compile where the answer says it does, or draws the sanitizer's report
-// that the answer quotes.
+// with every compiler at hand, it prints what the answer shows, or draws
+// the sanitizer's report that the answer quotes. An answer that is a
+// compile error is checked by tests/posix/compile_error.cmake.
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,6 @@ namespace {
 enum class Answer {
 	// The block is what the program prints.
 	Output,
-	// Each line of the block is "COMPILER: MESSAGE", the error that
-	// compiler gives on the line that holds the exercise's culprit.
-	CompileError,
 	// Each line of the block is in the report of a sanitized run, which
 	// names the line that holds the culprit.
 	SanitizerReport,
@@ -40,10 +37,12 @@ std::vector<Exercise> exercises()
 	std::vector<Exercise> all;
 	for (const auto &listed : readme_data::exercises) {
 		const std::string kind = listed.kind;
-		const Answer answer = kind == "output"          ? Answer::Output
-		                      : kind == "compile-error" ? Answer::CompileError
-		                                                : Answer::SanitizerReport;
-		all.push_back({listed.name, answer, listed.culprit});
+		// A compile error is checked by tests/posix/compile_error.cmake,
+		// with the Windows build's check of the same.
+		if (kind == "compile-error")
+			continue;
+		all.push_back({listed.name, kind == "output" ? Answer::Output : Answer::SanitizerReport,
+		               listed.culprit});
 	}
 	return all;
 }
@@ -100,22 +99,6 @@ TEST_P(Exercises, AnswerIsWhatTheProgramDoes)
 			process::Launch run;
 			run.argv = {built.program};
 			EXPECT_EQ(process::run(run).out, answer) << bring_in_line();
-			break;
-		}
-		case Answer::CompileError: {
-			const auto built = compile(compiler, source, dir);
-			EXPECT_FALSE(built.compile.exited_with(0)) << "it compiles";
-			EXPECT_TRUE(std::regex_search(built.compile.err, at_line))
-			        << built.compile.err;
-			const std::string prefix = std::string(compiler.name) + ": ";
-			for (const auto &line : lines_of(answer)) {
-				if (line.rfind(prefix, 0) == 0) {
-					EXPECT_NE(
-					        built.compile.err.find(line.substr(prefix.size())),
-					        std::string::npos)
-					        << built.compile.err;
-				}
-			}
 			break;
 		}
 		case Answer::SanitizerReport: {
