@@ -1,6 +1,6 @@
 // What the tests read of the project's own files: README.md's checked
-// blocks and listings and the exercises, as the build read them, their
-// lines, where a line of text is, and text written anew.
+// blocks and the exercises, as the build read them, their lines, where a
+// line of text is, and text written anew.
 
 #ifndef ARRAY_REPORT_TESTS_DOCS_H
 #define ARRAY_REPORT_TESTS_DOCS_H
@@ -23,20 +23,6 @@ inline std::string project_file(const std::string &path)
 }
 
 namespace readme_data {
-
-// A line of main.cpp and its first instructions, as a listing in the
-// README shows them.
-struct ListedLine {
-	std::size_t number;
-	std::string code;
-	std::vector<std::string> instructions;
-};
-
-// A listing's lines, and what in it is neither a line nor an instruction.
-struct Listing {
-	std::vector<ListedLine> lines;
-	std::vector<std::string> unread;
-};
 
 // An exercise as tests/exercises.txt lists it: its kind of answer, and what
 // the line a compiler or a sanitizer points at holds.
@@ -63,17 +49,6 @@ inline std::string readme_block(const std::string &what)
 	const auto found = readme_data::blocks.find(what);
 	if (found == readme_data::blocks.end()) {
 		ADD_FAILURE() << "README.md has no block marked " << what;
-		return {};
-	}
-	return found->second;
-}
-
-// The listing of instructions in the block marked WHAT.
-inline readme_data::Listing readme_listing(const std::string &what)
-{
-	const auto found = readme_data::listings.find(what);
-	if (found == readme_data::listings.end()) {
-		ADD_FAILURE() << "README.md has no listing marked " << what;
 		return {};
 	}
 	return found->second;

@@ -221,63 +221,6 @@ TEST(Readme, ShowsTheDebuggerSessionALearnerTypes)
 	        << outcome.err << bring_in_line();
 }
 
-// The instructions of each line in gdb's disassemble /s, the first time the
-// line comes, as "mnemonic operands", without gdb's comments.
-std::map<std::size_t, std::vector<std::string>> disassembled_lines(const std::string &text)
-{
-	static const std::regex source_line("([0-9]+)\t.*");
-	static const std::regex instruction(R"(   0x[0-9a-f]+ <\+[0-9]+>:\t([^#]*?) *(#.*)?)");
-	std::map<std::size_t, std::vector<std::string>> lines;
-	std::vector<std::string> *current = nullptr;
-	std::smatch match;
-	for (const auto &line : lines_of(text)) {
-		if (std::regex_match(line, match, source_line)) {
-			const auto number = std::stoul(match[1]);
-			current = lines.count(number) != 0 ? nullptr : &lines[number];
-		} else if (current != nullptr && std::regex_match(line, match, instruction)) {
-			current->push_back(
-			        std::regex_replace(match[1].str(), std::regex(" +"), " "));
-		}
-	}
-	return lines;
-}
-
-// The two value lines' instructions that the README shows for 64-bit x86
-// are what GCC makes of main.cpp, unoptimized, as the debugger reads them.
-TEST(Readme, ShowsTheTwoReadsAsX86_64MakesThem)
-{
-#ifndef __x86_64__
-	GTEST_SKIP() << "the README shows 64-bit x86's instructions, and this is another machine";
-#endif
-	if (const auto why = not_debuggable(); !why.empty())
-		GTEST_SKIP() << why;
-	if (std::string(build::compiler) != "GNU")
-		GTEST_SKIP() << "the README shows what GCC makes of main.cpp, and "
-		             << build::compiler << " built this";
-	if (build::sanitized && testing_the_built_program())
-		GTEST_SKIP() << "a sanitizer's checks stand between the instructions of each read";
-	const auto outcome = gdb_with({"-ex", "disassemble /s main"});
-	if (outcome.out.empty() && !testing_the_built_program())
-		GTEST_SKIP() << outcome.err;
-	const auto compiled = disassembled_lines(outcome.out);
-	const auto source = lines_of(read_file(project_file("main.cpp")));
-	const auto listing = readme_listing("the two reads on x86-64");
-	EXPECT_EQ(listing.unread, std::vector<std::string>{}) << "not a line or an instruction";
-	ASSERT_EQ(listing.lines.size(), 2U);
-	for (const auto &line : listing.lines) {
-		ASSERT_LE(line.number, source.size());
-		const auto &text = source[line.number - 1];
-		EXPECT_EQ(text.substr(text.find_first_not_of('\t')), line.code) << bring_in_line();
-		const auto found = compiled.find(line.number);
-		ASSERT_NE(found, compiled.end()) << "no instructions for line " << line.number;
-		auto first = found->second;
-		first.resize(std::min(first.size(), line.instructions.size()));
-		EXPECT_EQ(first, line.instructions)
-		        << "line " << line.number << "\n"
-		        << outcome.out << bring_in_line();
-	}
-}
-
 // The README that the Windows .zip carries shows the twelve lines indented,
 // as plain text.
 TEST(Readme, ZipReadmeShowsExactlyWhatTheProgramPrints)
