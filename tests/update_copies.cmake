@@ -11,8 +11,8 @@
 #         -DGXX_I686=... -DPYTHON3=... -DX86_64_GCC=ON|OFF -DCOMMAND=...
 #         -P update_copies.cmake
 # A tool given as "" is not installed, and what needs it is said to be left
-# as it was. The Windows .exe's instructions are not read here, only their
-# line numbers written; the mingw preset's suite holds the instructions.
+# as it was. The Windows .exe's instructions are those that
+# docs/steps/record.py read from it into the page, run first.
 
 cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
@@ -272,9 +272,22 @@ else()
     list(APPEND not_done "the README's gdb blocks and x86-64 instructions: gdb is not installed")
 endif()
 
+# The page's traces and its listing of main.cpp, recorded by the page's own
+# recorder on each machine whose tools are here.
+if(PYTHON3)
+    execute_process(COMMAND "${PYTHON3}" "${SOURCE_DIR}/docs/steps/record.py"
+        RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "docs/steps/record.py failed")
+    endif()
+else()
+    list(APPEND not_done "the page's traces and its listing of main.cpp: python3 is not installed (docs/steps/record.py records them)")
+endif()
+
 # A listing of instructions written anew: each line found in main.cpp by
-# its text, and each instruction from gdb's disassembly where there is one,
-# what it does kept by its place in the line.
+# its text, and each instruction from gdb's disassembly or the page's
+# reading of the .exe where there is one, what it does kept by its place in
+# the line.
 function(write_listing what disassembly tool)
     readme_block("${what}" block)
     listing_entries("${block}" entries)
@@ -292,13 +305,15 @@ function(write_listing what disassembly tool)
             endif()
             list(APPEND rows "line|${line}  ${code}")
             set(position 0)
-            if(NOT disassembly STREQUAL "")
+            if(tool STREQUAL "page")
+                page_exe_instructions(${line} compiled)
+            elseif(NOT disassembly STREQUAL "")
                 compiled_instructions("${disassembly}" ${tool} ${line} compiled)
             endif()
         elseif(kind STREQUAL "instruction")
             list(GET fields 1 instruction)
             list(GET fields 2 does)
-            if(NOT disassembly STREQUAL "")
+            if(NOT disassembly STREQUAL "" OR tool STREQUAL "page")
                 list(GET compiled ${position} instruction)
             endif()
             string(LENGTH "${instruction}" length)
@@ -330,8 +345,27 @@ function(write_listing what disassembly tool)
     set(readme "${readme}" PARENT_SCOPE)
 endfunction()
 
-write_listing("the two reads in the Windows .exe" "" none)
-list(APPEND not_done "the instructions of the Windows .exe, but for their line numbers: the mingw preset's Readme.ShowsTheTwoReadsAsTheWindowsExeMakesThem holds them")
+# The Windows .exe's instructions of a line, as the page's recorder read
+# them from the .exe into docs/steps/exe-windows.js.
+file(READ "${SOURCE_DIR}/docs/steps/exe-windows.js" exe)
+string(REGEX REPLACE "^.*window\\.arrayReportExe = " "" exe "${exe}")
+string(REGEX REPLACE ";[ \n]*$" "" exe "${exe}")
+function(page_exe_instructions line out)
+    string(JSON count ERROR_VARIABLE missing LENGTH "${exe}" lines ${line})
+    if(missing)
+        message(FATAL_ERROR "docs/steps/exe-windows.js has no instructions for line ${line}")
+    endif()
+    set(instructions "")
+    math(EXPR last "${count} - 1")
+    foreach(k RANGE ${last})
+        string(JSON mnemonic GET "${exe}" lines ${line} ${k} mnemonic)
+        string(JSON operands GET "${exe}" lines ${line} ${k} operands)
+        string(STRIP "${mnemonic} ${operands}" instruction)
+        list(APPEND instructions "${instruction}")
+    endforeach()
+    set(${out} "${instructions}" PARENT_SCOPE)
+endfunction()
+write_listing("the two reads in the Windows .exe" "" page)
 if(GDB AND DEBUGGABLE AND X86_64_GCC)
     run_clean(disassembly "HOME=${work};TERM=dumb" "${GDB}" -q -batch -ex "disassemble /s main"
         "${DEBUGGABLE}")
@@ -379,18 +413,6 @@ endforeach()
 if(NOT readme STREQUAL readme_before)
     file(WRITE "${SOURCE_DIR}/README.md" "${readme}")
     message("wrote README.md")
-endif()
-
-# The page's traces and its listing of main.cpp, recorded by the page's own
-# recorder on each machine whose tools are here.
-if(PYTHON3)
-    execute_process(COMMAND "${PYTHON3}" "${SOURCE_DIR}/docs/steps/record.py"
-        RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "docs/steps/record.py failed")
-    endif()
-else()
-    list(APPEND not_done "the page's traces and its listing of main.cpp: python3 is not installed (docs/steps/record.py records them)")
 endif()
 
 foreach(left IN LISTS not_done)
