@@ -1,10 +1,10 @@
 # What the checks read of README.md and of the project's other files, in one
 # place: the block after a line <!-- checked by the tests: WHAT -->, the
 # listing of a line's instructions that some blocks hold, the exercises in
-# tests/exercises.txt and a compiler's disassembly. The build reads them
-# here and hands the C++ cases what it read; the scripts that run as tests
-# and update_copies.cmake, which writes the blocks, include it. Needs
-# SOURCE_DIR.
+# tests/exercises.txt, main.cpp's declaration of balance and a compiler's
+# disassembly. The build reads them here and hands the C++ cases what it
+# read; the scripts that run as tests and update_copies.cmake, which writes
+# the blocks, include it. Needs SOURCE_DIR.
 
 file(READ "${SOURCE_DIR}/README.md" readme)
 
@@ -252,4 +252,51 @@ function(compile_error_differences exercise compiler status errors out)
         string(APPEND failures "${compiler} said:\n${errors}")
     endif()
     set(${out} "${failures}" PARENT_SCOPE)
+endfunction()
+
+# What main.cpp fills balance with: the whole declaration, and what stands
+# between its braces.
+function(balance_declaration declaration_out initializers_out)
+    file(READ "${SOURCE_DIR}/main.cpp" source)
+    if(NOT source MATCHES "double balance\\[5\\] = {([^}\n]*)};")
+        message(FATAL_ERROR "main.cpp does not declare double balance[5] = {...};")
+    endif()
+    set(${declaration_out} "${CMAKE_MATCH_0}" PARENT_SCOPE)
+    set(${initializers_out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
+# The file written where it does not already hold the content, so that what
+# depends on it is not built again for nothing.
+function(write_if_changed path content)
+    set(was "")
+    if(EXISTS "${path}")
+        file(READ "${path}" was)
+    endif()
+    if(NOT content STREQUAL was)
+        file(WRITE "${path}" "${content}")
+    endif()
+endfunction()
+
+# For the C++ cases: every block of README.md by what it is marked with, the
+# exercises, and the command that brings the copies in line, in a header
+# that docs.h includes.
+function(write_readme_data path command)
+    set(header "// README.md's checked blocks and tests/exercises.txt, as the build read\n")
+    string(APPEND header "// them with tests/readme.cmake. Written by the build: do not edit.\n\n")
+    string(APPEND header "namespace readme_data {\n\n")
+    string(APPEND header "inline constexpr const char *update_copies = \"${command}\";\n\n")
+    string(APPEND header "inline const std::map<std::string, std::string> blocks = {\n")
+    readme_block_names(names)
+    foreach(name IN LISTS names)
+        readme_block("${name}" block)
+        string(APPEND header "        {\"${name}\", R\"readme(${block})readme\"},\n")
+    endforeach()
+    string(APPEND header "};\n\ninline const Exercise exercises[] = {\n")
+    read_exercises(names)
+    foreach(name IN LISTS names)
+        string(APPEND header "        {\"${name}\", \"${exercise_${name}_kind}\", "
+            "R\"readme(${exercise_${name}_culprit})readme\"},\n")
+    endforeach()
+    string(APPEND header "};\n\n} // namespace readme_data\n")
+    write_if_changed("${path}" "${header}")
 endfunction()

@@ -56,11 +56,7 @@ list(GET values 1 v1)
 list(GET values 2 v2)
 list(GET values 3 v3)
 list(GET values 4 v4)
-file(READ "${SOURCE_DIR}/main.cpp" main_cpp)
-string(REGEX MATCH "double balance\\[5\\] = {[^}\n]*};" declaration "${main_cpp}")
-if(declaration STREQUAL "")
-    message(FATAL_ERROR "main.cpp does not declare double balance[5] = {...};")
-endif()
+balance_declaration(declaration initializers)
 
 # The text with what matches PATTERN, its first match, written as WITH; the
 # copy NAME is stale where there is no match.
