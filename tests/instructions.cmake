@@ -5,12 +5,12 @@
 # from the debuggable program, the Windows .exe's with MinGW-w64's objdump:
 #   cmake -DWHAT=BLOCK -DTOOL=gdb|objdump -DDISASSEMBLER=... -DPROGRAM=...
 #         -DSOURCE_DIR=... -DCOMMAND=... [-DBUILT=... -DSANITIZED=ON|OFF]
-#         [-DSKIP=REASON] -P instructions.cmake
+#         -P instructions.cmake
 # With gdb, the program is the one ARRAY_REPORT_PROGRAM names where it names
 # one other than BUILT, the program this build made, and such a program
 # without debug information is skipped with the reason; so is the built
 # program when it is sanitized, since a sanitizer's checks stand between
-# the instructions of each read. SKIP says why the check cannot run here.
+# the instructions of each read.
 
 cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
@@ -19,10 +19,6 @@ if(block STREQUAL "")
     message(FATAL_ERROR "README.md shows no block marked ${WHAT}")
 endif()
 
-if(SKIP)
-    message("skipped: ${SKIP}")
-    return()
-endif()
 if(TOOL STREQUAL "gdb")
     set(external OFF)
     if(DEFINED ENV{ARRAY_REPORT_PROGRAM} AND NOT "$ENV{ARRAY_REPORT_PROGRAM}" STREQUAL ""

@@ -3,14 +3,12 @@
 # the answer says:
 #   cmake -DSOURCE_DIR=... -DEXERCISE=NAME -DWORK=DIR -DCOMPILERS=g++=PATH|clang++=PATH
 #         -P compile_error.cmake
-# A compiler given with no path is not installed; with none at all the test
-# says it skipped.
+# A compiler given with no path is not installed.
 
 cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/../readme.cmake)
 
 string(REPLACE "|" ";" compilers "${COMPILERS}")
-set(tried 0)
 set(failures "")
 file(MAKE_DIRECTORY "${WORK}")
 foreach(compiler IN LISTS compilers)
@@ -24,11 +22,8 @@ foreach(compiler IN LISTS compilers)
         RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
     compile_error_differences(${EXERCISE} ${name} "${status}" "${errors}" differences)
     string(APPEND failures "${differences}")
-    math(EXPR tried "${tried} + 1")
 endforeach()
-if(tried EQUAL 0)
-    message("skipped: neither g++ nor clang++ is installed")
-elseif(failures)
+if(failures)
     message(FATAL_ERROR "${failures}")
 else()
     message("exercises/${EXERCISE}.cpp is rejected as README.md says")
