@@ -1,29 +1,38 @@
-// What the program is meant to print.
+// What the program is meant to print: the values main.cpp declares, in
+// the stream's default format.
 
 #ifndef ARRAY_REPORT_TESTS_EXPECTED_H
 #define ARRAY_REPORT_TESTS_EXPECTED_H
 
-#include <array>
+#include <cstddef>
+#include <iterator>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace expected {
 
-inline constexpr std::array<std::string_view, 12> lines = {
-        "Array values using pointer ",
-        "*(p + 0) : 1000",
-        "*(p + 1) : 2",
-        "*(p + 2) : 3.4",
-        "*(p + 3) : 17",
-        "*(p + 4) : 50",
-        "Array values using balance as address ",
-        "*(balance + 0) : 1000",
-        "*(balance + 1) : 2",
-        "*(balance + 2) : 3.4",
-        "*(balance + 3) : 17",
-        "*(balance + 4) : 50",
-};
+#include "balance.inc"
+
+// The twelve lines: each section's header, then each value of balance in
+// the stream's default format, labelled with the expression that reads it.
+inline std::vector<std::string> lines()
+{
+	std::vector<std::string> all;
+	for (const std::string name : {"p", "balance"}) {
+		all.push_back(name == "p" ? "Array values using pointer "
+		                          : "Array values using balance as address ");
+		for (std::size_t i = 0; i < std::size(balance); i++) {
+			std::ostringstream line;
+			line.imbue(std::locale::classic());
+			line << "*(" << name << " + " << i << ") : " << balance[i];
+			all.push_back(line.str());
+		}
+	}
+	return all;
+}
 
 // The program ends each line with one '\n'; the Windows runtime's text mode
 // turns it into CR LF on the way out.
@@ -38,9 +47,8 @@ inline constexpr std::string_view end_of_line = "\n";
 inline std::vector<std::string> writes()
 {
 	std::vector<std::string> all;
-	all.reserve(lines.size());
-	for (const auto line : lines)
-		all.push_back(std::string(line).append(end_of_line));
+	for (const auto &line : lines())
+		all.push_back(line + std::string(end_of_line));
 	return all;
 }
 

@@ -1,5 +1,6 @@
 // What the tests read of the project's own files: README.md's checked
-// blocks, their lines, where a line of text is, and text written anew.
+// blocks and the exercises, as the build read them, their lines, where a
+// line of text is, and text written anew.
 
 #ifndef ARRAY_REPORT_TESTS_DOCS_H
 #define ARRAY_REPORT_TESTS_DOCS_H
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,25 +22,36 @@ inline std::string project_file(const std::string &path)
 	return std::string(build::source_dir) + "/" + path;
 }
 
+namespace readme_data {
+
+// An exercise as tests/exercises.txt lists it: its kind of answer, and what
+// the line a compiler or a sanitizer points at holds.
+struct Exercise {
+	const char *name;
+	const char *kind;
+	const char *culprit;
+};
+
+} // namespace readme_data
+
+#include "readme_data.inc"
+
+// What to run when a copy of what the program shows is stale.
+inline std::string bring_in_line()
+{
+	return std::string("\nbring every copy in line with: ") + readme_data::update_copies;
+}
+
 // The block after the line <!-- checked by the tests: WHAT --> in README.md,
 // without its fences.
 inline std::string readme_block(const std::string &what)
 {
-	const std::string readme = read_file(project_file("README.md"));
-	const std::string marker = "<!-- checked by the tests: " + what + " -->\n";
-	const std::size_t at = readme.find(marker);
-	if (at == std::string::npos) {
+	const auto found = readme_data::blocks.find(what);
+	if (found == readme_data::blocks.end()) {
 		ADD_FAILURE() << "README.md has no block marked " << what;
 		return {};
 	}
-	const std::size_t fence = at + marker.size();
-	const std::size_t body = readme.find('\n', fence) + 1;
-	const std::size_t end = readme.find("\n```\n", body);
-	if (readme.compare(fence, 3, "```") != 0 || end == std::string::npos) {
-		ADD_FAILURE() << "no fenced block right after " << marker;
-		return {};
-	}
-	return readme.substr(body, end + 1 - body);
+	return found->second;
 }
 
 // The lines of text, without their line ends.

@@ -1,12 +1,11 @@
 // Each exercise's answer in README.md is what its program does: compiled
-// with every compiler at hand, it prints what the answer shows, or fails to
-// compile where the answer says it does, or draws the sanitizer's report
-// that the answer quotes.
+// with every compiler at hand, it prints what the answer shows, or draws
+// the sanitizer's report that the answer quotes. An answer that is a
+// compile error is checked by tests/posix/compile_error.cmake.
 
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,6 @@ namespace {
 enum class Answer {
 	// The block is what the program prints.
 	Output,
-	// Each line of the block is "COMPILER: MESSAGE", the error that
-	// compiler gives on the line that holds the exercise's culprit.
-	CompileError,
 	// Each line of the block is in the report of a sanitized run, which
 	// names the line that holds the culprit.
 	SanitizerReport,
@@ -38,18 +34,15 @@ struct Exercise {
 // The exercises as tests/exercises.txt lists them.
 std::vector<Exercise> exercises()
 {
-	static const std::regex entry("([a-z_]+) (output|compile-error|sanitizer-report) ?(.*)");
 	std::vector<Exercise> all;
-	std::smatch match;
-	for (const auto &line : lines_of(read_file(project_file("tests/exercises.txt")))) {
-		if (line.empty() || line[0] == '#')
+	for (const auto &listed : readme_data::exercises) {
+		const std::string kind = listed.kind;
+		// A compile error is checked by tests/posix/compile_error.cmake,
+		// with the Windows build's check of the same.
+		if (kind == "compile-error")
 			continue;
-		if (!std::regex_match(line, match, entry))
-			throw std::runtime_error("tests/exercises.txt: not an exercise: " + line);
-		const Answer answer = match[2] == "output"          ? Answer::Output
-		                      : match[2] == "compile-error" ? Answer::CompileError
-		                                                    : Answer::SanitizerReport;
-		all.push_back({match[1], answer, match[3]});
+		all.push_back({listed.name, kind == "output" ? Answer::Output : Answer::SanitizerReport,
+		               listed.culprit});
 	}
 	return all;
 }
@@ -105,23 +98,7 @@ TEST_P(Exercises, AnswerIsWhatTheProgramDoes)
 			ASSERT_TRUE(built.compile.exited_with(0)) << built.compile.err;
 			process::Launch run;
 			run.argv = {built.program};
-			EXPECT_EQ(process::run(run).out, answer);
-			break;
-		}
-		case Answer::CompileError: {
-			const auto built = compile(compiler, source, dir);
-			EXPECT_FALSE(built.compile.exited_with(0)) << "it compiles";
-			EXPECT_TRUE(std::regex_search(built.compile.err, at_line))
-			        << built.compile.err;
-			const std::string prefix = std::string(compiler.name) + ": ";
-			for (const auto &line : lines_of(answer)) {
-				if (line.rfind(prefix, 0) == 0) {
-					EXPECT_NE(
-					        built.compile.err.find(line.substr(prefix.size())),
-					        std::string::npos)
-					        << built.compile.err;
-				}
-			}
+			EXPECT_EQ(process::run(run).out, answer) << bring_in_line();
 			break;
 		}
 		case Answer::SanitizerReport: {

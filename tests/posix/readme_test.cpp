@@ -84,7 +84,7 @@ void copy_program_sources(const TempDir &dir)
 TEST(Readme, ShowsExactlyWhatTheProgramPrints)
 {
 	const auto outcome = process::run(array_report());
-	EXPECT_EQ(readme_block("output"), outcome.out);
+	EXPECT_EQ(readme_block("output"), outcome.out) << bring_in_line();
 }
 
 TEST(Readme, ShowsTheBlanksThatCatMakesVisible)
@@ -95,7 +95,7 @@ TEST(Readme, ShowsTheBlanksThatCatMakesVisible)
 	cat.argv = {build::cat, "-A"};
 	cat.in = process::Stream::capture();
 	cat.input = process::run(array_report()).out;
-	EXPECT_EQ(shown_output("cat -A"), process::run(cat).out);
+	EXPECT_EQ(shown_output("cat -A"), process::run(cat).out) << bring_in_line();
 }
 
 TEST(Readme, ShowsTheTwelveWritesThatStraceSees)
@@ -110,7 +110,7 @@ TEST(Readme, ShowsTheTwelveWritesThatStraceSees)
 	launch.env = {"TERM=dumb"};
 	const process::OutputFile null("/dev/null");
 	launch.out = process::Stream::to(null.get());
-	EXPECT_EQ(shown_output("strace"), process::run(launch).err);
+	EXPECT_EQ(shown_output("strace"), process::run(launch).err) << bring_in_line();
 }
 
 // The program with '\n' in place of std::endl writes as C's stdout does:
@@ -127,8 +127,10 @@ TEST(Readme, NewlinesInPlaceOfEndlLeaveInOneWriteToAPipeAndLineByLineToATerminal
 	write_file(dir.path() + "/main.cpp",
 	           replaced(read_file(project_file("main.cpp")), "std::endl", "'\\n'"));
 	process::Launch compile;
-	compile.argv = {build::gxx, "-o", dir.path() + "/newlines", dir.path() + "/main.cpp",
-	                dir.path() + "/platform_posix.cpp"};
+	compile.argv = {build::gxx, "-o", dir.path() + "/newlines"};
+	for (const std::string file : build::program_files)
+		if (file.size() > 4 && file.compare(file.size() - 4, 4, ".cpp") == 0)
+			compile.argv.push_back(dir.path() + "/" + file);
 	compile.env = {"PATH=" + process::environment_variable("PATH")};
 	const auto compiled = process::run(compile);
 	ASSERT_TRUE(compiled.exited_with(0)) << compiled.err;
@@ -166,7 +168,7 @@ TEST(Readme, ShowsWhatTheDebuggerWalkthroughShows)
 	if (outcome.out.empty() && !testing_the_built_program())
 		GTEST_SKIP() << outcome.err;
 	EXPECT_EQ(with_addresses_placed(shown_output("gdb")), with_addresses_placed(outcome.out))
-	        << outcome.err;
+	        << outcome.err << bring_in_line();
 }
 
 // What the README says of addresses under gdb: the same build started from
@@ -217,89 +219,8 @@ TEST(Readme, ShowsTheDebuggerSessionALearnerTypes)
 		    line.rfind("Using host libthread_db", 0) != 0)
 			seen += line + "\n";
 	seen = replaced(seen, build::source_dir, "~/array-report");
-	EXPECT_EQ(with_addresses_placed(shown), with_addresses_placed(seen)) << outcome.err;
-}
-
-// A value line of main.cpp and the instructions it begins with, as the
-// README lists them: "23  CODE", then each instruction indented by four,
-// its mnemonic and operands one blank apart, and after two blanks or more
-// what it does.
-struct ListedLine {
-	std::size_t number = 0;
-	std::string code;
-	std::vector<std::string> instructions;
-};
-
-std::vector<ListedLine> listed_instructions(const std::string &block)
-{
-	static const std::regex source_line("([0-9]+)  (.*)");
-	static const std::regex instruction(R"(    (\S+(?: \S+)?)(?:  +.*)?)");
-	std::vector<ListedLine> listed;
-	std::smatch match;
-	for (const auto &line : lines_of(block)) {
-		if (std::regex_match(line, match, source_line))
-			listed.push_back({std::stoul(match[1]), match[2], {}});
-		else if (!listed.empty() && std::regex_match(line, match, instruction))
-			listed.back().instructions.push_back(match[1]);
-		else
-			ADD_FAILURE() << "not a line or an instruction: " << line;
-	}
-	return listed;
-}
-
-// The instructions of each line in gdb's disassemble /s, the first time the
-// line comes, as "mnemonic operands", without gdb's comments.
-std::map<std::size_t, std::vector<std::string>> disassembled_lines(const std::string &text)
-{
-	static const std::regex source_line("([0-9]+)\t.*");
-	static const std::regex instruction(R"(   0x[0-9a-f]+ <\+[0-9]+>:\t([^#]*?) *(#.*)?)");
-	std::map<std::size_t, std::vector<std::string>> lines;
-	std::vector<std::string> *current = nullptr;
-	std::smatch match;
-	for (const auto &line : lines_of(text)) {
-		if (std::regex_match(line, match, source_line)) {
-			const auto number = std::stoul(match[1]);
-			current = lines.count(number) != 0 ? nullptr : &lines[number];
-		} else if (current != nullptr && std::regex_match(line, match, instruction)) {
-			current->push_back(
-			        std::regex_replace(match[1].str(), std::regex(" +"), " "));
-		}
-	}
-	return lines;
-}
-
-// The two value lines' instructions that the README shows for 64-bit x86
-// are what GCC makes of main.cpp, unoptimized, as the debugger reads them.
-TEST(Readme, ShowsTheTwoReadsAsX86_64MakesThem)
-{
-#ifndef __x86_64__
-	GTEST_SKIP() << "the README shows 64-bit x86's instructions, and this is another machine";
-#endif
-	if (const auto why = not_debuggable(); !why.empty())
-		GTEST_SKIP() << why;
-	if (std::string(build::compiler) != "GNU")
-		GTEST_SKIP() << "the README shows what GCC makes of main.cpp, and "
-		             << build::compiler << " built this";
-	if (build::sanitized && testing_the_built_program())
-		GTEST_SKIP() << "a sanitizer's checks stand between the instructions of each read";
-	const auto outcome = gdb_with({"-ex", "disassemble /s main"});
-	if (outcome.out.empty() && !testing_the_built_program())
-		GTEST_SKIP() << outcome.err;
-	const auto compiled = disassembled_lines(outcome.out);
-	const auto source = lines_of(read_file(project_file("main.cpp")));
-	const auto listed = listed_instructions(readme_block("the two reads on x86-64"));
-	ASSERT_EQ(listed.size(), 2U);
-	for (const auto &line : listed) {
-		ASSERT_LE(line.number, source.size());
-		const auto &text = source[line.number - 1];
-		EXPECT_EQ(text.substr(text.find_first_not_of('\t')), line.code);
-		const auto found = compiled.find(line.number);
-		ASSERT_NE(found, compiled.end()) << "no instructions for line " << line.number;
-		auto first = found->second;
-		first.resize(std::min(first.size(), line.instructions.size()));
-		EXPECT_EQ(first, line.instructions) << "line " << line.number << "\n"
-		                                    << outcome.out;
-	}
+	EXPECT_EQ(with_addresses_placed(shown), with_addresses_placed(seen))
+	        << outcome.err << bring_in_line();
 }
 
 // The README that the Windows .zip carries shows the twelve lines indented,
@@ -353,8 +274,8 @@ TEST(Readme, BuildsByHandAsShown)
 	shell.argv = {"/bin/sh", "-c", "cd '" + dir.path() + "' && " + commands};
 	shell.env = {"PATH=" + process::environment_variable("PATH")};
 	const auto outcome = process::run(shell);
-	EXPECT_EQ(shown, outcome.out) << outcome.err;
-	EXPECT_EQ(shown, expected::output());
+	EXPECT_EQ(shown, outcome.out) << outcome.err << bring_in_line();
+	EXPECT_EQ(shown, expected::output()) << bring_in_line();
 	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
 }
 

@@ -11,7 +11,8 @@
 # x86" where the README has one, since a pointer here is 4 bytes, and its
 # block "exercise NAME" otherwise.
 
-include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
+cmake_policy(VERSION 3.24)
+include(${CMAKE_CURRENT_LIST_DIR}/../readme.cmake)
 
 # The README's commands as lines, "> " taken off; the first builds, the
 # second runs.
@@ -52,17 +53,10 @@ message("${COMPILER} ${shown}")
 execute_process(COMMAND ${COMPILER} ${build} WORKING_DIRECTORY "${WORK}"
     RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(KIND STREQUAL "compile-error")
-    if(status EQUAL 0)
-        message(FATAL_ERROR "exercises/${EXERCISE}.cpp compiles")
+    compile_error_differences(${EXERCISE} g++ "${status}" "${errors}" failures)
+    if(failures)
+        message(FATAL_ERROR "${failures}")
     endif()
-    string(REGEX MATCHALL "(^|\n)g\\+\\+: [^\n]+" messages "${answer}")
-    foreach(message IN LISTS messages)
-        string(REGEX REPLACE "^\n?g\\+\\+: " "" message "${message}")
-        string(FIND "${errors}" "${message}" found)
-        if(found EQUAL -1)
-            message(FATAL_ERROR "the compiler does not say \"${message}\":\n${errors}")
-        endif()
-    endforeach()
     return()
 endif()
 if(NOT status EQUAL 0)
