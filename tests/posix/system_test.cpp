@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "build.h"
 #include "checks.h"
 #include "expected.h"
 #include "process.h"
@@ -142,6 +143,7 @@ TEST_P(BusyOutput, GetsEveryLineOnceItsReaderDrainsIt)
 		auto probe = array_report();
 		probe.open_files_limit = sink.open_files_limit;
 		const auto started = process::run(probe);
+		// ARRAY_REPORT_PROGRAM may name a dynamic program.
 		if (!started.exited_with(0) &&
 		    started.err.find("shared librar") != std::string::npos)
 			GTEST_SKIP() << "the program is linked dynamically, and its loader needs a "
@@ -189,14 +191,24 @@ TEST_P(BusyOutput, GetsEveryLineOnceItsReaderDrainsIt)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        System, BusyOutput,
-        testing::Values(BusySink{"Pipe", BusySink::Pipe, -1, true},
-                        BusySink{"PipeWithNoDescriptorToSpare", BusySink::Pipe, 0, false},
-                        BusySink{"Socket", BusySink::Socket, -1, false},
-                        BusySink{"Terminal", BusySink::Terminal, -1, true},
-                        BusySink{"TerminalMasterSide", BusySink::TerminalMasterSide, -1, false}),
-        testing::PrintToStringParamName());
+// A program with no descriptor to spare is a static one: a dynamic one's
+// loader cannot open its libraries then, so the program never starts. The
+// release builds link statically and have the case; a Debug build has not.
+std::vector<BusySink> busy_sinks()
+{
+	std::vector<BusySink> sinks = {
+	        {"Pipe", BusySink::Pipe, -1, true},
+	        {"Socket", BusySink::Socket, -1, false},
+	        {"Terminal", BusySink::Terminal, -1, true},
+	        {"TerminalMasterSide", BusySink::TerminalMasterSide, -1, false},
+	};
+	if (build::program_linked_statically)
+		sinks.push_back({"PipeWithNoDescriptorToSpare", BusySink::Pipe, 0, false});
+	return sinks;
+}
+
+INSTANTIATE_TEST_SUITE_P(System, BusyOutput, testing::ValuesIn(busy_sinks()),
+                         testing::PrintToStringParamName());
 
 // A job stopped (^Z, SIGSTOP) while it waits to write to a full pipe, and
 // then continued, has that write interrupted; since the program catches
