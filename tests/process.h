@@ -123,6 +123,11 @@ std::string make_busy_socket(Pair &pair);
 std::string make_busy_terminal(Pair &pair, bool master_side);
 // How many bytes a pipe or a socket holds that have not been read.
 std::size_t bytes_held(Handle read);
+// Reads until size bytes have come, the writer has gone, or nothing has
+// come for ten seconds. A terminal drops the input it holds when its other
+// side closes, so its writer is kept open until this has read what it waits
+// for.
+std::string read_exactly(Handle read, std::size_t size);
 #endif
 
 // A new regular file, open for writing, held open while the object lives.

@@ -2,6 +2,7 @@
 
 #include "process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -212,6 +213,27 @@ std::size_t bytes_held(Handle read)
 	if (ioctl(read, FIONREAD, &held) == -1)
 		fail("FIONREAD");
 	return static_cast<std::size_t>(held);
+}
+
+std::string read_exactly(Handle read, std::size_t size)
+{
+	std::string result;
+	char buffer[4096];
+	while (result.size() < size) {
+		pollfd readable{read, POLLIN, 0};
+		const int ready = poll(&readable, 1, 10000);
+		if (ready == -1 && errno == EINTR)
+			continue;
+		if (ready != 1)
+			return result;
+		const ssize_t n =
+		        ::read(read, buffer, std::min(sizeof buffer, size - result.size()));
+		if (n > 0)
+			result.append(buffer, static_cast<std::size_t>(n));
+		else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+			return result;
+	}
+	return result;
 }
 
 void make_record_pipe(Pair &pair)

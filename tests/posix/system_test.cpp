@@ -168,18 +168,24 @@ TEST_P(BusyOutput, GetsEveryLineOnceItsReaderDrainsIt)
 		break;
 	}
 
+	const bool terminal =
+	        sink.kind == BusySink::Terminal || sink.kind == BusySink::TerminalMasterSide;
 	std::string received;
 	std::thread reader([&] {
 		wait_until_full(pipe.read, until_full);
-		received = process::read_all(pipe.read);
+		received = terminal ? process::read_exactly(
+		                              pipe.read, filler.size() + expected::output().size())
+		                    : process::read_all(pipe.read);
 	});
 	auto launch = array_report();
 	launch.out = process::Stream::to(pipe.write);
 	launch.open_files_limit = sink.open_files_limit;
 	const auto outcome = process::run(launch);
 	const int flags = fcntl(pipe.write, F_GETFL);
-	pipe.close_write();
+	if (!terminal)
+		pipe.close_write();
 	reader.join();
+	pipe.close_write();
 
 	expect_quiet_success(outcome);
 	ASSERT_EQ(received.compare(0, filler.size(), filler), 0)
