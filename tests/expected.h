@@ -22,8 +22,8 @@ inline std::vector<std::string> lines()
 {
 	std::vector<std::string> all;
 	for (const std::string name : {"p", "balance"}) {
-		all.push_back(name == "p" ? "Array values using pointer "
-		                          : "Array values using balance as address ");
+		all.emplace_back(name == "p" ? "Array values using pointer "
+		                             : "Array values using balance as address ");
 		for (std::size_t i = 0; i < std::size(balance); i++) {
 			std::ostringstream line;
 			line.imbue(std::locale::classic());

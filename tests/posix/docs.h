@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +22,12 @@ inline std::string project_file(const std::string &path)
 }
 
 namespace readme_data {
+
+// A block of README.md and what it is marked with.
+struct Block {
+	const char *what;
+	const char *text;
+};
 
 // An exercise as tests/exercises.txt lists it: its kind of answer, and what
 // the line a compiler or a sanitizer points at holds.
@@ -46,12 +51,12 @@ inline std::string bring_in_line()
 // without its fences.
 inline std::string readme_block(const std::string &what)
 {
-	const auto found = readme_data::blocks.find(what);
-	if (found == readme_data::blocks.end()) {
-		ADD_FAILURE() << "README.md has no block marked " << what;
-		return {};
+	for (const auto &block : readme_data::blocks) {
+		if (what == block.what)
+			return block.text;
 	}
-	return found->second;
+	ADD_FAILURE() << "README.md has no block marked " << what;
+	return {};
 }
 
 // The lines of text, without their line ends.

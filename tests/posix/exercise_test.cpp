@@ -41,7 +41,8 @@ std::vector<Exercise> exercises()
 		// with the Windows build's check of the same.
 		if (kind == "compile-error")
 			continue;
-		all.push_back({listed.name, kind == "output" ? Answer::Output : Answer::SanitizerReport,
+		all.push_back({listed.name,
+		               kind == "output" ? Answer::Output : Answer::SanitizerReport,
 		               listed.culprit});
 	}
 	return all;
