@@ -212,6 +212,9 @@
 		for (const part of rest.split(/("(?:[^"\\]|\\.)*")/)) {
 			if (part === "")
 				continue;
+			// A string right after a bracket may go to the next row whole.
+			if (part.startsWith("\"") && item.lastChild !== null && !/\s$/.test(item.lastChild.textContent))
+				item.append(element("wbr"));
 			if (part.startsWith("\""))
 				item.append(element("span", {class: "whole"}, part));
 			else

@@ -273,6 +273,8 @@ function shown(tab) {
 				newest.bottom <= outputBox.bottom + 1),
 			layout: {height: document.documentElement.scrollHeight, source: top("source"),
 				picture: top("picture"), output: top("output")},
+			outputCount: $("output-count").textContent,
+			outputWhole: output.scrollHeight <= output.clientHeight + 1,
 			scrolled: window.scrollY,
 			wide: document.documentElement.scrollWidth,
 			visibleText: document.body.innerText,
@@ -476,9 +478,16 @@ async function walk({width, height, full}) {
 			}
 			await tab.keyboard.press("ArrowRight");
 		}
+		// At the last step the twelve lines are all in view, or the pane
+		// says that it scrolls.
+		const end = await shown(tab);
+		check(end.outputWhole || end.outputCount.includes("scroll"),
+			machine + " at " + width + "×" + height + ": the output pane hides lines without saying so: " + end.outputCount);
+		if (width >= 1280)
+			check(end.outputWhole, machine + " at " + width + "×" + height + ": the last step's twelve lines do not all show");
 		if (!full)
 			continue;
-		const last = await shown(tab);
+		const last = end;
 		equal(last.position.split(",")[0], "Step " + trace.steps.length + " of " + trace.steps.length, machine + ", past the last step");
 		equal(last.output, expectedOutput, machine + ", the last step's output against the program's");
 		equal(last.output.split("\n").length - 1, 12, machine + ", the number of lines at the last step");
@@ -788,10 +797,25 @@ for (const width of [375, 768]) {
 		})() : 0;
 		const tops = [...new Set(lines.map((rect) => Math.round(rect.top)))];
 		const later = lines.filter((rect) => Math.round(rect.top) !== tops[0]).map((rect) => rect.left);
-		return {line: item.dataset.line, rows: tops.length, strings, first, later: later.length ? Math.min(...later) : null};
+		// Each word's right edge, blanks aside, which may hang past a row's end.
+		const pane = document.getElementById("source").getBoundingClientRect();
+		const words = [];
+		const walker = document.createTreeWalker(item, NodeFilter.SHOW_TEXT);
+		for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+			for (const match of node.textContent.matchAll(/\S+/g)) {
+				const word = document.createRange();
+				word.setStart(node, match.index);
+				word.setEnd(node, match.index + match[0].length);
+				words.push(...word.getClientRects());
+			}
+		}
+		const right = Math.max(0, ...words.map((rect) => rect.right));
+		return {line: item.dataset.line, rows: tops.length, strings, first, later: later.length ? Math.min(...later) : null,
+			clipped: right > pane.right - 1};
 	}));
 	for (const each of wrapped) {
 		check(each.strings.every((count) => count === 1), "at " + width + " px, line " + each.line + ": a string broken across rows");
+		check(!each.clipped, "at " + width + " px, line " + each.line + " reaches past the source pane's edge");
 		if (each.later !== null)
 			check(each.later > each.first + 1, "at " + width + " px, line " + each.line + ": a wrapped row starts left of its line: " + JSON.stringify(each));
 	}
@@ -838,6 +862,15 @@ for (const scheme of ["light", "dark"]) {
 	for (const width of [1280, 768, 375]) {
 		const audited = await openTab({scheme, width});
 		await goTo(audited, "#x86-64/1");
+		// The panes that scroll have scroll bars of the scheme's colours,
+		// which Firefox otherwise draws white in the dark.
+		const bars = await audited.evaluate(() => ["source", "output"].map((id) => getComputedStyle(document.getElementById(id)).scrollbarColor));
+		for (const bar of bars) {
+			const track = (bar.match(/rgba?\([^)]*\)/g) || [])[1];
+			const light = track && track.match(/[\d.]+/g).slice(0, 3).map(Number).reduce((sum, part) => sum + part, 0) / 3;
+			check(track && (scheme === "dark" ? light < 80 : light > 180),
+				"the scroll bars' colours in the " + scheme + " scheme at " + width + " px: " + bar);
+		}
 		for (const trace of traces) {
 			for (const number of [1, middle(trace), trace.steps.length]) {
 				// Followed within the page, which keeps the audit loaded.
