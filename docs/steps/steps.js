@@ -364,6 +364,8 @@
 		}
 		if (current.i !== null)
 			said.push("i " + (changed.i ? "is now " : "is ") + current.i + ".");
+		else if (current.p !== null)
+			said.push("No i is in scope here: each loop's i lives only in its loop.");
 		return [said.join(" ")];
 	}
 
