@@ -424,9 +424,14 @@
 	// The same step on every machine: what differs in kind, the size of a
 	// pointer and the order of the bytes, and, where the line reads an
 	// element, the instructions that read p or form balance's address.
+	const kindOf = {
+		p: "reads p from its own cell",
+		balance: "forms balance's address, reading no pointer",
+		scale: "i × 8, the size of a double",
+	};
+
 	function showComparison(current) {
 		const index = current.read ? current.read.index : 0;
-		const glosses = window.arrayReportInstructions || {};
 		$("compare").replaceChildren(...traces.map((each) => {
 			const at = each.steps[Math.min(step, each.steps.length - 1)];
 			const card = element("section", {class: each === trace ? "card current" : "card",
@@ -448,11 +453,11 @@
 				const list = element("ul");
 				for (const instruction of marked) {
 					const item = element("li");
-					item.append(element("code", {}, asm(instruction)), " ",
-						element("span", {class: "gloss"}, glossOf(instruction, glosses[each.instruction_set] || {})));
+					item.append(element("code", {}, asm(instruction)), ": ",
+						element("span", {class: "gloss"}, instruction.marks.map((mark) => kindOf[mark]).join("; ")));
 					list.append(item);
 				}
-				kinds.append(", of which", list);
+				kinds.append(", among them", list);
 			}
 			facts.append(element("dt", {}, "the line"), kinds);
 			card.append(facts);
