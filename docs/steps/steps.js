@@ -346,13 +346,16 @@
 	// What the picture draws, said as a teacher would.
 	function pictureWords(current, changed, pointed) {
 		const said = [];
-		if (current.balance === null) {
-			said.push("balance's five cells hold whatever was there: the line that fills them has not run yet.");
+		if (current.balance === null && current.p === null) {
+			said.push("Neither balance nor p is set yet: each holds whatever was there.");
 		} else if (changed.cells.length === 5) {
 			said.push("balance now holds " + printed(trace).slice(0, 4).join(", ") + " and " + printed(trace)[4] + ".");
+		} else if (current.balance === null) {
+			said.push("balance is not filled yet: its cells hold whatever was there.");
 		}
 		if (current.p === null) {
-			said.push("p is not set yet: it holds whatever was there before, pointing nowhere in particular.");
+			if (current.balance !== null)
+				said.push("p is not set yet: it holds whatever was there.");
 		} else if (pointed !== -1) {
 			said.push("p " + (changed.p ? "now points" : "points") + " at balance[" + pointed + "]" +
 				(current.read ? ";" : "."));
@@ -571,11 +574,19 @@
 	}
 
 	// The marked line a third of the way down the source, with the lines
-	// before it in view, scrolling the pane alone and never the window.
+	// before it in view, and the line that just ran too where the line
+	// after the marked one still fits; the pane scrolls, never the window.
 	function scrollSource() {
 		const marked = source.querySelector("li.current");
-		if (marked)
-			source.scrollTop = marked.offsetTop - source.clientHeight / 3;
+		const ran = source.querySelector("li.ran");
+		if (marked) {
+			let top = marked.offsetTop - source.clientHeight / 3;
+			const after = marked.nextElementSibling;
+			const bottom = marked.offsetTop + marked.offsetHeight + (after ? after.offsetHeight : 0);
+			if (ran && ran.offsetTop < top && bottom - ran.offsetTop + 8 <= source.clientHeight)
+				top = ran.offsetTop - 4;
+			source.scrollTop = top;
+		}
 		$("output").scrollTop = $("output").scrollHeight;
 	}
 

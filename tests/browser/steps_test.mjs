@@ -255,6 +255,8 @@ function shown(tab) {
 			})),
 			announced: $("announce").textContent,
 			words: $("picture-words").textContent,
+			// The boxes of fixed height that hold the sentences cut none.
+			cut: ["picture-words", "does"].filter((id) => $(id).scrollHeight > $(id).clientHeight + 1),
 			cells,
 			pBox: rectOf(svg.querySelector("#p-box")),
 			pBoxChanged: svg.querySelector("#p-box")?.classList.contains("changed"),
@@ -337,6 +339,7 @@ async function walk({width, height, full}) {
 			check(now.newestOutputInView, at + ": the newest output line is out of the output pane's view or the window's");
 			equal(now.scrolled, 0, at + ", the window's scroll position");
 			check(now.wide <= width, at + ": the page is " + now.wide + " px wide");
+			equal(now.cut.join(" "), "", at + ", the sentences cut short");
 			if (before !== null)
 				equal(JSON.stringify(now.layout), JSON.stringify(before), at + ", the page's height and the tops of the source, picture and output against the step before");
 			before = now.layout;
@@ -797,8 +800,10 @@ for (const width of [375, 768]) {
 		})() : 0;
 		const tops = [...new Set(lines.map((rect) => Math.round(rect.top)))];
 		const later = lines.filter((rect) => Math.round(rect.top) !== tops[0]).map((rect) => rect.left);
-		// Each word's right edge, blanks aside, which may hang past a row's end.
-		const pane = document.getElementById("source").getBoundingClientRect();
+		// Each word's right edge, blanks aside, which may hang past a row's
+		// end, against the pane's inside, less any scroll bar.
+		const sourcePane = document.getElementById("source");
+		const paneRight = sourcePane.getBoundingClientRect().left + sourcePane.clientLeft + sourcePane.clientWidth;
 		const words = [];
 		const walker = document.createTreeWalker(item, NodeFilter.SHOW_TEXT);
 		for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
@@ -811,7 +816,7 @@ for (const width of [375, 768]) {
 		}
 		const right = Math.max(0, ...words.map((rect) => rect.right));
 		return {line: item.dataset.line, rows: tops.length, strings, first, later: later.length ? Math.min(...later) : null,
-			clipped: right > pane.right - 1};
+			clipped: right > paneRight + 0.5};
 	}));
 	for (const each of wrapped) {
 		check(each.strings.every((count) => count === 1), "at " + width + " px, line " + each.line + ": a string broken across rows");
