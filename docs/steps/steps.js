@@ -327,12 +327,15 @@
 				"marker-end": "url(#head-p)", "data-from": "p-box", "data-to": pointed}));
 		}
 		if (read) {
-			const label = read.via.replace(/\bi$/, String(read.index));
+			// Labelled as the code writes it, with this step's sum under it.
+			const label = read.via;
 			const labelX = pBox.x + pBox.width + (narrow ? 14 : 24);
-			const labelWidth = label.length * (narrow ? 8.4 : 9.6);
-			parts.push(drawn("text", {id: "read-label", x: labelX, y: rowTop + 26, class: "read-label code"}, label));
+			const labelWidth = label.length * 9.6;
+			parts.push(drawn("text", {id: "read-label", x: labelX, y: rowTop + 18, class: "read-label code"}, label));
+			parts.push(drawn("text", {id: "read-sum", x: labelX, y: rowTop + 36, class: "small code"},
+				"= " + read.via.replace(/\bi$/, String(read.index))));
 			const startX = labelX + labelWidth / 2;
-			const startY = rowTop + 8;
+			const startY = rowTop + 2;
 			const endX = cellX(read.index) + cellWidth * 0.68;
 			const endY = cellBottom - 8;
 			parts.push(drawn("path", {id: "arrow-read", class: "arrow-read",

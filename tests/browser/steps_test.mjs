@@ -263,6 +263,7 @@ function shown(tab) {
 			arrowP: arrow("arrow-p"),
 			arrowRead: arrow("arrow-read"),
 			readLabel: svg.querySelector("#read-label")?.textContent ?? null,
+			readSum: svg.querySelector("#read-sum")?.textContent ?? null,
 			// The marked line and the lines on either side of it lie within
 			// the pane's visible area and the window's.
 			markedInView: marked !== undefined && [marked, marked.previousElementSibling, marked.nextElementSibling]
@@ -367,7 +368,8 @@ async function walk({width, height, full}) {
 				const via = expected.read.via.replace(/i$/, String(expected.read.index));
 				check(now.arrowRead && inside(now.arrowRead.end, now.cells[expected.read.index]),
 					at + ": the read's arrow does not end inside balance[" + expected.read.index + "]'s cell: " + JSON.stringify(now.arrowRead?.end));
-				equal(now.readLabel, via, at + ", the read arrow's label");
+				equal(now.readLabel, expected.read.via, at + ", the read arrow's label");
+				equal(now.readSum, "= " + via, at + ", the read arrow's sum");
 				check(now.words.includes("reads balance[" + expected.read.index + "] through " + via),
 					at + ", the picture's words on the read: " + now.words);
 			} else {
