@@ -1,15 +1,22 @@
 // Drives docs/steps/index.html in a real browser as a person would: opens it
 // from file://, steps through every recorded step of every machine with the
-// keyboard, and checks at each step that the marked line, the marked cell,
-// the values and the output are the trace's, that the marked line is in
-// view in the source pane and that the window never scrolls; that the last
-// step shows exactly what the program prints; that the keys, the slider and
-// the buttons step and keep focus on a control; that any fragment shows a
-// step; that an accessibility audit (axe-core) finds nothing in either
-// colour scheme, at three widths and without scripts; that a printed step is
-// dark on white with no controls and the whole source; that nothing is asked
-// of the network and no error reaches the console; and that without scripts
-// the page shows main.cpp, the picture and the twelve lines.
+// keyboard at a laptop's and a phone's size, and checks at each step that
+// the controls, the marked line with a line on either side, the picture with
+// p's box and the newest output line are on the screen at once; that the
+// step moved nothing but what it changed; that p's arrow ends inside the
+// cell p points at and the read's arrow inside the cell read, in the
+// picture's own geometry; that no instruction shows until it is asked for;
+// and that the marked line, the cells, the values and the output are the
+// trace's. Then: the last step against what the program prints; the keys,
+// the slider and the buttons, and focus kept on a control; Tab in the order
+// of the screen; links that name a step, a disclosure, or something the page
+// has not, which it says; the copy control; nothing wider than the window
+// with every disclosure open; wrapped code; a phone's controls; an
+// accessibility audit (axe-core) in either colour scheme, at three widths,
+// disclosures closed and open, and without scripts; a printed step on one
+// sheet; that nothing is asked of the network and no error reaches the
+// console; and that without scripts the page shows main.cpp, the picture and
+// the twelve lines.
 //
 //   node tests/browser/steps_test.mjs chromium|firefox PROGRAM [--screenshots DIR]
 //
@@ -169,36 +176,74 @@ async function openTab({scheme = "light", scripts = true, width = 1280, height =
 	return tab;
 }
 
-// What the page shows now.
+// What the page shows now, and where.
 function shown(tab) {
 	return tab.evaluate(() => {
+		const $ = (id) => document.getElementById(id);
 		const current = [...document.querySelectorAll("#source li.current")];
 		const read = [...document.querySelectorAll("#balance tbody tr.read")];
 		const rows = [...document.querySelectorAll("#balance tbody tr")];
-		const source = document.getElementById("source").getBoundingClientRect();
+		const source = $("source").getBoundingClientRect();
 		const marked = current[0];
-		const around = (item) => item && item.getBoundingClientRect();
-		const inPane = (box) => !box || (box.top >= source.top - 1 && box.bottom <= source.bottom + 1);
+		const box = (item) => item && item.getBoundingClientRect();
+		const inPane = (rect) => !rect || (rect.top >= source.top - 1 && rect.bottom <= source.bottom + 1);
+		// Wholly inside the window, as it is now.
+		const inWindow = (rect) => !!rect && rect.height > 0 && rect.top >= -1 && rect.left >= -1 &&
+			rect.bottom <= window.innerHeight + 1 && rect.right <= window.innerWidth + 1;
 		const active = document.activeElement;
+		// The picture's geometry, in its own units: each arrow's ends, each
+		// cell's rectangle with the text drawn inside it, and p's box.
+		const svg = $("picture");
+		const rectOf = (shape) => shape && {x: shape.x.baseVal.value, y: shape.y.baseVal.value,
+			width: shape.width.baseVal.value, height: shape.height.baseVal.value};
+		const texts = [...svg.querySelectorAll("text")].map((text) => ({
+			x: text.x.baseVal[0]?.value, y: text.y.baseVal[0]?.value, text: text.textContent,
+		}));
+		const cells = [...svg.querySelectorAll("rect.cell")].map((shape) => {
+			const rect = rectOf(shape);
+			const inside = texts.filter((text) => text.x > rect.x && text.x < rect.x + rect.width &&
+				text.y > rect.y && text.y < rect.y + rect.height);
+			return {...rect, text: inside.map((text) => text.text).join(" "), changed: shape.classList.contains("changed")};
+		});
+		const arrow = (id) => {
+			const path = svg.getElementById ? svg.getElementById(id) : svg.querySelector("#" + id);
+			if (!path)
+				return null;
+			const length = path.getTotalLength();
+			const start = path.getPointAtLength(0);
+			const end = path.getPointAtLength(length);
+			return {start: {x: start.x, y: start.y}, end: {x: end.x, y: end.y}};
+		};
+		const output = $("output");
+		const outputLines = [...output.querySelectorAll(".line")];
+		const newest = box(outputLines[outputLines.length - 1]);
+		const outputBox = box(output);
+		const top = (id) => $(id).getBoundingClientRect().top + window.scrollY;
 		return {
 			hash: window.location.hash,
-			position: document.getElementById("position").textContent,
-			slider: document.getElementById("step").value,
+			position: $("position").textContent,
+			notice: $("notice").hidden ? "" : $("notice").textContent,
+			slider: $("step").value,
 			lines: current.map((item) => Number(item.dataset.line)),
+			ran: [...document.querySelectorAll("#source li.ran")].map((item) => Number(item.dataset.line)),
 			read: read.map((row) => Number(row.dataset.index)),
 			pointer: rows.findIndex((row) => row.querySelector(".pointer").textContent.includes("p")),
-			output: document.getElementById("output").textContent,
+			output: output.textContent,
 			addresses: rows.map((row) => row.querySelector(".address").textContent),
 			bytes: rows.map((row) => row.querySelector(".bytes").textContent),
 			values: rows.map((row) => row.querySelector(".value").textContent),
-			facts: document.getElementById("machine-facts").textContent,
-			does: document.getElementById("does").textContent,
-			waiting: document.getElementById("waiting").textContent,
-			pCell: document.getElementById("p-cell").textContent,
-			sum: document.getElementById("sum").textContent,
-			compared: [...document.querySelectorAll("#compare tbody tr")].map((row) =>
-				[...row.children].map((cell) => (cell.classList.contains("differs") ? "*" : "") + cell.textContent)),
-			exe: document.getElementById("exe").hidden ? null
+			printed: rows.map((row) => row.querySelector(".printed").textContent),
+			facts: $("machine-facts").textContent,
+			does: $("does").textContent,
+			waiting: $("waiting").textContent,
+			pCell: $("p-cell").textContent,
+			stored: $("stored").textContent,
+			arithmetic: $("arithmetic").textContent,
+			emphasised: [...$("arithmetic").querySelectorAll("strong")].map((digit) => digit.textContent).join(""),
+			sum: $("sum").textContent,
+			compared: [...document.querySelectorAll("#compare .card")].map((card) =>
+				[card.querySelector("h3").textContent, ...[...card.querySelectorAll("dd")].map((fact) => fact.textContent)]),
+			exe: $("exe").hidden ? null
 				: [...document.querySelectorAll("#exe-instructions li")].map((item) => ({
 					text: item.querySelector("code").textContent,
 					marks: [...item.querySelectorAll(".mark")].map((mark) => mark.className.replace("mark ", "")),
@@ -208,16 +253,34 @@ function shown(tab) {
 				gloss: item.querySelector(".gloss").textContent,
 				marks: [...item.querySelectorAll(".mark")].map((mark) => mark.className.replace("mark ", "")),
 			})),
-			announced: document.getElementById("announce").textContent,
+			announced: $("announce").textContent,
+			words: $("picture-words").textContent,
+			// The boxes of fixed height that hold the sentences cut none.
+			cut: ["picture-words", "does"].filter((id) => $(id).scrollHeight > $(id).clientHeight + 1),
+			cells,
+			pBox: rectOf(svg.querySelector("#p-box")),
+			pBoxChanged: svg.querySelector("#p-box")?.classList.contains("changed"),
+			arrowP: arrow("arrow-p"),
+			arrowRead: arrow("arrow-read"),
+			readLabel: svg.querySelector("#read-label")?.textContent ?? null,
+			readSum: svg.querySelector("#read-sum")?.textContent ?? null,
 			// The marked line and the lines on either side of it lie within
-			// the pane's visible area.
-			markedInView: marked !== undefined && inPane(around(marked)) &&
-				inPane(around(marked.previousElementSibling)) && inPane(around(marked.nextElementSibling)),
-			newestOutputInView: (() => {
-				const output = document.getElementById("output");
-				return output.scrollTop + output.clientHeight >= output.scrollHeight - 1;
-			})(),
+			// the pane's visible area and the window's.
+			markedInView: marked !== undefined && [marked, marked.previousElementSibling, marked.nextElementSibling]
+				.every((item) => !item || (inPane(box(item)) && inWindow(box(item)))),
+			controlsInView: [...document.querySelectorAll(".controls button, .controls select, .controls input")]
+				.every((control) => inWindow(box(control))),
+			pictureInView: inWindow(box(svg)),
+			pBoxInView: inWindow(box(svg.querySelector("#p-box"))),
+			newestOutputInView: !newest || (inWindow(newest) && newest.top >= outputBox.top - 1 &&
+				newest.bottom <= outputBox.bottom + 1),
+			layout: {height: document.documentElement.scrollHeight, source: top("source"),
+				picture: top("picture"), output: top("output")},
+			outputCount: $("output-count").textContent,
+			outputWhole: output.scrollHeight <= output.clientHeight + 1,
 			scrolled: window.scrollY,
+			wide: document.documentElement.scrollWidth,
+			visibleText: document.body.innerText,
 			focus: active === document.body || active === null ? "body" : active.id || active.tagName,
 		};
 	});
@@ -233,9 +296,25 @@ function middle(trace) {
 	return Math.ceil(trace.steps.length / 2);
 }
 
+// Whether a text shows an instruction, as a whole: "ret" is not in "stored".
+function shows(text, instruction) {
+	const escaped = instruction.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+	return new RegExp("(^|\\s)" + escaped + "($|\\s)").test(text);
+}
+
+function inside(point, rect) {
+	return point && rect && point.x > rect.x && point.x < rect.x + rect.width &&
+		point.y > rect.y && point.y < rect.y + rect.height;
+}
+
+// Each element as the program prints it.
+const printedValues = [];
+for (const match of expectedOutput.matchAll(/^\*\(p \+ (\d+)\) : (.*)$/gm))
+	printedValues[Number(match[1])] = match[2];
+
 // Every step of every machine, by the keyboard, at a window size, with the
-// window scrolled down a little to begin with: the window must stay where
-// the learner left it.
+// window at the top: what a beginner needs is on the screen at once, a step
+// moves nothing but what it changes, and the window stays where it is.
 async function walk({width, height, full}) {
 	const tab = await openTab({width, height});
 	for (const machine of machines) {
@@ -244,54 +323,109 @@ async function walk({width, height, full}) {
 		if (!trace)
 			continue;
 		await goTo(tab, "#" + machine + "/1");
-		const scrolled = await tab.evaluate(() => {
-			window.scrollTo(0, Math.min(120, document.documentElement.scrollHeight - window.innerHeight));
-			document.activeElement?.blur();
-			return window.scrollY;
-		});
+		await tab.evaluate(() => document.activeElement?.blur());
+		let before = null;
 		// The cells hold their values from the moment their line has run.
 		const declared = trace.source.findIndex((text) => text.includes("double balance[5]")) + 1;
 		for (let k = 0; k < trace.steps.length; k++) {
 			const expected = trace.steps[k];
 			const now = await shown(tab);
 			const at = machine + " step " + (k + 1) + " at " + width + "×" + height;
+			const code = trace.source[expected.line - 1].trim();
 			equal(now.hash, "#" + machine + "/" + (k + 1), at + ", the fragment");
-			check(now.markedInView, at + ": the marked line, or a line beside it, is out of the source pane's view");
-			check(now.newestOutputInView, at + ": the newest output is out of the output pane's view");
-			equal(now.scrolled, scrolled, at + ", the window's scroll position");
+			check(now.controlsInView, at + ": a control is out of the window");
+			check(now.markedInView, at + ": the marked line, or a line beside it, is out of the source pane's view or the window's");
+			check(now.pictureInView, at + ": the picture is out of the window");
+			check(now.pBoxInView, at + ": p's box is out of the window");
+			check(now.newestOutputInView, at + ": the newest output line is out of the output pane's view or the window's");
+			equal(now.scrolled, 0, at + ", the window's scroll position");
+			check(now.wide <= width, at + ": the page is " + now.wide + " px wide");
+			equal(now.cut.join(" "), "", at + ", the sentences cut short");
+			if (before !== null)
+				equal(JSON.stringify(now.layout), JSON.stringify(before), at + ", the page's height and the tops of the source, picture and output against the step before");
+			before = now.layout;
+			// The picture: five cells with the values as printed, p's arrow
+			// from its box into the cell it points at, and at a value line a
+			// second arrow into the cell read.
+			equal(now.cells.length, 5, at + ", the cells drawn");
+			if (expected.balance !== null) {
+				equal(JSON.stringify(now.cells.map((cell) => cell.text.split(" ").pop())), JSON.stringify(printedValues),
+					at + ", the values drawn in the cells");
+			}
+			if (expected.p !== null && expected.balance !== null) {
+				const index = expected.balance.findIndex((cell) => cell.address === expected.p);
+				check(now.arrowP !== null, at + ": no arrow from p");
+				check(now.arrowP && inside(now.arrowP.start, now.pBox), at + ": p's arrow does not start in p's box");
+				check(now.arrowP && inside(now.arrowP.end, now.cells[index]),
+					at + ": p's arrow does not end inside balance[" + index + "]'s cell: " + JSON.stringify(now.arrowP?.end));
+				check(now.words.includes("p points at balance[" + index + "]") || now.words.includes("p now points at balance[" + index + "]"),
+					at + ", the picture's words on p: " + now.words);
+			} else {
+				equal(now.arrowP, null, at + ", an arrow from p before p is set");
+				check(now.words.includes("whatever was there"), at + ": the words do not say p holds whatever was there: " + now.words);
+			}
+			if (expected.read) {
+				const via = expected.read.via.replace(/i$/, String(expected.read.index));
+				check(now.arrowRead && inside(now.arrowRead.end, now.cells[expected.read.index]),
+					at + ": the read's arrow does not end inside balance[" + expected.read.index + "]'s cell: " + JSON.stringify(now.arrowRead?.end));
+				equal(now.readLabel, expected.read.via, at + ", the read arrow's label");
+				equal(now.readSum, "= " + via, at + ", the read arrow's sum");
+				check(now.words.includes("reads balance[" + expected.read.index + "] through " + via),
+					at + ", the picture's words on the read: " + now.words);
+			} else {
+				equal(now.arrowRead, null, at + ", a read arrow at a line that reads nothing");
+			}
+			// What the step changed is marked, and only that.
+			const previous = trace.steps[k - 1];
+			if (previous) {
+				equal(!!now.pBoxChanged, previous.p !== expected.p, at + ", p's box marked as changed");
+				const changedCells = now.cells.map((cell) => cell.changed);
+				equal(JSON.stringify(changedCells), JSON.stringify([0, 1, 2, 3, 4].map((index) => expected.balance !== null &&
+					(previous.balance === null || previous.balance[index].value !== expected.balance[index].value))),
+				at + ", the cells marked as changed");
+				equal(JSON.stringify(now.ran), JSON.stringify(previous.line === expected.line ? [] : [previous.line]), at + ", the line that just ran");
+			}
+			// No instruction shows until its disclosure is opened.
+			const listed = traces.flatMap((each) => (each.steps[k] || {instructions: []}).instructions.map(asm));
+			const seen = listed.filter((text) => shows(now.visibleText, text));
+			equal(seen.join(", "), "", at + ", instructions shown with their disclosures closed");
 			if (full) {
-				const code = trace.source[expected.line - 1].trim();
 				equal(now.position, "Step " + (k + 1) + " of " + trace.steps.length + ", line " + expected.line +
 					": " + code, at + ", the position");
 				equal(now.slider, String(k + 1), at + ", the slider");
 				equal(JSON.stringify(now.lines), JSON.stringify([expected.line]), at + ", the marked line");
 				equal(JSON.stringify(now.read), JSON.stringify(expected.read ? [expected.read.index] : []), at + ", the marked cell");
 				equal(now.output, expected.output, at + ", the output");
-				const filled = trace.steps.slice(0, k).some((before) => before.line === declared);
+				const filled = trace.steps.slice(0, k).some((earlier) => earlier.line === declared);
 				const values = filled && expected.balance ? expected.balance.map((cell) => cell.value)
 					: Array(5).fill(filled ? "(the trace has none)" : "not filled yet");
-				equal(JSON.stringify(now.values), JSON.stringify(values), at + ", the values of balance");
+				equal(JSON.stringify(now.values), JSON.stringify(values), at + ", the stored values of balance");
+				if (expected.balance)
+					equal(JSON.stringify(now.printed), JSON.stringify(printedValues), at + ", the printed values of balance");
 				if (expected.p !== null && expected.balance !== null) {
 					const index = expected.balance.findIndex((cell) => cell.address === expected.p);
-					equal(now.pointer, index, at + ", the cell p points at");
+					equal(now.pointer, index, at + ", the cell p points at in the table");
 				}
-				equal(now.does, pageData.arrayReportLines[code] || "(lines.js has none)", at + ", what the line does");
+				const sentences = expected.loop_ends ? pageData.arrayReportLoopEnds || {} : pageData.arrayReportLines;
+				equal(now.does, sentences[code] || "(lines.js has none)", at + ", what the line does");
 				equal(now.waiting, expected.waiting === "" ? "nothing" : "\"" + expected.waiting + "\"",
 					at + ", what waits in the stream's buffer");
-				check(expected.p_bytes === null ? now.pCell === "" : now.pCell.includes("holding " + expected.p_bytes.join(" ")),
-					at + ", p's own cell: " + now.pCell);
+				check(expected.p_bytes === null ? now.pCell.includes("whatever was there")
+					: now.pCell.includes("holding " + expected.p_bytes.join(" ")), at + ", p's own cell: " + now.pCell);
+				if (expected.balance)
+					check(now.stored.includes("printed 3.4 but stored as 3.3999999999999999"), at + ", why 3.4 is stored otherwise: " + now.stored);
 				// The line's instructions, each with its gloss and its marks.
 				const glosses = pageData.arrayReportInstructions[trace.instruction_set];
 				equal(JSON.stringify(now.instructions), JSON.stringify(expected.instructions.map((instruction) => ({
 					text: asm(instruction),
-					gloss: glosses[instruction.mnemonic] || "(instructions.js has none)",
+					gloss: glosses[instruction.gloss || instruction.mnemonic] || "(instructions.js has none)",
 					marks: instruction.marks,
 				}))), at + ", the instructions");
 				// A value line that reads through p reads p from its own cell;
 				// one that reads through balance forms the array's address;
 				// both scale i by 8.
 				const via = code.match(/\*\((\w+) \+ i\)/);
-				if (via && expected.i !== null) {
+				if (via && expected.i !== null && expected.read) {
 					const marked = (kind) => now.instructions.filter((instruction) => instruction.marks.includes(kind));
 					check(marked(via[1]).length === 1, at + ": no single instruction marked for " + via[1]);
 					check(marked("scale").length === 1, at + ": no single instruction marked as i × 8");
@@ -308,31 +442,36 @@ async function walk({width, height, full}) {
 					check(exe.filter((instruction) => instruction.marks.includes(via[1])).length === 1,
 						at + ": the .exe has no single instruction marked for " + via[1]);
 				}
-				// The same step on every machine, side by side, a cell that
-				// differs from the first machine's marked.
-				const columns = (each) => {
-					const there = each.steps[k];
-					return [each.title, each.sizeof.p + " bytes", there.p_bytes ? there.p_bytes.join(" ") : "not set yet",
-						there.balance ? there.balance[0].bytes.join(" ") : "not filled yet",
-						there.instructions.map(asm).join("\n")];
-				};
-				const firstColumns = columns(inPageOrder[0]);
-				equal(JSON.stringify(now.compared), JSON.stringify(inPageOrder.map((each) => columns(each).map((text, index) =>
-					(index > 0 && text !== firstColumns[index] ? "*" : "") + text))), at + ", the machines side by side");
-				// The sum the machine made for the read: the base is p's
-				// value or balance's address, and the address balance[i]'s.
+				// The same step on every machine: sizes, byte order, bytes, and
+				// the instructions that carry the read.
+				const index = expected.read ? expected.read.index : 0;
+				equal(JSON.stringify(now.compared.map((card) => card.slice(0, 5))), JSON.stringify(inPageOrder.map((each) => {
+					const there = each.steps[Math.min(k, each.steps.length - 1)];
+					return [each.machine, each.sizeof.p + " bytes", /(\w+-endian)/.exec(each.title)[1],
+						there.p_bytes ? there.p_bytes.join(" ") : "not set yet",
+						there.balance ? there.balance[index].bytes.join(" ") : "not filled yet"];
+				})), at + ", the machines side by side");
+				// The address arithmetic, short: p + 2 = …eba0 + 2 × 8 = …ebb0,
+				// the digits that change emphasised; and the machine's own sum.
 				if (expected.read) {
 					const sum = expected.read.sum;
 					const cell = expected.balance[expected.read.index];
 					equal(sum.address, cell.address, at + ", the sum's address against balance[i]'s");
 					equal(sum.base, sum.from === "p" ? expected.p : trace.cells.balance, at + ", the sum's base");
 					equal(sum.from, via[1], at + ", where the sum's base came from");
-					check(now.sum.includes(" + " + expected.i + " × 8 = " + 8 * expected.i + " gives ") &&
-						now.sum.includes(now.addresses[expected.read.index]), at + ", the sum shown: " + now.sum);
+					const shorten = (address) => "…" + address.slice(-4);
+					const wanted = expected.read.via.replace(/i$/, String(expected.read.index)) + " = " + shorten(sum.base) +
+						" + " + expected.read.index + " × 8 = " + shorten(cell.address);
+					check(now.arithmetic.startsWith(wanted), at + ", the arithmetic: " + now.arithmetic + ", want " + wanted);
+					const changedDigits = [...cell.address.slice(-4)].filter((digit, place) => digit !== sum.base.slice(-4)[place]).join("");
+					equal(now.emphasised, changedDigits, at + ", the digits emphasised");
+					check(!/0x0000/.test(now.arithmetic + now.sum), at + ": an address padded with zeros");
+					check(now.sum.includes(sum.register) && now.sum.includes("plus " + sum.offset + " bytes gives " + shorten(sum.address)),
+						at + ", the machine's sum: " + now.sum);
 				}
 				// The label of a value line waits in the buffer until the
 				// value line's std::endl, and is written with its value.
-				if (via && expected.i !== null) {
+				if (via && expected.i !== null && expected.read) {
 					const label = "*(" + via[1] + " + " + expected.i + ") : ";
 					equal(expected.waiting, label, at + ", the label waiting before its value line runs");
 					check(!expected.output.endsWith(label), at + ": the label is written before its value");
@@ -344,9 +483,16 @@ async function walk({width, height, full}) {
 			}
 			await tab.keyboard.press("ArrowRight");
 		}
+		// At the last step the twelve lines are all in view, or the pane
+		// says that it scrolls.
+		const end = await shown(tab);
+		check(end.outputWhole || end.outputCount.includes("scroll"),
+			machine + " at " + width + "×" + height + ": the output pane hides lines without saying so: " + end.outputCount);
+		if (width >= 1280)
+			check(end.outputWhole, machine + " at " + width + "×" + height + ": the last step's twelve lines do not all show");
 		if (!full)
 			continue;
-		const last = await shown(tab);
+		const last = end;
 		equal(last.position.split(",")[0], "Step " + trace.steps.length + " of " + trace.steps.length, machine + ", past the last step");
 		equal(last.output, expectedOutput, machine + ", the last step's output against the program's");
 		equal(last.output.split("\n").length - 1, 12, machine + ", the number of lines at the last step");
@@ -416,13 +562,15 @@ await tab.evaluate(() => {
 });
 equal((await shown(tab)).hash, "#x86-64/25", "the slider set to 25");
 
-// Keys that belong to the control with focus, or to the page, do not step.
-for (const [what, focus, key, modifier] of [
-	["→ in the source pane", "#source", "ArrowRight", null],
-	["→ in the pane of every machine", "#compare-pane", "ArrowRight", null],
-	["→ in the machine menu", "#machine", "ArrowRight", null],
-	["Shift+→", null, "ArrowRight", "Shift"],
-	["End on the page", null, "End", null],
+// ← and → step from the panes too; the menu keeps its own, and keys with a
+// modifier or another key do not step.
+for (const [what, focus, key, modifier, want] of [
+	["→ in the source pane", "#source", "ArrowRight", null, 6],
+	["← in the output pane", "#output", "ArrowLeft", null, 4],
+	["→ on a disclosure", "#bytes summary", "ArrowRight", null, 6],
+	["→ in the machine menu", "#machine", "ArrowRight", null, 5],
+	["Shift+→", null, "ArrowRight", "Shift", 5],
+	["End on the page", null, "End", null, 5],
 ]) {
 	await goTo(tab, "#x86-64/5");
 	if (focus)
@@ -435,8 +583,30 @@ for (const [what, focus, key, modifier] of [
 	if (modifier)
 		await tab.keyboard.up(modifier);
 	const now = await shown(tab);
-	check(/^#[^/]+\/5$/.test(now.hash), what + " stepped, to " + now.hash);
+	check(new RegExp("^#[^/]+/" + want + "$").test(now.hash), what + " went to " + now.hash + ", want step " + want);
 }
+
+// Tab goes through the controls, the source, the output and the
+// disclosures in the order they stand on the screen.
+await goTo(tab, "#x86-64/13");
+await tab.evaluate(() => document.activeElement?.blur());
+const tabOrder = [];
+for (let k = 0; k < 16; k++) {
+	await tab.keyboard.press("Tab");
+	tabOrder.push(await tab.evaluate(() => {
+		const active = document.activeElement;
+		const rect = active.getBoundingClientRect();
+		return {id: active.id || active.parentElement.id || active.tagName, top: Math.round(rect.top + window.scrollY),
+			left: Math.round(rect.left)};
+	}));
+}
+const ids = tabOrder.map((each) => each.id);
+for (const [earlier, later] of [["machine", "copy-link"], ["copy-link", "step"], ["step", "source"], ["source", "output"],
+	["output", "show-blanks"], ["show-blanks", "bytes"]])
+	check(ids.indexOf(earlier) !== -1 && ids.indexOf(earlier) < ids.indexOf(later), "Tab reaches " + earlier + " before " + later + ": " + ids.join(" "));
+const stops = tabOrder.filter((each) => ["source", "output", "bytes", "address"].includes(each.id));
+check(stops.every((each, k) => k === 0 || each.top >= stops[k - 1].top || each.left > stops[k - 1].left),
+	"Tab goes up the page: " + JSON.stringify(stops));
 
 // The trailing blanks of the headers, on request.
 await goTo(tab, "#x86-64/" + lastX86);
@@ -445,23 +615,47 @@ const blanks = (await shown(tab)).output.split("\n");
 equal(blanks[0], "Array values using pointer␣", "the first header with its blank shown");
 equal(blanks[6], "Array values using balance as address␣", "the second header with its blank shown");
 
-// Fragments that name too much, nothing known, or nothing decodable, without
-// an error.
+// Fragments: what a link names that the page has not is said, and the rest
+// kept; malformed ones show a step without an error.
 const s390xSteps = traces.find((each) => each.machine === "s390x").steps.length;
-for (const [fragment, want] of [
-	["#s390x/9999", "#s390x/" + s390xSteps],
-	["#sparc/3", "#x86-64/1"],
-	["#x86-64/0", "#x86-64/1"],
-	["#x86-64/three", "#x86-64/1"],
-	["#%ZZ/1", "#x86-64/1"],
-	["#%E0%A4%A/1", "#x86-64/1"],
-	["", "#x86-64/1"],
+const i686Steps = traces.find((each) => each.machine === "i686").steps.length;
+for (const [fragment, want, notice] of [
+	["#s390x/9999", "#s390x/" + s390xSteps, "no step 9999 on IBM Z: showing step " + s390xSteps],
+	["#i686/99", "#i686/" + i686Steps, "no step 99 on 32-bit x86: showing step " + i686Steps],
+	["#x86_64/7", "#x86-64/7", "no machine x86_64: showing x86-64"],
+	["#S390X/14", "#s390x/14", "no machine S390X: showing s390x"],
+	["#sparc/3", "#x86-64/3", "no machine sparc: showing x86-64"],
+	["#i686/0", "#i686/1", "no step 0 on 32-bit x86: showing step 1"],
+	["#x86-64/three", "#x86-64/1", "no step three on 64-bit x86: showing step 1"],
+	["#x86-64/13/bytes", "#x86-64/13/bytes", ""],
+	["#x86-64/13/nothing", "#x86-64/13", "no detail nothing"],
+	["#%ZZ/1", "#x86-64/1", "no machine %ZZ"],
+	["#%E0%A4%A/1", "#x86-64/1", "no machine"],
+	["#x86-64/5", "#x86-64/5", ""],
+	["", "#x86-64/1", ""],
 ]) {
 	await goTo(tab, fragment);
 	const now = await shown(tab);
 	equal(now.hash, want, "the fragment " + JSON.stringify(fragment));
+	check(notice === "" ? now.notice === "" : now.notice.includes(notice),
+		"the fragment " + JSON.stringify(fragment) + " says " + JSON.stringify(now.notice) + ", want " + JSON.stringify(notice));
 	check(now.lines.length === 1, "the fragment " + JSON.stringify(fragment) + " marks no line");
 }
+// A link with a disclosure open opens it, and opening one names it.
+await goTo(tab, "#x86-64/13/bytes");
+equal(await tab.evaluate(() => [...document.querySelectorAll("details[open]")].map((each) => each.id).join(" ")), "bytes",
+	"#x86-64/13/bytes, the disclosures open");
+// The toggle event comes after the click.
+async function hashBecomes(tab, want) {
+	await tab.waitForFunction((to) => window.location.hash === to, {timeout: 5000}, want).catch(() => {});
+	return (await shown(tab)).hash;
+}
+await tab.click("#instructions-detail summary");
+equal(await hashBecomes(tab, "#x86-64/13/instructions"), "#x86-64/13/instructions", "opening the instructions, the fragment");
+await tab.keyboard.press("ArrowRight");
+equal((await shown(tab)).hash, "#x86-64/14/instructions", "a step with the instructions open, the fragment");
+await tab.click("#instructions-detail summary");
+equal(await hashBecomes(tab, "#x86-64/14/bytes"), "#x86-64/14/bytes", "closing the instructions, the fragment");
 // And the same when the fragment changes on a page already open.
 await goTo(tab, "#i686/3");
 await tab.evaluate(() => {
@@ -469,46 +663,84 @@ await tab.evaluate(() => {
 });
 await tab.waitForFunction(() => window.location.hash === "#x86-64/1", {timeout: 5000}).catch(() => {});
 equal((await shown(tab)).hash, "#x86-64/1", "the fragment changed to #%ZZ/1");
+// A notice goes at the next step.
+await goTo(tab, "#i686/99");
+await tab.click("#previous");
+equal((await shown(tab)).notice, "", "the notice after a step");
+
+// The copy control copies the step's link. Chromium gives a page from
+// file:// the clipboard only by leave.
+if (engine === "chromium") {
+	await (await tab.browser().target().createCDPSession()).send("Browser.grantPermissions",
+		{permissions: ["clipboardReadWrite", "clipboardSanitizedWrite"]});
+}
+await goTo(tab, "#s390x/14/address");
+await tab.click("#copy-link");
+await tab.waitForFunction(() => document.getElementById("notice").textContent !== "", {timeout: 5000}).catch(() => {});
+const copiedNotice = (await shown(tab)).notice;
+check(copiedNotice.startsWith("Copied: ") && copiedNotice.endsWith("#s390x/14/address"), "the copy control says " + JSON.stringify(copiedNotice));
+if (engine === "chromium") {
+	const copied = await tab.evaluate(() => navigator.clipboard.readText()).catch((error) => "(unreadable: " + error.message + ")");
+	equal(copied, page + "#s390x/14/address", "the link on the clipboard");
+} else {
+	notChecked("the clipboard in " + engine + ": WebDriver BiDi cannot read it back");
+}
 
 // A choice of machine keeps the step where it can.
 await goTo(tab, "#x86-64/5");
 await tab.select("#machine", "i686");
 equal((await shown(tab)).hash, "#i686/5", "choosing i686 at step 5");
 
-// Printed, a step is dark on white, whatever the scheme, with no controls
-// and the whole source.
+// Printed, a step is one sheet, dark on white, whatever the scheme, with no
+// controls, the whole source, the machine and step in its heading, and of
+// the detail only what is open.
 if (engine === "chromium") {
 	const paper = await openTab({scheme: "dark"});
 	// Both at once: each of puppeteer's calls for them resets the other.
 	await (await paper.createCDPSession()).send("Emulation.setEmulatedMedia",
 		{media: "print", features: [{name: "prefers-color-scheme", value: "dark"}]});
-	await goTo(paper, "#x86-64/" + middle(traces[0]));
-	const printed = await paper.evaluate(() => {
-		const luminance = (colour) => {
-			const [r, g, b] = colour.match(/[\d.]+/g).map(Number);
-			return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-		};
-		const source = document.getElementById("source");
-		const style = (element) => getComputedStyle(element);
-		return {
-			media: matchMedia("print and (prefers-color-scheme: dark)").matches,
-			text: luminance(style(document.body).color),
-			paper: luminance(style(document.body).backgroundColor),
-			sourceText: luminance(style(source.querySelector("li")).color),
-			controls: [...document.querySelectorAll("button, select, input")]
-				.filter((control) => control.getClientRects().length > 0).map((control) => control.id),
-			clipped: source.scrollHeight > source.clientHeight + 1,
-			marked: source.querySelectorAll("li.current").length,
-			lines: source.children.length,
-		};
-	});
-	check(printed.media, "the printed page is not in print media with the dark scheme");
-	check(printed.text < 80 && printed.sourceText < 120 && printed.paper > 200,
-		"printed in the dark scheme, the text is not dark on light: " + JSON.stringify(printed));
-	equal(printed.controls.join(", "), "", "printed, the controls shown");
-	check(!printed.clipped, "printed, the source list is clipped");
-	equal(printed.marked, 1, "printed, the marked lines");
-	equal(printed.lines, mainCpp.length, "printed, the lines of main.cpp");
+	for (const fragment of ["#x86-64/" + middle(traces[0]), "#x86-64/13/instructions"]) {
+		await goTo(paper, fragment);
+		const printed = await paper.evaluate(() => {
+			const luminance = (colour) => {
+				const [r, g, b] = colour.match(/[\d.]+/g).map(Number);
+				return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+			};
+			const source = document.getElementById("source");
+			const style = (element) => getComputedStyle(element);
+			const visible = (element) => element.getClientRects().length > 0;
+			return {
+				media: matchMedia("print and (prefers-color-scheme: dark)").matches,
+				text: luminance(style(document.body).color),
+				paper: luminance(style(document.body).backgroundColor),
+				sourceText: luminance(style(source.querySelector("li")).color),
+				controls: [...document.querySelectorAll("button, select, input")].filter(visible).map((control) => control.id),
+				clipped: source.scrollHeight > source.clientHeight + 1,
+				marked: source.querySelectorAll("li.current").length,
+				lines: source.children.length,
+				heading: document.querySelector("h1").textContent,
+				picture: visible(document.getElementById("picture")),
+				output: visible(document.getElementById("output")),
+				details: [...document.querySelectorAll("details")].filter(visible).map((each) => each.id),
+			};
+		});
+		const at = "printed " + fragment;
+		check(printed.media, at + ": not in print media with the dark scheme");
+		check(printed.text < 80 && printed.sourceText < 120 && printed.paper > 200,
+			at + " in the dark scheme, the text is not dark on light: " + JSON.stringify(printed));
+		equal(printed.controls.join(", "), "", at + ", the controls shown");
+		check(!printed.clipped, at + ": the source list is clipped");
+		equal(printed.marked, 1, at + ", the marked lines");
+		equal(printed.lines, mainCpp.length, at + ", the lines of main.cpp");
+		const number = fragment.split("/")[1];
+		check(printed.heading.includes("x86-64, step " + number + " of "), at + ", the heading: " + printed.heading);
+		check(printed.picture && printed.output, at + ": the picture or the output is missing");
+		equal(printed.details.join(" "), fragment.endsWith("instructions") ? "instructions-detail" : "", at + ", the details printed");
+		if (printed.details.length === 0) {
+			const pdf = Buffer.from(await paper.pdf({format: "A4", printBackground: true}));
+			equal((pdf.toString("latin1").match(/\/Type\s*\/Page[^s]/g) || []).length, 1, at + ", the sheets");
+		}
+	}
 	await paper.close();
 } else {
 	notChecked("print media in " + engine + ": WebDriver BiDi cannot emulate it");
@@ -524,7 +756,7 @@ const still = await plain.evaluate(() => ({
 	output: document.querySelector("#static pre.output")?.textContent,
 	picture: document.querySelector("#static img")?.getAttribute("src"),
 	visible: !document.getElementById("static").hidden,
-	howToStep: document.getElementById("how-to-step").getClientRects().length > 0,
+	stepper: document.getElementById("stepper").getClientRects().length > 0,
 }));
 equal(still.mains, 1, "without scripts, the main landmarks shown");
 equal(JSON.stringify(still.listing.map((line) => line === " " ? "" : line)), JSON.stringify(mainCpp),
@@ -532,22 +764,95 @@ equal(JSON.stringify(still.listing.map((line) => line === " " ? "" : line)), JSO
 equal(still.output, expectedOutput, "without scripts, the twelve lines");
 equal(still.picture, "../memory.svg", "without scripts, the picture");
 check(still.visible, "without scripts, the picture and output are hidden");
-check(!still.howToStep, "without scripts, the page still tells how to step");
+check(!still.stepper, "without scripts, the controls are shown");
 
-// From 375 px wide up, nothing reaches past the right edge.
+// Every disclosure open, at each width: nothing reaches past the right
+// edge, and the instructions show.
+async function openAll(tab) {
+	await tab.evaluate(() => document.querySelectorAll("details").forEach((each) => {
+		each.open = true;
+	}));
+}
 for (const width of [375, 768, 1280]) {
 	await tab.setViewport({width, height: 800});
-	for (const fragment of ["#x86-64/1", "#s390x/" + s390xSteps, "#i686/14"]) {
+	for (const fragment of ["#x86-64/1", "#s390x/" + s390xSteps, "#i686/14", "#x86-64/13", "#s390x/24"]) {
 		await goTo(tab, fragment);
-		const scrollWidth = await tab.evaluate(() => document.documentElement.scrollWidth);
-		check(scrollWidth <= width, "at " + width + " px, " + fragment + " is " + scrollWidth + " px wide");
+		await openAll(tab);
+		const now = await shown(tab);
+		check(now.wide <= width, "at " + width + " px, " + fragment + " with every disclosure open is " + now.wide + " px wide");
+		const trace = traces.find((each) => each.machine === fragment.slice(1).split("/")[0]);
+		const instructions = trace.steps[Number(fragment.split("/")[1]) - 1].instructions.map(asm);
+		check(instructions.every((text) => shows(now.visibleText, text)), "at " + width + " px, " + fragment + ": the instructions opened are not shown");
 	}
 }
+// Wrapped code goes on under its own line, and a string is never broken.
+for (const width of [375, 768]) {
+	await tab.setViewport({width, height: 800});
+	await goTo(tab, "#x86-64/13");
+	const wrapped = await tab.evaluate(() => [...document.querySelectorAll("#source li")].map((item) => {
+		const range = document.createRange();
+		range.selectNodeContents(item);
+		const lines = [...range.getClientRects()].filter((rect) => rect.width > 0);
+		const strings = [...item.querySelectorAll(".whole")].map((whole) => whole.getClientRects().length);
+		const first = item.firstChild ? (() => {
+			const start = document.createRange();
+			start.setStart(item.firstChild, 0);
+			start.setEnd(item.firstChild, Math.min(1, item.firstChild.length || 1));
+			return start.getBoundingClientRect().left;
+		})() : 0;
+		const tops = [...new Set(lines.map((rect) => Math.round(rect.top)))];
+		const later = lines.filter((rect) => Math.round(rect.top) !== tops[0]).map((rect) => rect.left);
+		// Each word's right edge, blanks aside, which may hang past a row's
+		// end, against the pane's inside, less any scroll bar.
+		const sourcePane = document.getElementById("source");
+		const paneRight = sourcePane.getBoundingClientRect().left + sourcePane.clientLeft + sourcePane.clientWidth;
+		const words = [];
+		const walker = document.createTreeWalker(item, NodeFilter.SHOW_TEXT);
+		for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+			for (const match of node.textContent.matchAll(/\S+/g)) {
+				const word = document.createRange();
+				word.setStart(node, match.index);
+				word.setEnd(node, match.index + match[0].length);
+				words.push(...word.getClientRects());
+			}
+		}
+		const right = Math.max(0, ...words.map((rect) => rect.right));
+		return {line: item.dataset.line, rows: tops.length, strings, first, later: later.length ? Math.min(...later) : null,
+			clipped: right > paneRight + 0.5};
+	}));
+	for (const each of wrapped) {
+		check(each.strings.every((count) => count === 1), "at " + width + " px, line " + each.line + ": a string broken across rows");
+		check(!each.clipped, "at " + width + " px, line " + each.line + " reaches past the source pane's edge");
+		if (each.later !== null)
+			check(each.later > each.first + 1, "at " + width + " px, line " + each.line + ": a wrapped row starts left of its line: " + JSON.stringify(each));
+	}
+	check(width > 700 || wrapped.some((each) => each.rows > 1), "at " + width + " px no line wraps, so the wrapping is unchecked");
+}
+// A phone's buttons are big enough for a thumb, the slider too, and the
+// keys hint, of no use there, is hidden.
+await tab.setViewport({width: 375, height: 740});
+await goTo(tab, "#x86-64/13");
+const thumbs = await tab.evaluate(() => ({
+	small: [...document.querySelectorAll(".controls button, .controls select")].map((control) => {
+		const rect = control.getBoundingClientRect();
+		return {id: control.id, width: rect.width, height: rect.height};
+	}).filter((rect) => rect.width < 44 || rect.height < 44),
+	slider: document.getElementById("step").getBoundingClientRect().height,
+	hint: document.querySelector(".keys").getClientRects().length,
+}));
+equal(JSON.stringify(thumbs.small), "[]", "at 375 px, controls smaller than 44×44");
+check(thumbs.slider >= 40, "at 375 px, the slider is " + thumbs.slider + " px tall");
+equal(thumbs.hint, 0, "at 375 px, the keys hint is shown");
+await tab.setViewport({width: 1280, height: 800});
+await goTo(tab, "#x86-64/13");
+const hint = await tab.evaluate(() => document.querySelector(".keys").textContent.trim());
+check(hint.split(/\s+/).length <= 5, "the keys hint is more than five words: " + hint);
 
 // The accessibility audit: the first, a middle and the last step of each
-// machine, at three widths, in both colour schemes, and the page without
-// its scripts (a copy of it without script elements, since an engine with
-// scripts off runs none of the audit's either).
+// machine, at three widths, in both colour schemes, with the disclosures
+// closed and all open, and the page without its scripts (a copy of it
+// without script elements, since an engine with scripts off runs none of
+// the audit's either).
 async function audit(tab, what) {
 	if (!await tab.evaluate(() => "axe" in window))
 		await tab.evaluate(axeSource);
@@ -564,10 +869,23 @@ for (const scheme of ["light", "dark"]) {
 	for (const width of [1280, 768, 375]) {
 		const audited = await openTab({scheme, width});
 		await goTo(audited, "#x86-64/1");
+		// The panes that scroll have scroll bars of the scheme's colours,
+		// which Firefox otherwise draws white in the dark.
+		const bars = await audited.evaluate(() => ["source", "output"].map((id) => getComputedStyle(document.getElementById(id)).scrollbarColor));
+		for (const bar of bars) {
+			const track = (bar.match(/rgba?\([^)]*\)/g) || [])[1];
+			const light = track && track.match(/[\d.]+/g).slice(0, 3).map(Number).reduce((sum, part) => sum + part, 0) / 3;
+			check(track && (scheme === "dark" ? light < 80 : light > 180),
+				"the scroll bars' colours in the " + scheme + " scheme at " + width + " px: " + bar);
+		}
 		for (const trace of traces) {
 			for (const number of [1, middle(trace), trace.steps.length]) {
 				// Followed within the page, which keeps the audit loaded.
 				const fragment = "#" + trace.machine + "/" + number;
+				await audited.evaluate(() => document.querySelectorAll("details").forEach((each) => {
+					each.open = false;
+				}));
+				await audited.waitForFunction(() => window.location.hash.split("/").length === 2, {timeout: 5000});
 				await audited.evaluate((to) => {
 					window.location.hash = to;
 				}, fragment);
@@ -575,6 +893,8 @@ for (const scheme of ["light", "dark"]) {
 					document.getElementById("position").textContent.startsWith("Step " + to.split("/")[1] + " "),
 				{timeout: 5000}, fragment);
 				await audit(audited, trace.machine + " step " + number + ", " + scheme + ", " + width + " px");
+				await openAll(audited);
+				await audit(audited, trace.machine + " step " + number + ", " + scheme + ", " + width + " px, every disclosure open");
 			}
 		}
 		await audited.close();
@@ -596,10 +916,10 @@ if (screenshots) {
 	for (const scheme of ["light", "dark"]) {
 		for (const [width, height] of [[1280, 800], [768, 1000], [375, 740]]) {
 			const shot = await openTab({scheme, width, height});
-			for (const fragment of ["#x86-64/1", "#x86-64/" + middle(traces[0]), "#s390x/" + s390xSteps, "#i686/14"]) {
+			for (const fragment of ["#x86-64/1", "#x86-64/4", "#x86-64/13", "#s390x/" + s390xSteps, "#i686/29", "#x86-64/13/address"]) {
 				await goTo(shot, fragment);
-				const name = engine + "-" + scheme + "-" + width + "-" + fragment.slice(1).replace("/", "-") + ".png";
-				await shot.screenshot({path: join(screenshots, name)});
+				const name = engine + "-" + scheme + "-" + width + "-" + fragment.slice(1).replaceAll("/", "-") + ".png";
+				await shot.screenshot({path: join(screenshots, name), fullPage: fragment.split("/").length > 2});
 			}
 			await shot.close();
 		}
