@@ -593,10 +593,18 @@ def toolchain(setup):
     return TOOLS[setup["preset"]]
 
 
-def program_sources(setup):
-    """The files the build compiles into the program for the machine's
-    system: its list less the headers."""
-    return [os.path.join(ROOT, name) for name in BUILD["sources"][setup["sources"]] if name.endswith(".cpp")]
+def build_program(setup, program):
+    """Compiles the program for a machine, unoptimized, with debug
+    information and statically, from the files the build compiles into it
+    on the machine's system (its list less the headers); exits, naming
+    them, where they do not make the program."""
+    compiler = toolchain(setup)["compiler"]
+    listed = BUILD["sources"][setup["sources"]]
+    sources = [os.path.join(ROOT, name) for name in listed if name.endswith(".cpp")]
+    if not sources or subprocess.run([compiler, "-std=c++17", "-g", "-O0", "-static", "-o", program]
+                                     + sources).returncode != 0:
+        sys.exit("%s does not make the program of the build's %s sources, %s, as %s lists them"
+                 % (compiler, setup["sources"], ", ".join(listed), os.path.join(BUILD["folder"], "recorder.json")))
 
 
 def missing_tools(setup):
@@ -644,8 +652,7 @@ def record(machine):
     # for the same reason.
     with tempfile.TemporaryDirectory(prefix="array-report-steps-", dir="/tmp") as work:
         program = os.path.join(work, "array-report")
-        subprocess.run([tools["compiler"], "-std=c++17", "-g", "-O0", "-static", "-o", program]
-                       + program_sources(setup), check=True)
+        build_program(setup, program)
         output = os.path.join(work, "output.txt")
         open(output, "w").close()
         env = {
@@ -736,8 +743,7 @@ def read_exe():
     as a dictionary."""
     with tempfile.TemporaryDirectory(prefix="array-report-exe-", dir="/tmp") as work:
         program = os.path.join(work, "array-report.exe")
-        subprocess.run([toolchain(WINDOWS)["compiler"], "-std=c++17", "-g", "-O0", "-static", "-o", program]
-                       + program_sources(WINDOWS), check=True)
+        build_program(WINDOWS, program)
         env = {"PATH": os.environ.get("PATH", ""), "HOME": work, "RECORD_EXE": "1",
                "RECORD_SOURCE": os.path.join(ROOT, "main.cpp"),
                "RECORD_TRACE": os.path.join(work, "exe.json")}
