@@ -41,6 +41,7 @@ driver tells it what to do through the environment.
 """
 
 import ast
+import functools
 import html
 import json
 import os
@@ -564,18 +565,17 @@ def preset(name):
     return variables, toolchain_file
 
 
-TOOLS = {}
-
-
 def toolchain(setup):
-    """The compiler that a machine's preset builds with, and the emulator
-    it runs the machine's programs with (None where they run here): the
-    preset's CMAKE_CXX_COMPILER, or the one its toolchain file sets, which
-    CMake reads with the preset's cache variables; and its
-    ARRAY_REPORT_EMULATOR."""
-    if setup["preset"] in TOOLS:
-        return TOOLS[setup["preset"]]
-    variables, toolchain_file = preset(setup["preset"])
+    return preset_tools(setup["preset"])
+
+
+@functools.lru_cache(maxsize=None)
+def preset_tools(name):
+    """The compiler that a preset builds with, and the emulator it runs
+    the machine's programs with (None where they run here): the preset's
+    CMAKE_CXX_COMPILER, or the one its toolchain file sets, which CMake
+    reads with the preset's cache variables; and its ARRAY_REPORT_EMULATOR."""
+    variables, toolchain_file = preset(name)
     compiler = variables.get("CMAKE_CXX_COMPILER")
     if not compiler and toolchain_file:
         with tempfile.TemporaryDirectory(prefix="array-report-toolchain-") as work:
@@ -588,9 +588,8 @@ def toolchain(setup):
             with open(answer) as text:
                 compiler = text.read()
     if not compiler:
-        sys.exit("the preset %s names no C++ compiler, neither itself nor in a toolchain file" % setup["preset"])
-    TOOLS[setup["preset"]] = {"compiler": compiler, "emulator": variables.get("ARRAY_REPORT_EMULATOR")}
-    return TOOLS[setup["preset"]]
+        sys.exit("the preset %s names no C++ compiler, neither itself nor in a toolchain file" % name)
+    return {"compiler": compiler, "emulator": variables.get("ARRAY_REPORT_EMULATOR")}
 
 
 def build_program(setup, program):
@@ -1139,13 +1138,16 @@ def program_prints(program):
 
 
 def how_to_renew(machine=None):
-    """What brings a stale trace, or the page's listing, in line: the
-    build's command that writes every copy of what the program shows anew,
-    and runs this recorder with them, or this recorder for the one alone."""
-    alone = "docs/steps/record.py --build %s%s" % (BUILD["folder"], " " + machine if machine else "")
-    return "bring every copy in line with: %s\n(or, for %s alone: %s)" % (
-        BUILD["update_copies"], os.path.basename(trace_path(machine)) if machine in MACHINES
-        else "exe-windows.js" if machine else "the page's listing", alone)
+    """What brings a machine's stale trace (the .exe's listing for
+    "windows", the page's listing for none) in line: the build's command
+    that writes every copy of what the program shows anew, this recorder's
+    with them, or this recorder for the one alone."""
+    if machine is None:
+        what = "index.html's listing"
+    else:
+        what = os.path.basename(EXE if machine == "windows" else trace_path(machine))
+    alone = " ".join(["docs/steps/record.py", "--build", BUILD["folder"]] + ([machine] if machine else []))
+    return "bring every copy in line with: %s\n(or, for %s alone: %s)" % (BUILD["update_copies"], what, alone)
 
 
 def check(machine, program):
