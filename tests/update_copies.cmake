@@ -9,7 +9,7 @@
 #   cmake -DMODE=write|check -DSOURCE_DIR=... -DPROGRAM=... -DDEBUGGABLE=...
 #         -DSOURCES=a.cpp|b.cpp -DGDB=... -DSTRACE=... -DCAT=... -DGXX=...
 #         -DGXX_I686=... -DPYTHON3=... -DX86_64_GCC=ON|OFF -DCOMMAND=...
-#         -P update_copies.cmake
+#         -DBUILD_DIR=... -P update_copies.cmake
 # A tool given as "" is not installed, and what needs it is said to be left
 # as it was. The Windows .exe's instructions are those that
 # docs/steps/record.py read from it into the page, run first.
@@ -271,7 +271,7 @@ endif()
 # The page's traces and its listing of main.cpp, recorded by the page's own
 # recorder on each machine whose tools are here.
 if(PYTHON3)
-    execute_process(COMMAND "${PYTHON3}" "${SOURCE_DIR}/docs/steps/record.py"
+    execute_process(COMMAND "${PYTHON3}" "${SOURCE_DIR}/docs/steps/record.py" --build "${BUILD_DIR}"
         RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "docs/steps/record.py failed")

@@ -1,7 +1,7 @@
 // Read from the Windows .exe by docs/steps/record.py: do not edit.
 window.arrayReportExe = {
  "title": "The Windows .exe (32-bit x86), read from the .exe, not recorded from a run",
- "compiler": "i686-w64-mingw32-g++ 12-win32",
+ "compiler": "i686-w64-mingw32-g++-posix 12-posix",
  "debugger": "gdb-multiarch 13.1",
  "instruction_set": "i686",
  "offsets": {
@@ -83,7 +83,7 @@ window.arrayReportExe = {
    {
     "address": "0x401682",
     "mnemonic": "mov",
-    "operands": "$0x4b78c0,%ecx",
+    "operands": "$0x4b98a0,%ecx",
     "marks": [],
     "refers_to": "std::cout",
     "gloss": "mov/std::cout"
@@ -91,7 +91,7 @@ window.arrayReportExe = {
    {
     "address": "0x401687",
     "mnemonic": "call",
-    "operands": "0x46e000 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+    "operands": "0x472150 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
     "marks": [],
     "gloss": "call/stream"
    },
@@ -105,7 +105,7 @@ window.arrayReportExe = {
    {
     "address": "0x40168f",
     "mnemonic": "movl",
-    "operands": "$0x4a8fb0,(%esp)",
+    "operands": "$0x4ab220,(%esp)",
     "marks": [],
     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
     "gloss": "movl/std::endl"
@@ -120,7 +120,7 @@ window.arrayReportExe = {
    {
     "address": "0x401698",
     "mnemonic": "call",
-    "operands": "0x46de30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+    "operands": "0x471f80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
     "marks": [],
     "gloss": "call/stream"
    },
@@ -182,7 +182,7 @@ window.arrayReportExe = {
    {
     "address": "0x401722",
     "mnemonic": "mov",
-    "operands": "$0x4b78c0,%ecx",
+    "operands": "$0x4b98a0,%ecx",
     "marks": [],
     "refers_to": "std::cout",
     "gloss": "mov/std::cout"
@@ -190,7 +190,7 @@ window.arrayReportExe = {
    {
     "address": "0x401727",
     "mnemonic": "call",
-    "operands": "0x46e000 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+    "operands": "0x472150 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
     "marks": [],
     "gloss": "call/stream"
    },
@@ -204,7 +204,7 @@ window.arrayReportExe = {
    {
     "address": "0x40172f",
     "mnemonic": "movl",
-    "operands": "$0x4a8fb0,(%esp)",
+    "operands": "$0x4ab220,(%esp)",
     "marks": [],
     "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
     "gloss": "movl/std::endl"
@@ -219,7 +219,7 @@ window.arrayReportExe = {
    {
     "address": "0x401738",
     "mnemonic": "call",
-    "operands": "0x46de30 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+    "operands": "0x471f80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
     "marks": [],
     "gloss": "call/stream"
    },

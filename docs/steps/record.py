@@ -2,23 +2,30 @@
 """Records array-report's run, step by step, on real machines, for the page
 beside this file, and checks the recorded runs.
 
-    docs/steps/record.py                  record every machine whose tools are here
-    docs/steps/record.py MACHINE...       record only these
-    docs/steps/record.py --check MACHINE [--program PATH]
+    docs/steps/record.py --build DIR              record every machine whose tools are here
+    docs/steps/record.py --build DIR MACHINE...   record only these
+    docs/steps/record.py --build DIR --check MACHINE [--program PATH]
         check the committed trace for what every toolchain must give: the
         steps main.cpp makes, the values it sets, the relations between the
         addresses, the output of the program at PATH, a sentence for every
         line and a gloss for every instruction; and, where the machine can
         be recorded here, a fresh recording compared on those parts only
-    docs/steps/record.py --check-exact MACHINE
+    docs/steps/record.py --build DIR --check-exact MACHINE
         record again and compare every byte, addresses and instructions
         included; exit 77 unless this machine has the compiler, gdb (and
         emulator) versions the trace was recorded with
 
-MACHINE is one of MACHINES or "windows", the Windows .exe's listing.
+MACHINE is one of MACHINES or "windows", the Windows .exe's listing. DIR
+is a build folder of this source tree for the machine that runs this
+(build, as BUILDING.md makes it), from which the recorder takes what the
+build says: the program's sources for Linux and for Windows, and the command
+that brings every copy of what the program shows in line, which it names
+when a trace is stale.
 
-For each machine main.cpp is compiled as a static program, unoptimized and
-with debug information, with that machine's compiler and run under gdb in a
+For each machine the program is compiled from the build's sources as a
+static program, unoptimized and with debug information, with the compiler of
+that machine's preset in CMakePresets.json (and run under the emulator the
+preset names, if any), and run under gdb in a
 fixed environment, which steps through main with `next`
 and records at each step the line about to run, i, p, the cells of
 balance (address, value and bytes in memory order), the cell the step
@@ -34,6 +41,7 @@ driver tells it what to do through the environment.
 """
 
 import ast
+import functools
 import html
 import json
 import os
@@ -49,8 +57,10 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
-# Each machine: its name on the page, the compiler that builds for it, and
-# how gdb runs it; how its instructions write a cell of main's frame
+# Each machine: its name on the page, the preset the build makes it with
+# (whose compiler, and emulator where there is one, build and run it here),
+# the sources it takes, and how gdb runs it; how its instructions write a
+# cell of main's frame
 # ("memory", each with the offset as its group), call a function, pass an
 # argument on the stack and name an address ("addresses": direct, or
 # "through" a cell that holds it).
@@ -58,7 +68,8 @@ X86_MEMORY = [r"(-?0x[0-9a-f]+)?\(%{frame}\)"]
 MACHINES = {
     "x86-64": {
         "title": "64-bit x86 (x86-64), little-endian",
-        "compiler": "g++",
+        "preset": "gcc",
+        "sources": "posix",
         "gdb": "gdb",
         "instruction_set": "x86-64",
         "byte_order": "little",
@@ -73,7 +84,8 @@ MACHINES = {
     },
     "i686": {
         "title": "32-bit x86 (i686), little-endian",
-        "compiler": "i686-linux-gnu-g++",
+        "preset": "linux-i686",
+        "sources": "posix",
         "gdb": "gdb",
         "instruction_set": "i686",
         "byte_order": "little",
@@ -88,9 +100,9 @@ MACHINES = {
     },
     "s390x": {
         "title": "IBM Z (s390x), big-endian",
-        "compiler": "s390x-linux-gnu-g++",
+        "preset": "linux-s390x",
+        "sources": "posix",
         "gdb": "gdb-multiarch",
-        "emulator": "qemu-s390x-static",
         "architecture": "s390:64-bit",
         "instruction_set": "s390x",
         "byte_order": "big",
@@ -111,9 +123,10 @@ MACHINES = {
 # Its instructions are 32-bit x86's, written as for i686.
 WINDOWS = {
     "title": "The Windows .exe (32-bit x86), read from the .exe, not recorded from a run",
-    "compiler": "i686-w64-mingw32-g++",
+    "preset": "mingw",
+    "sources": "windows",
     "gdb": "gdb-multiarch",
-    **{key: value for key, value in MACHINES["i686"].items() if key not in ("title", "compiler", "gdb")},
+    **{key: value for key, value in MACHINES["i686"].items() if key not in ("title", "preset", "sources", "gdb")},
 }
 
 SKIPPED = 77
@@ -506,19 +519,109 @@ def in_gdb():
         gdb.execute("kill", to_string=True)
 
 
+# What the recorder takes from the build folder it is given: the file the
+# build writes there for it, read once.
+BUILD = {}
+
+
+def take_from_build(folder):
+    """Reads what the build in folder says for the recorder; exits, saying
+    what to do, where there is none."""
+    said = os.path.join(folder, "recorder.json")
+    try:
+        with open(said) as text:
+            BUILD.update(json.load(text))
+    except FileNotFoundError:
+        sys.exit("%s has no recorder.json, which a build of this source tree for this machine, with its "
+                 "tests, writes: configure one (cmake -S . -B build) and give its folder (--build build)" % folder)
+    BUILD["folder"] = folder
+
+
+def preset(name):
+    """A configure preset's cache variables and toolchain file, with what
+    it inherits as CMake reads them: a preset's own fields over the first
+    of its inherits that has them, and so on down."""
+    with open(os.path.join(ROOT, "CMakePresets.json")) as text:
+        presets = {p["name"]: p for p in json.load(text)["configurePresets"]}
+
+    def resolved(name):
+        if name not in presets:
+            sys.exit("CMakePresets.json has no configure preset %s, which record.py builds with" % name)
+        found = presets[name]
+        parents = found.get("inherits", [])
+        variables, toolchain_file = {}, None
+        for parent in reversed([parents] if isinstance(parents, str) else parents):
+            inherited, inherited_file = resolved(parent)
+            variables.update(inherited)
+            toolchain_file = inherited_file or toolchain_file
+        for key, value in found.get("cacheVariables", {}).items():
+            value = value["value"] if isinstance(value, dict) else value
+            variables[key] = ("TRUE" if value else "FALSE") if isinstance(value, bool) else value
+        return variables, found.get("toolchainFile", toolchain_file)
+
+    variables, toolchain_file = resolved(name)
+    if toolchain_file:
+        toolchain_file = os.path.join(ROOT, toolchain_file.replace("${sourceDir}", ROOT))
+    return variables, toolchain_file
+
+
+def toolchain(setup):
+    return preset_tools(setup["preset"])
+
+
+@functools.lru_cache(maxsize=None)
+def preset_tools(name):
+    """The compiler that a preset builds with, and the emulator it runs
+    the machine's programs with (None where they run here): the preset's
+    CMAKE_CXX_COMPILER, or the one its toolchain file sets, which CMake
+    reads with the preset's cache variables; and its ARRAY_REPORT_EMULATOR."""
+    variables, toolchain_file = preset(name)
+    compiler = variables.get("CMAKE_CXX_COMPILER")
+    if not compiler and toolchain_file:
+        with tempfile.TemporaryDirectory(prefix="array-report-toolchain-") as work:
+            script, answer = os.path.join(work, "compiler.cmake"), os.path.join(work, "compiler.txt")
+            with open(script, "w") as out:
+                out.write('include("${TOOLCHAIN}")\nfile(WRITE "${ANSWER}" "${CMAKE_CXX_COMPILER}")\n')
+            subprocess.run([BUILD["cmake"]] + ["-D%s=%s" % item for item in sorted(variables.items())]
+                           + ["-DTOOLCHAIN=" + toolchain_file, "-DANSWER=" + answer, "-P", script],
+                           check=True, stdout=subprocess.DEVNULL, cwd=work)
+            with open(answer) as text:
+                compiler = text.read()
+    if not compiler:
+        sys.exit("the preset %s names no C++ compiler, neither itself nor in a toolchain file" % name)
+    return {"compiler": compiler, "emulator": variables.get("ARRAY_REPORT_EMULATOR")}
+
+
+def build_program(setup, program):
+    """Compiles the program for a machine, unoptimized, with debug
+    information and statically, from the files the build compiles into it
+    on the machine's system (its list less the headers); exits, naming
+    them, where they do not make the program."""
+    compiler = toolchain(setup)["compiler"]
+    listed = BUILD["sources"][setup["sources"]]
+    sources = [os.path.join(ROOT, name) for name in listed if name.endswith(".cpp")]
+    if not sources or subprocess.run([compiler, "-std=c++17", "-g", "-O0", "-static", "-o", program]
+                                     + sources).returncode != 0:
+        sys.exit("%s does not make the program of the build's %s sources, %s, as %s lists them"
+                 % (compiler, setup["sources"], ", ".join(listed), os.path.join(BUILD["folder"], "recorder.json")))
+
+
 def missing_tools(setup):
     """The tools that recording for a machine (MACHINES' or WINDOWS) needs
     and this machine lacks."""
-    return [tool for tool in tools_of(setup) if shutil.which(tool) is None]
+    return [tool for _, tool in tools_of(setup) if shutil.which(tool) is None]
 
 
 def tools_of(setup):
-    return [setup["compiler"], setup["gdb"]] + ([setup["emulator"]] if "emulator" in setup else [])
+    """Each tool the recording takes, by what the trace calls it."""
+    tools = toolchain(setup)
+    return [("compiler", tools["compiler"]), ("debugger", setup["gdb"])] + \
+        ([("emulator", tools["emulator"])] if tools["emulator"] else [])
 
 
-def version_of(tool):
+def version_of(role, tool):
     """A tool with its version, as "g++ 12.2.0" or "gdb 13.1"."""
-    if tool.endswith("g++"):
+    if role == "compiler":
         said = subprocess.run([tool, "-dumpfullversion"], capture_output=True, text=True).stdout.strip()
     else:
         first = subprocess.run([tool, "--version"], capture_output=True, text=True).stdout.split("\n")[0]
@@ -530,8 +633,7 @@ def version_of(tool):
 
 def recorded_with(setup):
     """What a trace says it was recorded with, by its keys."""
-    keys = ["compiler", "debugger"] + (["emulator"] if "emulator" in setup else [])
-    return dict(zip(keys, [version_of(tool) for tool in tools_of(setup)]))
+    return {role: version_of(role, tool) for role, tool in tools_of(setup)}
 
 
 def free_port():
@@ -543,15 +645,13 @@ def free_port():
 def record(machine):
     """The trace of one machine, as a dictionary."""
     setup = MACHINES[machine]
+    tools = toolchain(setup)
     # The program's path, and the folder gdb starts it from through the
     # shell (which passes it on as PWD), have the same lengths everywhere,
     # for the same reason.
     with tempfile.TemporaryDirectory(prefix="array-report-steps-", dir="/tmp") as work:
         program = os.path.join(work, "array-report")
-        subprocess.run(
-            [setup["compiler"], "-std=c++17", "-g", "-O0", "-static", "-o", program,
-             os.path.join(ROOT, "main.cpp"), os.path.join(ROOT, "platform_posix.cpp")],
-            check=True)
+        build_program(setup, program)
         output = os.path.join(work, "output.txt")
         open(output, "w").close()
         env = {
@@ -568,12 +668,12 @@ def record(machine):
             command += ["-ex", "set architecture " + setup["architecture"]]
         command += ["-x", os.path.abspath(__file__), program]
         emulator = None
-        if "emulator" in setup:
+        if tools["emulator"]:
             port = free_port()
             env["RECORD_REMOTE"] = str(port)
             with open(output, "w") as out:
                 emulator = subprocess.Popen(
-                    [setup["emulator"], "-g", str(port), program],
+                    [tools["emulator"], "-g", str(port), program],
                     stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.DEVNULL,
                     env={"TERM": "dumb"}, cwd=work)
             time.sleep(0.3)
@@ -642,9 +742,7 @@ def read_exe():
     as a dictionary."""
     with tempfile.TemporaryDirectory(prefix="array-report-exe-", dir="/tmp") as work:
         program = os.path.join(work, "array-report.exe")
-        subprocess.run([WINDOWS["compiler"], "-std=c++17", "-g", "-O0", "-static", "-o", program,
-                        os.path.join(ROOT, "main.cpp")],
-                       check=True)
+        build_program(WINDOWS, program)
         env = {"PATH": os.environ.get("PATH", ""), "HOME": work, "RECORD_EXE": "1",
                "RECORD_SOURCE": os.path.join(ROOT, "main.cpp"),
                "RECORD_TRACE": os.path.join(work, "exe.json")}
@@ -688,7 +786,7 @@ def check_exe():
         faults += gloss_faults(WINDOWS, committed["lines"][line], committed.get("slots", {}), "line " + line)
     if faults:
         print("\n".join(faults))
-        print("run docs/steps/record.py windows to read the .exe again")
+        print(how_to_renew("windows"))
         return 1
     print("exe-windows.js holds what every compiler's unoptimized .exe must show")
     missing = missing_tools(WINDOWS)
@@ -697,9 +795,9 @@ def check_exe():
         return 0
     fresh = read_exe()
     if exe_every_toolchain(fresh) != exe_every_toolchain(committed):
-        print("the .exe %s makes here reads otherwise:\n  read now:  %s\n  committed: %s\n"
-              "run docs/steps/record.py windows to read it again"
+        print("the .exe %s makes here reads otherwise:\n  read now:  %s\n  committed: %s"
               % (fresh["compiler"], exe_every_toolchain(fresh), exe_every_toolchain(committed)))
+        print(how_to_renew("windows"))
         return 1
     print("and so does the .exe %s makes of main.cpp here" % fresh["compiler"])
     return 0
@@ -717,7 +815,7 @@ def check_exe_exactly():
         return 0
     print("exe-windows.js differs from what %s makes of main.cpp here:\n  read now:  %s\n"
           "  committed: %s" % (fresh["compiler"], fresh, committed))
-    print("run docs/steps/record.py windows to read it again")
+    print(how_to_renew("windows"))
     return 1
 
 
@@ -1039,6 +1137,19 @@ def program_prints(program):
     return run.stdout.decode()
 
 
+def how_to_renew(machine=None):
+    """What brings a machine's stale trace (the .exe's listing for
+    "windows", the page's listing for none) in line: the build's command
+    that writes every copy of what the program shows anew, this recorder's
+    with them, or this recorder for the one alone."""
+    if machine is None:
+        what = "index.html's listing"
+    else:
+        what = os.path.basename(EXE if machine == "windows" else trace_path(machine))
+    alone = " ".join(["docs/steps/record.py", "--build", BUILD["folder"]] + ([machine] if machine else []))
+    return "bring every copy in line with: %s\n(or, for %s alone: %s)" % (BUILD["update_copies"], what, alone)
+
+
 def check(machine, program):
     """Checks the committed trace for what every toolchain's run of
     main.cpp must give, and a fresh recording on those parts, where this
@@ -1052,12 +1163,13 @@ def check(machine, program):
             print("skipped: %s is stale: it shows another main.cpp than the one here, and %s cannot be "
                   "recorded here: %s not installed" % (name, machine, ", ".join(missing)))
             return SKIPPED
-        print("%s shows another main.cpp than the one here; run docs/steps/record.py %s" % (name, machine))
+        print("%s shows another main.cpp than the one here" % name)
+        print(how_to_renew(machine))
         return 1
     with open(PAGE) as text:
         if text.read() != page_as_recorded():
-            print("index.html lists another main.cpp, or loads other traces, than the ones here; "
-                  "run docs/steps/record.py")
+            print("index.html lists another main.cpp, or loads other traces, than the ones here")
+            print(how_to_renew())
             return 1
     printed = program_prints(program) if program else None
     if program and printed is None:
@@ -1070,7 +1182,7 @@ def check(machine, program):
         # What lines.js or instructions.js lack is written there by hand;
         # anything else is the trace's, recorded again.
         if any("lines.js" not in fault and "instructions.js" not in fault for fault in faults):
-            print("run docs/steps/record.py %s to record it again" % machine)
+            print(how_to_renew(machine))
         return 1
     print("%s holds what every toolchain's run of main.cpp must give" % name)
     if printed is None:
@@ -1088,7 +1200,7 @@ def check(machine, program):
                 break
         else:
             print("a fresh recording here differs: %d steps, %d committed" % (len(fresh["steps"]), len(was["steps"])))
-        print("run docs/steps/record.py %s to record it again" % machine)
+        print(how_to_renew(machine))
         return 1
     print("and so does a fresh recording here")
     return 0
@@ -1105,7 +1217,8 @@ def check_exactly(machine):
         print("skipped: exact comparison not made: " + unmade)
         return SKIPPED
     if committed["source"] != main_cpp():
-        print("%s shows another main.cpp than the one here; run docs/steps/record.py %s" % (name, machine))
+        print("%s shows another main.cpp than the one here" % name)
+        print(how_to_renew(machine))
         return 1
     fresh = record(machine)
     if fresh == committed:
@@ -1123,14 +1236,19 @@ def check_exactly(machine):
         print("every address differs from the committed one by the same %+#x: the stack "
               "starts elsewhere on this machine (its kernel places it), so no run here can "
               "give the committed addresses" % shifts.pop())
-    print("run docs/steps/record.py %s to record it again" % machine)
+    print(how_to_renew(machine))
     return 1
 
 
 def main(arguments):
     known = list(MACHINES) + ["windows"]
-    usage = ("usage: record.py [MACHINE...] | --check MACHINE [--program PATH] | --check-exact MACHINE\n"
-             "MACHINE: " + "|".join(known))
+    usage = ("usage: record.py --build DIR [MACHINE... | --check MACHINE [--program PATH] | --check-exact MACHINE]\n"
+             "DIR: a build folder for this machine, such as build; MACHINE: " + "|".join(known))
+    if "--build" not in arguments[:-1]:
+        sys.exit(usage)
+    at = arguments.index("--build")
+    take_from_build(arguments[at + 1])
+    arguments = arguments[:at] + arguments[at + 2:]
     if arguments[:1] == ["--check"]:
         if len(arguments) not in (2, 4) or arguments[1] not in known or arguments[2:3] not in ([], ["--program"]):
             sys.exit(usage)
