@@ -197,9 +197,10 @@ TEST_P(BusyOutput, GetsEveryLineOnceItsReaderDrainsIt)
 	}
 }
 
-// A program with no descriptor to spare is a static one: a dynamic one's
-// loader cannot open its libraries then, so the program never starts. The
-// release builds link statically and have the case; a Debug build has not.
+// A program with no descriptor to spare is a static one that starts by
+// itself: a dynamic one's loader cannot open its libraries then, nor can an
+// emulator open the program, so it never starts. The release builds for
+// this machine link statically and have the case; a Debug build has not.
 std::vector<BusySink> busy_sinks()
 {
 	std::vector<BusySink> sinks = {
@@ -208,7 +209,7 @@ std::vector<BusySink> busy_sinks()
 	        {"Terminal", BusySink::Terminal, -1, true},
 	        {"TerminalMasterSide", BusySink::TerminalMasterSide, -1, false},
 	};
-	if (build::program_linked_statically)
+	if (build::program_linked_statically && build::launcher.empty())
 		sinks.push_back({"PipeWithNoDescriptorToSpare", BusySink::Pipe, 0, false});
 	return sinks;
 }
