@@ -124,8 +124,8 @@ std::size_t pointer_section()
 }
 
 // Waits, for ten seconds at most, until the pipe or socket holds that many
-// bytes (a terminal: at once), and then half a second more: by then a program that gave up
-// instead of waiting would long have ended.
+// bytes (a terminal: at once), and then half a second more: by then a
+// program that gave up instead of waiting would long have ended.
 void wait_until_full(int read, std::size_t bytes)
 {
 	using namespace std::chrono_literals;
