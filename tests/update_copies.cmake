@@ -12,7 +12,8 @@
 #         -DBUILD_DIR=... -P update_copies.cmake
 # A tool given as "" is not installed, and what needs it is said to be left
 # as it was. The Windows .exe's instructions are those that
-# docs/steps/record.py read from it into the page, run first.
+# docs/steps/record.py has read from it into the page, so writing runs the
+# recorder before the listings.
 
 cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
