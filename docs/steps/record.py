@@ -14,6 +14,9 @@ beside this file, and checks the recorded runs.
         record again and compare every byte, addresses and instructions
         included; exit 77 unless this machine has the compiler, gdb (and
         emulator) versions the trace was recorded with
+    docs/steps/record.py --build DIR --check-refusal
+        check that winedbg's stub is not started beside any network
+        interface but loopback; exit 77 where there is none
 
 MACHINE is one of MACHINES. DIR
 is a build folder of this source tree for the machine that runs this
@@ -683,6 +686,29 @@ def interfaces_besides_loopback():
     return [name for name in names if name != "lo"]
 
 
+def refuse_stub_beside_others():
+    """Exits, saying why, where this namespace has an interface but lo."""
+    others = interfaces_besides_loopback()
+    if others:
+        sys.exit("record.py: refusing to start winedbg's stub, which listens on every interface, beside %s: "
+                 "it runs in a network namespace with nothing but loopback" % ", ".join(others))
+
+
+def check_refusal():
+    """Checks that the recorder would not start winedbg's stub here, in a
+    namespace with other interfaces than lo."""
+    if not interfaces_besides_loopback():
+        print("skipped: this network namespace has nothing but loopback, where the stub may start")
+        return SKIPPED
+    try:
+        refuse_stub_beside_others()
+    except SystemExit as refused:
+        print(refused.code)
+        return 0
+    print("the recorder would start winedbg's stub beside %s" % ", ".join(interfaces_besides_loopback()))
+    return 1
+
+
 def record_in_namespace(machine):
     """The trace of a machine recorded under Wine: this recorder again, in a
     network namespace of its own (unprivileged, a user namespace with it),
@@ -731,10 +757,7 @@ def record_under_wine(machine):
     attached to by winedbg's stub; refuses to start the stub where any
     network interface but loopback is up."""
     setup = MACHINES[machine]
-    others = interfaces_besides_loopback()
-    if others:
-        sys.exit("record.py: refusing to start winedbg's stub, which listens on every interface, beside %s: "
-                 "it runs in a network namespace with nothing but loopback" % ", ".join(others))
+    refuse_stub_beside_others()
     subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
     compiler = toolchain(setup)["compiler"]
     with tempfile.TemporaryDirectory(prefix="array-report-steps-", dir="/tmp") as work:
@@ -1305,6 +1328,8 @@ def main(arguments):
             sys.exit(usage)
         program = arguments[3] if len(arguments) == 4 else None
         return check(arguments[1], program)
+    if arguments == ["--check-refusal"]:
+        return check_refusal()
     if arguments[:1] == ["--record-isolated"] and len(arguments) == 3 and arguments[1] in known:
         with open(arguments[2], "w") as out:
             json.dump(record_under_wine(arguments[1]), out)
