@@ -14,8 +14,11 @@ beside this file, and checks the recorded runs.
         record again and compare every byte, addresses and instructions
         included; exit 77 unless this machine has the compiler, gdb (and
         emulator) versions the trace was recorded with
+    docs/steps/record.py --build DIR --check-refusal
+        check that winedbg's stub is not started beside any network
+        interface but loopback; exit 77 where there is none
 
-MACHINE is one of MACHINES or "windows", the Windows .exe's listing. DIR
+MACHINE is one of MACHINES. DIR
 is a build folder of this source tree for the machine that runs this
 (build, as BUILDING.md makes it), from which the recorder takes what the
 build says: the program's sources for Linux and for Windows, and the command
@@ -31,7 +34,10 @@ and records at each step the line about to run, i, p, the cells of
 balance (address, value and bytes in memory order), the cell the step
 reads and through which name, and the output written so far. x86-64 and
 i686 run under gdb directly; s390x runs under qemu-s390x-static, which gdb
-reaches through its stub. Each trace is written to trace-MACHINE.js, which
+reaches through its stub; the Windows .exe runs under Wine, in a fresh Wine
+prefix, which gdb reaches through winedbg's stub, in a network namespace of
+its own with nothing but loopback, since the stub listens on every
+interface. Each trace is written to trace-MACHINE.js, which
 the page loads with a script tag, since a page opened from file:// may not
 fetch files. The page's listing of main.cpp, which it shows without scripts,
 is written into index.html at the same time.
@@ -117,16 +123,16 @@ MACHINES = {
     },
 }
 
-# The home platform's .exe, built with MinGW-w64 and read from its debug
-# information without being run: the page shows its instructions beside
-# the recorded machines'.
-# Its instructions are 32-bit x86's, written as for i686.
-WINDOWS = {
-    "title": "The Windows .exe (32-bit x86), read from the .exe, not recorded from a run",
+# The home platform: the MinGW-w64 .exe, run under Wine, which gdb reaches
+# through winedbg's stub. Its instructions are 32-bit x86's, written as for
+# i686; its C library is Windows' msvcrt, whose stdout holds what waits.
+MACHINES["windows"] = {
+    **MACHINES["i686"],
+    "title": "Windows on 32-bit x86 (the .exe under Wine), little-endian",
     "preset": "mingw",
     "sources": "windows",
     "gdb": "gdb-multiarch",
-    **{key: value for key, value in MACHINES["i686"].items() if key not in ("title", "preset", "sources", "gdb")},
+    "wine": True,
 }
 
 SKIPPED = 77
@@ -290,41 +296,6 @@ def with_glosses(setup, instructions, slots):
     return instructions
 
 
-def in_exe():
-    """Lists the instructions of each line of main.cpp that reads an element,
-    from the Windows .exe's debug information, without running it, and
-    writes them as JSON; run inside gdb."""
-    import gdb  # noqa: F401, only there when gdb runs this file
-
-    setup = WINDOWS
-    with open(os.environ["RECORD_SOURCE"]) as text:
-        source = text.read().split("\n")
-    reads = [n for n, line in enumerate(source, 1) if READ.search(line)]
-    gdb.execute("set print asm-demangle on")
-    # Where p, balance and each i lie from the frame's base, as the debug
-    # information says: "DW_OP_breg5 -20 [$ebp]", then ", length 4".
-    slots = {}
-    for line in reads:
-        scope = gdb.execute("info scope main.cpp:%d" % line, to_string=True)
-        for name, offset, size in re.findall(r"Symbol (\w+) is .*?DW_OP_breg\d+ (-?\d+) \[\$%s\]\s*, length (\d+)"
-                                             % setup["frame"], scope, re.S):
-            if [int(offset), int(size)] not in slots.setdefault(name, []):
-                slots[name].append([int(offset), int(size)])
-    offsets = {name: slots[name][0][0] for name in ("p", "balance")}
-    main = gdb.lookup_global_symbol("main").value().address
-    block = gdb.block_for_pc(int(main))
-    while block.function is None:
-        block = block.superblock
-    architecture = gdb.selected_inferior().architecture()
-    lines = {}
-    for line in reads:
-        start = min(sal.pc for sal in gdb.decode_line("main.cpp:%d" % line)[1])
-        lines[str(line)] = with_glosses(setup, line_instructions(architecture, start, line, block.end, setup,
-                                                                 offsets, source[line - 1]), slots)
-    with open(os.environ["RECORD_TRACE"], "w") as out:
-        json.dump({"offsets": offsets, "slots": dict(sorted(slots.items())), "lines": lines}, out)
-
-
 def in_gdb():
     """Steps through main and writes the trace as JSON; run inside gdb."""
     import gdb  # noqa: F401, only there when gdb runs this file
@@ -355,8 +326,13 @@ def in_gdb():
     gdb.execute("set print inferior-events off")
     gdb.execute("break main", to_string=True)
     if os.environ.get("RECORD_REMOTE"):
-        gdb.execute("target remote :" + os.environ["RECORD_REMOTE"], to_string=True)
-        gdb.execute("continue", to_string=True)
+        gdb.execute("target remote 127.0.0.1:" + os.environ["RECORD_REMOTE"], to_string=True)
+        # winedbg's stub first stops in the thread that Windows starts to
+        # break into the program, then in main.
+        for _ in range(8):
+            gdb.execute("continue", to_string=True)
+            if gdb.selected_frame().name() == "main":
+                break
     else:
         # The environment and the program's path lie on the stack above
         # main's frame, so the run gets the same ones wherever it is
@@ -365,6 +341,11 @@ def in_gdb():
         gdb.execute("unset environment", to_string=True)
         gdb.execute("set environment TERM=dumb", to_string=True)
         gdb.execute("run >" + output_path, to_string=True)
+    # MinGW-w64's main starts at its brace, calling __main, the C++
+    # run-time's start-up, before the first statement; the other machines'
+    # start at the first statement.
+    if gdb.selected_frame().find_sal().line == line_of("int main()") + 1:
+        gdb.execute("next", to_string=True)
 
     def value(expression):
         return gdb.parse_and_eval(expression)
@@ -429,8 +410,16 @@ def in_gdb():
     # padded to a pointer's size and three read pointers, where the
     # program's debug information does not describe the FILE.
     stdout = "((struct _IO_FILE *) &_IO_2_1_stdout_)"
+    if setup.get("wine"):
+        # On Windows C's stdout is msvcrt's, which MinGW-w64's stdio.h
+        # reaches by __acrt_iob_func(1); it holds what waits from _base to
+        # _ptr.
+        stdout = "((struct _iobuf *) 0x%x)" % int(value("__acrt_iob_func(1)"))
 
     def waiting():
+        if setup.get("wine"):
+            start, end = int(value(stdout + "->_base")), int(value(stdout + "->_ptr"))
+            return bytes(inferior.read_memory(start, end - start)).decode() if end > start else ""
         try:
             start = int(value(stdout + "->_IO_write_base"))
             end = int(value(stdout + "->_IO_write_ptr"))
@@ -467,7 +456,9 @@ def in_gdb():
                 "sum": address_sum(step["instructions"], via, i),
             }
         with open(output_path, "rb") as written:
-            step["output"] = written.read().decode()
+            # Windows writes each line's end as \r\n, which the page
+            # shows as the new line it is.
+            step["output"] = written.read().decode().replace("\r\n", "\n")
         step["waiting"] = waiting()
         return step
 
@@ -607,16 +598,18 @@ def build_program(setup, program):
 
 
 def missing_tools(setup):
-    """The tools that recording for a machine (MACHINES' or WINDOWS) needs
+    """The tools that recording for a machine needs
     and this machine lacks."""
-    return [tool for _, tool in tools_of(setup) if shutil.which(tool) is None]
+    wine = ["unshare", "ip", "wineboot", "wineserver", "winedbg"] if setup.get("wine") else []
+    return [tool for tool in [tool for _, tool in tools_of(setup)] + wine if shutil.which(tool) is None]
 
 
 def tools_of(setup):
     """Each tool the recording takes, by what the trace calls it."""
     tools = toolchain(setup)
     return [("compiler", tools["compiler"]), ("debugger", setup["gdb"])] + \
-        ([("emulator", tools["emulator"])] if tools["emulator"] else [])
+        ([("emulator", tools["emulator"])] if tools["emulator"] else []) + \
+        ([("emulator", "wine")] if setup.get("wine") else [])
 
 
 def version_of(role, tool):
@@ -625,8 +618,9 @@ def version_of(role, tool):
         said = subprocess.run([tool, "-dumpfullversion"], capture_output=True, text=True).stdout.strip()
     else:
         first = subprocess.run([tool, "--version"], capture_output=True, text=True).stdout.split("\n")[0]
-        # "GNU gdb (Debian 13.1-3) 13.1", "qemu-s390x version 7.2.22 (Debian ...)"
-        found = re.search(r"version (\S+)", first) or re.search(r"(\S+)$", first)
+        # "GNU gdb (Debian 13.1-3) 13.1", "qemu-s390x version 7.2.22 (Debian ...)",
+        # "wine-8.0 (Debian 8.0~repack-4)"
+        found = re.search(r"version (\S+)", first) or re.search(r"^wine-(\S+)", first) or re.search(r"(\S+)$", first)
         said = found.group(1) if found else first
     return "%s %s" % (tool, said)
 
@@ -642,9 +636,175 @@ def free_port():
         return probe.getsockname()[1]
 
 
+# Starts the program suspended, with its standard output the file named,
+# prints its process id and lets it go once a debugger is attached: winedbg
+# would start it in a console of its own, which Wine without a display
+# cannot make, and where no write succeeds.
+LAUNCHER = r"""
+#include <windows.h>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+	if (argc != 3)
+		return 2;
+	SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+	HANDLE output = CreateFileA(argv[2], GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+	                            CREATE_ALWAYS, 0, nullptr);
+	STARTUPINFOA start = {};
+	start.cb = sizeof start;
+	start.dwFlags = STARTF_USESTDHANDLES;
+	start.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+	start.hStdOutput = output;
+	start.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+	PROCESS_INFORMATION made;
+	if (output == INVALID_HANDLE_VALUE ||
+	    !CreateProcessA(nullptr, argv[1], nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr, &start, &made))
+		return 1;
+	std::printf("%lu\n", made.dwProcessId);
+	std::fflush(stdout);
+	BOOL attached = FALSE;
+	while (!attached) {
+		Sleep(10);
+		CheckRemoteDebuggerPresent(made.hProcess, &attached);
+	}
+	ResumeThread(made.hThread);
+	WaitForSingleObject(made.hProcess, INFINITE);
+	return 0;
+}
+"""
+
+# What Wine runs with, as the test suite's Wine runs: no display, none of
+# its chatter, none of the helpers a fresh prefix would start.
+WINE_ENVIRONMENT = {"TERM": "dumb", "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe="}
+
+
+def interfaces_besides_loopback():
+    """The network interfaces this process's namespace has, other than lo."""
+    with open("/proc/self/net/dev") as text:
+        names = [line.split(":")[0].strip() for line in text.read().split("\n")[2:] if ":" in line]
+    return [name for name in names if name != "lo"]
+
+
+def refuse_stub_beside_others():
+    """Exits, saying why, where this namespace has an interface but lo."""
+    others = interfaces_besides_loopback()
+    if others:
+        sys.exit("record.py: refusing to start winedbg's stub, which listens on every interface, beside %s: "
+                 "it runs in a network namespace with nothing but loopback" % ", ".join(others))
+
+
+def check_refusal():
+    """Checks that the recorder would not start winedbg's stub here, in a
+    namespace with other interfaces than lo."""
+    if not interfaces_besides_loopback():
+        print("skipped: this network namespace has nothing but loopback, where the stub may start")
+        return SKIPPED
+    try:
+        refuse_stub_beside_others()
+    except SystemExit as refused:
+        print(refused.code)
+        return 0
+    print("the recorder would start winedbg's stub beside %s" % ", ".join(interfaces_besides_loopback()))
+    return 1
+
+
+def record_in_namespace(machine):
+    """The trace of a machine recorded under Wine: this recorder again, in a
+    network namespace of its own (unprivileged, a user namespace with it),
+    where winedbg's stub, listening on every interface, is reachable from
+    nothing but the recorder."""
+    isolate = ["unshare", "--net"] if os.geteuid() == 0 else ["unshare", "--map-root-user", "--net"]
+    with tempfile.TemporaryDirectory(prefix="array-report-trace-", dir="/tmp") as work:
+        answer = os.path.join(work, "trace.json")
+        subprocess.run(isolate + [sys.executable, os.path.abspath(__file__), "--build", BUILD["folder"],
+                                  "--record-isolated", machine, answer], check=True, stdin=subprocess.DEVNULL)
+        with open(answer) as text:
+            return json.load(text)
+
+
+def wait_for(found, process, what):
+    """What found() gives once it gives something, waiting for it while
+    process runs; exits, saying what it waited for, when it never comes."""
+    for _ in range(600):
+        answer = found()
+        if answer:
+            return answer
+        if process.poll() is not None:
+            break
+        time.sleep(0.1)
+    sys.exit("record.py: no %s came" % what)
+
+
+def first_line(path):
+    with open(path) as text:
+        return text.read().strip()
+
+
+def listening_port():
+    """The port of a TCP socket listening in this network namespace, in
+    which nothing but winedbg's stub listens; None before it does."""
+    with open("/proc/self/net/tcp") as text:
+        for line in text.read().split("\n")[1:]:
+            fields = line.split()
+            if len(fields) > 3 and fields[3] == "0A":
+                return str(int(fields[1].split(":")[1], 16))
+    return None
+
+
+def record_under_wine(machine):
+    """The trace of the Windows .exe, run under Wine in a fresh prefix and
+    attached to by winedbg's stub; refuses to start the stub where any
+    network interface but loopback is up."""
+    setup = MACHINES[machine]
+    refuse_stub_beside_others()
+    subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
+    compiler = toolchain(setup)["compiler"]
+    with tempfile.TemporaryDirectory(prefix="array-report-steps-", dir="/tmp") as work:
+        program = os.path.join(work, "array-report.exe")
+        build_program(setup, program)
+        launcher = os.path.join(work, "launch.exe")
+        with open(launcher + ".cpp", "w") as out:
+            out.write(LAUNCHER)
+        subprocess.run([compiler, "-O1", "-static", "-o", launcher, launcher + ".cpp"], check=True)
+        output = os.path.join(work, "output.txt")
+        open(output, "w").close()
+        wine = {"PATH": os.environ.get("PATH", ""), "HOME": work,
+                "WINEPREFIX": os.path.join(work, "wine-prefix"), **WINE_ENVIRONMENT}
+        quiet = {"env": wine, "cwd": work, "stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
+                 "stderr": subprocess.DEVNULL}
+        subprocess.run(["wineboot", "--init"], check=True, **quiet)
+        subprocess.run(["wineserver", "--wait"], check=True, **quiet)
+        started = []
+        try:
+            with open(os.path.join(work, "pid.txt"), "w") as said:
+                started.append(subprocess.Popen(["wine", launcher, "array-report.exe",
+                                                 "Z:" + output.replace("/", "\\")], **{**quiet, "stdout": said}))
+            pid = wait_for(lambda: first_line(os.path.join(work, "pid.txt")), started[0],
+                           "process id from the launcher")
+            started.append(subprocess.Popen(["winedbg", "--gdb", "--no-start", pid], **quiet))
+            port = wait_for(listening_port, started[1], "port from winedbg's stub")
+            env = {"PATH": wine["PATH"], "HOME": work, "TERM": "dumb", "RECORD_MACHINE": machine,
+                   "RECORD_SOURCE": os.path.join(ROOT, "main.cpp"), "RECORD_OUTPUT": output,
+                   "RECORD_REMOTE": port, "RECORD_TRACE": os.path.join(work, "trace.json")}
+            subprocess.run([setup["gdb"], "-q", "-batch", "-nx", "-x", os.path.abspath(__file__), program],
+                           env=env, cwd=work, check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
+            with open(env["RECORD_TRACE"]) as trace:
+                recorded = json.load(trace)
+        finally:
+            for process in reversed(started):
+                process.kill()
+                process.wait()
+            subprocess.run(["wineserver", "-k"], **quiet)
+    return {"machine": machine, "title": setup["title"], "instruction_set": setup["instruction_set"],
+            **recorded_with(setup), **recorded}
+
+
 def record(machine):
     """The trace of one machine, as a dictionary."""
     setup = MACHINES[machine]
+    if setup.get("wine"):
+        return record_in_namespace(machine)
     tools = toolchain(setup)
     # The program's path, and the folder gdb starts it from through the
     # shell (which passes it on as PWD), have the same lengths everywhere,
@@ -731,92 +891,6 @@ def gloss_faults(setup, instructions, slots, where):
             faults.append("%s: instructions.js has no gloss %s for %s on %s"
                           % (where, due, text, setup["instruction_set"]))
     return faults
-
-
-EXE = os.path.join(HERE, "exe-windows.js")
-EXE_PREFIX = "window.arrayReportExe = "
-
-
-def read_exe():
-    """The Windows .exe's instructions for the lines that read an element,
-    as a dictionary."""
-    with tempfile.TemporaryDirectory(prefix="array-report-exe-", dir="/tmp") as work:
-        program = os.path.join(work, "array-report.exe")
-        build_program(WINDOWS, program)
-        env = {"PATH": os.environ.get("PATH", ""), "HOME": work, "RECORD_EXE": "1",
-               "RECORD_SOURCE": os.path.join(ROOT, "main.cpp"),
-               "RECORD_TRACE": os.path.join(work, "exe.json")}
-        subprocess.run([WINDOWS["gdb"], "-q", "-batch", "-nx", "-x", os.path.abspath(__file__), program],
-                       env=env, cwd=work, check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
-        with open(env["RECORD_TRACE"]) as text:
-            listed = json.load(text)
-    return {"title": WINDOWS["title"], **recorded_with(WINDOWS),
-            "instruction_set": WINDOWS["instruction_set"], **listed}
-
-
-def write_exe(listed):
-    with open(EXE, "w") as out:
-        out.write("// Read from the Windows .exe by docs/steps/record.py: do not edit.\n")
-        out.write(EXE_PREFIX + json.dumps(listed, indent=1) + ";\n")
-
-
-def exe_every_toolchain(listed):
-    """What every compiler's unoptimized .exe must show of the two value
-    lines: which lines they are, and which name each reads through: the
-    line through p loads p from its cell and forms no address of balance,
-    the line through balance forms balance's address and never touches p;
-    both scale i by 8."""
-    return {line: sorted({mark for instruction in instructions for mark in instruction["marks"]})
-            for line, instructions in listed["lines"].items()}
-
-
-def check_exe():
-    committed = page_data("exe-windows.js", "arrayReportExe")
-    source = main_cpp()
-    faults = []
-    reads = {str(n): match.group(1) for n, line in enumerate(source, 1) for match in [READ.search(line)] if match}
-    if sorted(committed["lines"]) != sorted(reads):
-        faults.append("exe-windows.js lists lines %s, and main.cpp reads an element on lines %s"
-                      % (", ".join(sorted(committed["lines"])), ", ".join(sorted(reads))))
-    for line, marks in exe_every_toolchain(committed).items():
-        due = sorted({"scale", reads.get(line, "?")})
-        if marks != due:
-            faults.append("line %s reads through %s, and its listed instructions are marked %s, not %s"
-                          % (line, reads.get(line, "?"), marks, due))
-        faults += gloss_faults(WINDOWS, committed["lines"][line], committed.get("slots", {}), "line " + line)
-    if faults:
-        print("\n".join(faults))
-        print(how_to_renew("windows"))
-        return 1
-    print("exe-windows.js holds what every compiler's unoptimized .exe must show")
-    missing = missing_tools(WINDOWS)
-    if missing:
-        print("not checked: exe-windows.js against the .exe built here: %s not installed" % ", ".join(missing))
-        return 0
-    fresh = read_exe()
-    if exe_every_toolchain(fresh) != exe_every_toolchain(committed):
-        print("the .exe %s makes here reads otherwise:\n  read now:  %s\n  committed: %s"
-              % (fresh["compiler"], exe_every_toolchain(fresh), exe_every_toolchain(committed)))
-        print(how_to_renew("windows"))
-        return 1
-    print("and so does the .exe %s makes of main.cpp here" % fresh["compiler"])
-    return 0
-
-
-def check_exe_exactly():
-    committed = page_data("exe-windows.js", "arrayReportExe")
-    unmade = why_not_exactly(WINDOWS, committed, "exe-windows.js")
-    if unmade:
-        print("skipped: exact comparison not made: " + unmade)
-        return SKIPPED
-    fresh = read_exe()
-    if fresh == committed:
-        print("exe-windows.js is what the compiler makes of main.cpp")
-        return 0
-    print("exe-windows.js differs from what %s makes of main.cpp here:\n  read now:  %s\n"
-          "  committed: %s" % (fresh["compiler"], fresh, committed))
-    print(how_to_renew("windows"))
-    return 1
 
 
 def why_not_exactly(setup, committed, name):
@@ -1138,14 +1212,14 @@ def program_prints(program):
 
 
 def how_to_renew(machine=None):
-    """What brings a machine's stale trace (the .exe's listing for
-    "windows", the page's listing for none) in line: the build's command
+    """What brings a machine's stale trace (the page's listing for none)
+    in line: the build's command
     that writes every copy of what the program shows anew, this recorder's
     with them, or this recorder for the one alone."""
     if machine is None:
         what = "index.html's listing"
     else:
-        what = os.path.basename(EXE if machine == "windows" else trace_path(machine))
+        what = os.path.basename(trace_path(machine))
     alone = " ".join(["docs/steps/record.py", "--build", BUILD["folder"]] + ([machine] if machine else []))
     return "bring every copy in line with: %s\n(or, for %s alone: %s)" % (BUILD["update_copies"], what, alone)
 
@@ -1241,7 +1315,7 @@ def check_exactly(machine):
 
 
 def main(arguments):
-    known = list(MACHINES) + ["windows"]
+    known = list(MACHINES)
     usage = ("usage: record.py --build DIR [MACHINE... | --check MACHINE [--program PATH] | --check-exact MACHINE]\n"
              "DIR: a build folder for this machine, such as build; MACHINE: " + "|".join(known))
     if "--build" not in arguments[:-1]:
@@ -1253,23 +1327,21 @@ def main(arguments):
         if len(arguments) not in (2, 4) or arguments[1] not in known or arguments[2:3] not in ([], ["--program"]):
             sys.exit(usage)
         program = arguments[3] if len(arguments) == 4 else None
-        return check_exe() if arguments[1] == "windows" else check(arguments[1], program)
+        return check(arguments[1], program)
+    if arguments == ["--check-refusal"]:
+        return check_refusal()
+    if arguments[:1] == ["--record-isolated"] and len(arguments) == 3 and arguments[1] in known:
+        with open(arguments[2], "w") as out:
+            json.dump(record_under_wine(arguments[1]), out)
+        return 0
     if arguments[:1] == ["--check-exact"]:
         if len(arguments) != 2 or arguments[1] not in known:
             sys.exit(usage)
-        return check_exe_exactly() if arguments[1] == "windows" else check_exactly(arguments[1])
+        return check_exactly(arguments[1])
     machines = arguments or known
     page = page_as_recorded()
     with open(PAGE, "w") as out:
         out.write(page)
-    if "windows" in machines:
-        machines.remove("windows")
-        missing = missing_tools(WINDOWS)
-        if missing:
-            print("skipped windows: %s not installed" % ", ".join(missing))
-        else:
-            write_exe(read_exe())
-            print("read %s" % EXE)
     for machine in machines:
         if machine not in MACHINES:
             sys.exit("unknown machine %s; known: %s" % (machine, ", ".join(MACHINES)))
@@ -1287,7 +1359,4 @@ if __name__ == "__main__":
         import gdb  # noqa: F401
     except ImportError:
         sys.exit(main(sys.argv[1:]))
-    if os.environ.get("RECORD_EXE"):
-        in_exe()
-    else:
-        in_gdb()
+    in_gdb()

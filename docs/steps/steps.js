@@ -411,20 +411,6 @@
 		$("instructions").replaceChildren(
 			...instructionItems(current.instructions, glosses[trace.instruction_set] || {},
 				marksSaying("&p = " + trace.cells.p, trace.cells.balance)));
-		// The same line in the home platform's .exe, where it reads an element.
-		const exe = window.arrayReportExe;
-		const listed = exe && exe.lines[String(current.line)];
-		$("exe").hidden = !listed;
-		$("exe-none").textContent = listed ? ""
-			: "The .exe's instructions are shown for the lines that read an element" +
-			  (exe ? ", lines " + Object.keys(exe.lines).join(" and ") : "") + "; this step is at line " + current.line + ".";
-		if (!listed)
-			return;
-		$("exe-title").textContent = exe.title;
-		$("exe-facts").textContent = "Built by " + exe.compiler + ", unoptimized: p lies " +
-			-exe.offsets.p + " bytes below the frame's base, ebp, and balance " + -exe.offsets.balance + ".";
-		$("exe-instructions").replaceChildren(...instructionItems(listed, glosses[exe.instruction_set] || {},
-			marksSaying("ebp" + exe.offsets.p, "ebp" + exe.offsets.balance)));
 	}
 
 	// The same step on every machine: what differs in kind, the size of a

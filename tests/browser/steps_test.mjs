@@ -89,9 +89,9 @@ const machines = [...readFileSync(join(steps, "index.html"), "utf8").matchAll(/<
 const expectedOutput = execFileSync(program, {env: {}, encoding: "utf8"});
 const mainCpp = readFileSync(resolve(here, "../../main.cpp"), "utf8").split("\n").slice(0, -1);
 // What the page's other scripts give it: what each line and instruction
-// does, and the Windows .exe's instructions.
+// does.
 const pageData = {};
-for (const file of ["lines.js", "instructions.js", "exe-windows.js"])
+for (const file of ["lines.js", "instructions.js"])
 	vm.runInNewContext(readFileSync(join(steps, file), "utf8"), {window: pageData});
 const inPageOrder = machines.map((name) => traces.find((each) => each.machine === name));
 
@@ -243,11 +243,6 @@ function shown(tab) {
 			sum: $("sum").textContent,
 			compared: [...document.querySelectorAll("#compare .card")].map((card) =>
 				[card.querySelector("h3").textContent, ...[...card.querySelectorAll("dd")].map((fact) => fact.textContent)]),
-			exe: $("exe").hidden ? null
-				: [...document.querySelectorAll("#exe-instructions li")].map((item) => ({
-					text: item.querySelector("code").textContent,
-					marks: [...item.querySelectorAll(".mark")].map((mark) => mark.className.replace("mark ", "")),
-				})),
 			instructions: [...document.querySelectorAll("#instructions li")].map((item) => ({
 				text: item.querySelector("code").textContent,
 				gloss: item.querySelector(".gloss").textContent,
@@ -430,17 +425,6 @@ async function walk({width, height, full}) {
 					check(marked(via[1]).length === 1, at + ": no single instruction marked for " + via[1]);
 					check(marked("scale").length === 1, at + ": no single instruction marked as i × 8");
 					check(marked(via[1] === "p" ? "balance" : "p").length === 0, at + ": the other read is marked too");
-				}
-				// The Windows .exe's instructions beside them, for a line that
-				// reads an element, and marked the same way.
-				const exe = pageData.arrayReportExe.lines[String(expected.line)];
-				equal(JSON.stringify(now.exe), JSON.stringify(exe ? exe.map((instruction) => ({
-					text: asm(instruction),
-					marks: instruction.marks,
-				})) : null), at + ", the Windows .exe's instructions");
-				if (via && exe) {
-					check(exe.filter((instruction) => instruction.marks.includes(via[1])).length === 1,
-						at + ": the .exe has no single instruction marked for " + via[1]);
 				}
 				// The same step on every machine: sizes, byte order, bytes, and
 				// the instructions that carry the read.
