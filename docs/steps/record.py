@@ -18,29 +18,29 @@ beside this file, and checks the recorded runs.
         check that winedbg's stub is not started beside any network
         interface but loopback; exit 77 where there is none
 
-MACHINE is one of MACHINES. DIR
-is a build folder of this source tree for the machine that runs this
-(build, as BUILDING.md makes it), from which the recorder takes what the
-build says: the program's sources for Linux and for Windows, and the command
-that brings every copy of what the program shows in line, which it names
-when a trace is stale.
+MACHINE is one of MACHINES. DIR is a build folder of this source tree for
+the machine that runs this (build, as BUILDING.md makes it), from which the
+recorder takes what the build says: the program's sources for Linux and for
+Windows, and the command that brings every copy of what the program shows in
+line, which it names when a trace is stale.
 
 For each machine the program is compiled from the build's sources as a
 static program, unoptimized and with debug information, with the compiler of
-that machine's preset in CMakePresets.json (and run under the emulator the
-preset names, if any), and run under gdb in a
-fixed environment, which steps through main with `next`
-and records at each step the line about to run, i, p, the cells of
-balance (address, value and bytes in memory order), the cell the step
-reads and through which name, and the output written so far. x86-64 and
-i686 run under gdb directly; s390x runs under qemu-s390x-static, which gdb
-reaches through its stub; the Windows .exe runs under Wine, in a fresh Wine
-prefix, which gdb reaches through winedbg's stub, in a network namespace of
-its own with nothing but loopback, since the stub listens on every
-interface. Each trace is written to trace-MACHINE.js, which
-the page loads with a script tag, since a page opened from file:// may not
-fetch files. The page's listing of main.cpp, which it shows without scripts,
-is written into index.html at the same time.
+that machine's preset in CMakePresets.json, and run under gdb in a fixed
+environment: directly for x86-64 and i686; under the preset's emulator for
+s390x (qemu-s390x-static), which gdb reaches through its stub; under Wine for
+the Windows .exe, in a fresh Wine prefix, which gdb reaches through
+winedbg's stub, in a network namespace of its own with nothing but loopback,
+since the stub listens on every interface. gdb steps through main with
+`next` and records at each step the line about to run, i, p and its bytes,
+the cells of balance (address, value and bytes in memory order), the cell
+the step reads, through which name, and the sum of base and i x 8 its load
+makes, the line's instructions with the gloss that fits each, the output
+written so far and what waits in C's stdout buffer; each loop's last test,
+with i at 5, is a step of its own. Each trace is written to
+trace-MACHINE.js, which the page loads with a script tag, since a page
+opened from file:// may not fetch files. The page's listing of main.cpp,
+which it shows without scripts, is written into index.html at the same time.
 
 Run by gdb (as `gdb -x record.py`), this same file does the recording; the
 driver tells it what to do through the environment.
