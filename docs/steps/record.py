@@ -612,8 +612,10 @@ def tools_of(setup):
         ([("emulator", "wine")] if setup.get("wine") else [])
 
 
+@functools.lru_cache(maxsize=None)
 def version_of(role, tool):
-    """A tool with its version, as "g++ 12.2.0" or "gdb 13.1"."""
+    """A tool with its version, as "g++ 12.2.0" or "gdb 13.1"; asked once a
+    run."""
     if role == "compiler":
         said = subprocess.run([tool, "-dumpfullversion"], capture_output=True, text=True).stdout.strip()
     else:
@@ -850,9 +852,11 @@ def record(machine):
             **recorded_with(setup), **recorded}
 
 
+@functools.lru_cache(maxsize=None)
 def page_data(name, variable):
     """The JSON that a script of the page beside this file gives a window
-    variable; {} where it gives none."""
+    variable; {} where it gives none. Read once a run, and not to be
+    changed by its callers."""
     with open(os.path.join(HERE, name)) as text:
         content = text.read()
     assignment = "window.%s = " % variable
@@ -1267,17 +1271,22 @@ def check(machine, program):
     fresh = every_toolchain(record(machine))
     was = every_toolchain(committed)
     if fresh != was:
-        for number, (new, old) in enumerate(zip(fresh["steps"], was["steps"]), 1):
-            if new != old:
-                print("step %d differs from a fresh recording here:\n  recorded now: %s\n  committed:    %s"
-                      % (number, new, old))
-                break
-        else:
-            print("a fresh recording here differs: %d steps, %d committed" % (len(fresh["steps"]), len(was["steps"])))
+        say_first_difference(fresh["steps"], was["steps"], " from a fresh recording here")
         print(how_to_renew(machine))
         return 1
     print("and so does a fresh recording here")
     return 0
+
+
+def say_first_difference(fresh_steps, committed_steps, where):
+    """Says which step of a fresh recording first differs from the committed
+    one, or that their numbers of steps do."""
+    for number, (new, was) in enumerate(zip(fresh_steps, committed_steps), 1):
+        if new != was:
+            print("step %d differs%s:\n  recorded now: %s\n  committed:    %s" % (number, where, new, was))
+            return
+    print("the number of steps differs%s: %d recorded now, %d committed"
+          % (where, len(fresh_steps), len(committed_steps)))
 
 
 def check_exactly(machine):
@@ -1298,13 +1307,7 @@ def check_exactly(machine):
     if fresh == committed:
         print("%s is the run recorded here, byte for byte" % name)
         return 0
-    for number, (new, was) in enumerate(zip(fresh["steps"], committed["steps"]), 1):
-        if new != was:
-            print("step %d differs:\n  recorded now: %s\n  committed:    %s" % (number, new, was))
-            break
-    else:
-        print("the number of steps differs: %d recorded now, %d committed"
-              % (len(fresh["steps"]), len(committed["steps"])))
+    say_first_difference(fresh["steps"], committed["steps"], "")
     shifts = {new - was for new, was in zip(addresses(fresh), addresses(committed))}
     if len(shifts) == 1 and shifts != {0}:
         print("every address differs from the committed one by the same %+#x: the stack "
