@@ -167,6 +167,17 @@ std::string make_busy_pipe(Pair &pair, std::size_t room)
 
 namespace {
 
+// A socket pair of the type that carries bytes from write to read only.
+void make_one_way_socket(Pair &pair, int type)
+{
+	int fds[2];
+	if (socketpair(AF_UNIX, type | SOCK_CLOEXEC, 0, fds) == -1)
+		fail("socketpair");
+	pair.read = fds[0];
+	pair.write = fds[1];
+	shutdown(pair.read, SHUT_WR);
+}
+
 // Writes to a non-blocking descriptor until it says that it is full, and
 // returns what it took.
 std::string fill(int fd)
@@ -190,12 +201,7 @@ std::string fill(int fd)
 
 std::string make_busy_socket(Pair &pair)
 {
-	int fds[2];
-	if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) == -1)
-		fail("socketpair");
-	pair.read = fds[0];
-	pair.write = fds[1];
-	shutdown(pair.read, SHUT_WR);
+	make_one_way_socket(pair, SOCK_STREAM);
 	return fill(pair.write);
 }
 
@@ -238,12 +244,7 @@ std::string read_exactly(Handle read, std::size_t size)
 
 void make_record_pipe(Pair &pair)
 {
-	int fds[2];
-	if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds) == -1)
-		fail("socketpair");
-	pair.read = fds[0];
-	pair.write = fds[1];
-	shutdown(pair.read, SHUT_WR);
+	make_one_way_socket(pair, SOCK_SEQPACKET);
 }
 
 std::vector<std::string> read_records(Handle handle)
