@@ -422,7 +422,7 @@
 				const startY = rowTop + 2;
 				const endY = cellBottom - 8;
 				parts.push(drawn("path", {id: "arrow-read", class: classes,
-					d: `M ${startX} ${startY} C ${startX} ${startY - 20}, ${endX} ${endY + 30}, ${endX} ${endY}`,
+					d: `M ${startX} ${startY} C ${startX} ${startY - 14}, ${endX} ${endY + 56}, ${endX} ${endY}`,
 					"marker-end": "url(#head-read)", "data-from": "p", "data-to": read.index}));
 			}
 		}
@@ -502,7 +502,7 @@
 		{word: "address", test: /\baddress\b/, says: "an address is the number of a byte in memory"},
 		{word: "buffer", test: /\bbuffer\b/, says: "a buffer is memory where output waits to be written"},
 		{word: "flush", test: /\bflush/, says: "to flush is to write out what waits"},
-		{word: "*", test: /\*\(/, says: "*(an address) is the value stored there"},
+		{word: "*", test: /\*\(\w+ \+ i\)/, says: "*(an address) is the value stored there"},
 		{word: "&", test: /&/, says: "&x is the address of x"},
 	];
 
@@ -786,6 +786,7 @@
 		const at = predicting() ? progress() : null;
 		const box = $("question");
 		box.hidden = !predicting() || (question === null && (!at || at.said === ""));
+		box.classList.toggle("open", question !== null);
 		$("does").hidden = question !== null;
 		$("ask").replaceChildren(...(question ? question.ask : []));
 		$("ask").hidden = question === null;
@@ -1009,12 +1010,36 @@
 	// side, is in view; otherwise the marked line goes a third of the way
 	// down, with the line that just ran too where the line after the marked
 	// one still fits. The pane scrolls, never the window.
+	// The lines each loop runs, from the steps that have its i: a loop's
+	// lines and one on either side are kept in view together.
+	function loopLines(of) {
+		const loops = [];
+		let run = null;
+		for (const at of of.steps) {
+			if (at.i === null) {
+				run = null;
+				continue;
+			}
+			if (run === null) {
+				run = {first: at.line, last: at.line};
+				loops.push(run);
+			}
+			run.first = Math.min(run.first, at.line);
+			run.last = Math.max(run.last, at.line);
+		}
+		return loops;
+	}
+
 	function scrollSource() {
 		const marked = source.querySelector("li.current");
 		const ran = source.querySelector("li.ran");
 		if (marked) {
-			const above = marked.previousElementSibling || marked;
-			const below = marked.nextElementSibling || marked;
+			const line = Number(marked.dataset.line);
+			const loop = loopLines(trace).find((each) => line >= each.first && line <= each.last);
+			const item = (number) => source.children[Math.max(0, Math.min(number, source.children.length) - 1)];
+			const whole = loop && item(loop.last + 1).offsetTop + item(loop.last + 1).offsetHeight - item(loop.first - 1).offsetTop + 8 <= source.clientHeight;
+			const above = whole ? item(loop.first - 1) : marked.previousElementSibling || marked;
+			const below = whole ? item(loop.last + 1) : marked.nextElementSibling || marked;
 			if (above.offsetTop >= source.scrollTop && below.offsetTop + below.offsetHeight <= source.scrollTop + source.clientHeight &&
 				source.dataset.scrolled === trace.machine)
 				return;

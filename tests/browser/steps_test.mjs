@@ -271,6 +271,7 @@ function shown(tab) {
 			pBoxInView: inWindow(box(svg.querySelector("#p-box"))),
 			newestOutputInView: !newest || (inWindow(newest) && newest.top >= outputBox.top - 1 &&
 				newest.bottom <= outputBox.bottom + 1),
+			sourceScroll: $("source").scrollTop,
 			layout: {height: document.documentElement.scrollHeight, source: top("source"),
 				picture: top("picture"), output: top("output")},
 			outputCount: $("output-count").textContent,
@@ -324,6 +325,7 @@ async function walk({width, height, full}) {
 		await goTo(tab, "#" + machine + "/1");
 		await tab.evaluate(() => document.activeElement?.blur());
 		let before = null;
+		let sourceScroll = null;
 		// The cells hold their values from the moment their line has run.
 		const declared = trace.source.findIndex((text) => text.includes("double balance[5]")) + 1;
 		for (let k = 0; k < trace.steps.length; k++) {
@@ -345,6 +347,25 @@ async function walk({width, height, full}) {
 			if (before !== null)
 				equal(JSON.stringify(now.layout), JSON.stringify(before), at + ", the page's height and the tops of the source, picture and output against the step before");
 			before = now.layout;
+			// Within a loop the code holds still while the mark moves, where
+			// the loop's lines and one on either side fit the pane.
+			if (k > 1 && trace.steps[k - 1].i !== null && expected.i !== null && trace.steps[k - 2].i !== null) {
+				let first = k;
+				while (first > 0 && trace.steps[first - 1].i !== null)
+					first--;
+				let last = k;
+				while (last + 1 < trace.steps.length && trace.steps[last + 1].i !== null)
+					last++;
+				const lines = trace.steps.slice(first, last + 1).map((each) => each.line);
+				const fits = await tab.evaluate((from, to) => {
+					const pane = document.getElementById("source");
+					const item = (number) => pane.querySelector("li[data-line=\"" + number + "\"]");
+					return item(to).getBoundingClientRect().bottom - item(from).getBoundingClientRect().top + 8 <= pane.clientHeight;
+				}, Math.min(...lines) - 1, Math.max(...lines) + 1);
+				if (fits)
+					equal(now.sourceScroll, sourceScroll, at + ", the code's scroll position inside the loop");
+			}
+			sourceScroll = now.sourceScroll;
 			// The picture: five cells with the values as printed, p's arrow
 			// from its box into the cell it points at, and at a value line a
 			// second arrow into the cell read.
@@ -1122,6 +1143,35 @@ for (const scheme of ["light", "dark"]) {
 			check(track && (scheme === "dark" ? light < 80 : light > 180),
 				"the scroll bars' colours in the " + scheme + " scheme at " + width + " px: " + bar);
 		}
+		// The line that just ran is marked at 3:1 or more against its pane,
+		// with an edge as the line about to run has; the disclosures' names
+		// are their words, with no glyph; the sentences are announced.
+		await goTo(audited, "#x86-64/3");
+		const marks = await audited.evaluate(() => {
+			const rgb = (colour) => colour.match(/[\d.]+/g).slice(0, 3).map(Number);
+			const luminance = (colour) => {
+				const [r, g, b] = rgb(colour).map((part) => {
+					const c = part / 255;
+					return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+				});
+				return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+			};
+			const contrast = (a, b) => (Math.max(luminance(a), luminance(b)) + 0.05) / (Math.min(luminance(a), luminance(b)) + 0.05);
+			const ran = document.querySelector("#source li.ran");
+			const edge = getComputedStyle(ran).backgroundImage;
+			const pane = getComputedStyle(document.getElementById("source")).backgroundColor;
+			const edgeColour = (edge.match(/rgba?\([^)]*\)/) || [])[0];
+			return {
+				contrast: edgeColour ? contrast(edgeColour, pane) : 0,
+				edge,
+				glyphs: [...document.querySelectorAll("summary")].map((summary) => getComputedStyle(summary, "::before").content + summary.textContent)
+					.filter((text) => /[▸▾►▼]/.test(text)),
+				live: ["does", "picture-words", "feedback", "position"].filter((id) => !document.getElementById(id).getAttribute("aria-live")),
+			};
+		});
+		check(marks.contrast >= 3, "the line that just ran, in the " + scheme + " scheme, is marked at " + marks.contrast.toFixed(2) + ":1 against its pane: " + marks.edge);
+		equal(marks.glyphs.join(", "), "", "the disclosures' names with a glyph in them");
+		equal(marks.live.join(" "), "", "the sentences not announced");
 		for (const trace of traces) {
 			for (const number of [1, middle(trace), trace.steps.length]) {
 				// Followed within the page, which keeps the audit loaded.
@@ -1160,11 +1210,22 @@ if (screenshots) {
 	for (const scheme of ["light", "dark"]) {
 		for (const [width, height] of [[1280, 800], [768, 1000], [375, 740]]) {
 			const shot = await openTab({scheme, width, height});
-			for (const fragment of ["#x86-64/1", "#x86-64/4", "#x86-64/13", "#s390x/" + s390xSteps, "#i686/29", "#x86-64/13/address"]) {
+			for (const fragment of ["#x86-64/1", "#x86-64/4", "#x86-64/13", "#x86-64/14", "#s390x/" + s390xSteps, "#i686/32", "#x86-64/13/address"]) {
 				await goTo(shot, fragment);
 				const name = engine + "-" + scheme + "-" + width + "-" + fragment.slice(1).replaceAll("/", "-") + ".png";
 				await shot.screenshot({path: join(screenshots, name), fullPage: fragment.split("/").length > 2});
 			}
+			// Predict: a question open, a wrong answer with its hint, and the
+			// tally after a right one.
+			await goTo(shot, "#x86-64/" + (readAt + 1), {predict: "on"});
+			await shot.screenshot({path: join(screenshots, engine + "-" + scheme + "-" + width + "-predict-asked.png")});
+			await shot.click("#cells button[data-index=\"" + (readStep.read.index + 1) + "\"]");
+			await shot.screenshot({path: join(screenshots, engine + "-" + scheme + "-" + width + "-predict-wrong.png")});
+			await shot.click("#cells button[data-index=\"" + readStep.read.index + "\"]");
+			await shot.screenshot({path: join(screenshots, engine + "-" + scheme + "-" + width + "-predict-value.png")});
+			await goTo(shot, "#x86-64/" + readAt, {predict: "on"});
+			await shot.click("#choices button");
+			await shot.screenshot({path: join(screenshots, engine + "-" + scheme + "-" + width + "-predict-tally.png")});
 			await shot.close();
 		}
 	}
