@@ -2,12 +2,18 @@
 // from file://, steps through every recorded step of every machine with the
 // keyboard at a laptop's and a phone's size, and checks at each step that
 // the controls, the marked line with a line on either side, the picture with
-// p's box and the newest output line are on the screen at once; that the
-// step moved nothing but what it changed; that p's arrow ends inside the
-// cell p points at and the read's arrow inside the cell read, in the
-// picture's own geometry; that no instruction shows until it is asked for;
-// and that the marked line, the cells, the values and the output are the
-// trace's. Then: the last step against what the program prints; the keys,
+// p's box, the line's sentence and the newest output line are on the
+// screen at once; that the step moved nothing but what it changed, and the
+// code holds still through a loop; that p's arrow ends inside the cell p
+// points at and a read's arrow inside the cell read at the step after its
+// line, from beside p's box or from the array's name, in the picture's own
+// geometry; that no instruction shows until it is asked for; and that the
+// marked line, the cells, the values and the output are the trace's. With
+// Predict on: a link to a value line asks before it draws, → waits for the
+// answer, a wrong cell gets a hint, the right one draws the read, the tally
+// counts, every question of every machine takes the trace's answer, a
+// copied trace that reads another cell wants that cell, and the switch is
+// kept. Then: the last step against what the program prints; the keys,
 // the slider and the buttons, and focus kept on a control; Tab in the order
 // of the screen; links that name a step, a disclosure, or something the page
 // has not, which it says; the copy control; nothing wider than the window
