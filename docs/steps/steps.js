@@ -387,7 +387,7 @@
 			const startY = rowTop + boxHeight / 2;
 			parts.push(drawn("circle", {cx: startX, cy: startY, r: 4, class: "dot"}));
 			parts.push(drawn("text", {x: startX + 12, y: startY + 5, class: "small code muted"}, short(current.p)));
-			const endX = cellX(pointed) + cellWidth * 0.14;
+			const endX = cellX(pointed) + cellWidth * 0.11;
 			const endY = cellBottom - 8;
 			parts.push(drawn("path", {id: "arrow-p", class: changed.p ? "arrow-p changed" : "arrow-p",
 				d: `M ${startX} ${startY} C ${startX} ${startY - 24}, ${endX} ${endY + 30}, ${endX} ${endY}`,
@@ -399,7 +399,7 @@
 			// name from the name, the start of the array.
 			const label = read.via;
 			const sum = "= " + read.via.replace(/\bi$/, String(read.index));
-			const endX = cellX(read.index) + cellWidth * 0.86;
+			const endX = cellX(read.index) + cellWidth * 0.9;
 			const classes = foreseen ? "arrow-read foreseen" : "arrow-read";
 			if (throughName) {
 				const labelX = margin + nameWidth + 12;
