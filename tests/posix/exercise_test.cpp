@@ -37,9 +37,10 @@ std::vector<Exercise> exercises()
 	std::vector<Exercise> all;
 	for (const auto &listed : readme_data::exercises) {
 		const std::string kind = listed.kind;
-		// A compile error is checked by tests/posix/compile_error.cmake,
+		// A compile error is checked by tests/posix/compile_error.cmake, and
+		// the learner's own function by tests/posix/solution.cmake, each
 		// with the Windows build's check of the same.
-		if (kind == "compile-error")
+		if (kind == "compile-error" || kind == "solution")
 			continue;
 		all.push_back({listed.name,
 		               kind == "output" ? Answer::Output : Answer::SanitizerReport,
