@@ -127,6 +127,7 @@ function(worksheet_html out)
   h3 { font-size: 11pt; margin: 0.8rem 0 0.2rem; }
   p { margin: 0.3rem 0; }
   code, pre { font-family: ui-monospace, Menlo, Consolas, \"DejaVu Sans Mono\", monospace; font-size: 9pt; }
+  h2 code, h3 code { font-size: inherit; }
   pre { white-space: pre-wrap; overflow-wrap: anywhere; tab-size: 4; line-height: 1.25; margin: 0.3rem 0; padding: 0.3rem 0.5rem; border-left: 2px solid #888; }
   .name { margin: 0.8rem 0 1rem; }
   .exercise { margin: 0 0 1.2rem; break-inside: avoid; }
