@@ -139,7 +139,8 @@ TEST(Readme, PastTheEndUnderTheUndefinedBehaviorSanitizerIsAsShown)
 	const std::string source = read_file(project_file(file));
 	const std::string culprit = "*(p + 5)";
 	ASSERT_NE(source.find(culprit), std::string::npos) << file << " does not read " << culprit;
-	const auto table = lines_of(readme_block("past_the_end under the UndefinedBehaviorSanitizer"));
+	const auto table =
+	        lines_of(readme_block("past_the_end under the UndefinedBehaviorSanitizer"));
 	ASSERT_FALSE(table.empty());
 	static const std::regex row("(.+) at (-O[0-3]): (.+)");
 
@@ -150,25 +151,30 @@ TEST(Readme, PastTheEndUnderTheUndefinedBehaviorSanitizerIsAsShown)
 		for (const auto &line : table) {
 			SCOPED_TRACE(std::string(compiler.name) + ", " + line);
 			std::smatch parts;
-			ASSERT_TRUE(std::regex_match(line, parts, row)) << "not WRITTEN at -OLEVEL: REPORT";
+			ASSERT_TRUE(std::regex_match(line, parts, row))
+			        << "not WRITTEN at -OLEVEL: REPORT";
 			const TempDir dir;
 			const std::string written = dir.path() + "/past_the_end.cpp";
 			write_file(written, replaced(source, culprit, parts[1]));
-			const auto built =
-			        compile(compiler, written, dir, {"-g", parts[2], "-fsanitize=undefined"});
+			const auto built = compile(compiler, written, dir,
+			                           {"-g", parts[2], "-fsanitize=undefined"});
 			if (!built.compile.exited_with(0)) {
-				ADD_FAILURE() << compiler.name << " cannot build with the sanitizer:\n"
-				              << built.compile.err;
+				ADD_FAILURE()
+				        << compiler.name << " cannot build with the sanitizer:\n"
+				        << built.compile.err;
 				continue;
 			}
 			process::Launch run;
 			run.argv = {built.program};
 			const auto outcome = process::run(run);
-			EXPECT_TRUE(outcome.exited_with(0)) << "the sanitizer stopped the run\n" << outcome.err;
+			EXPECT_TRUE(outcome.exited_with(0)) << "the sanitizer stopped the run\n"
+			                                    << outcome.err;
 			if (parts[3] == "no report")
-				EXPECT_EQ(outcome.err.find("runtime error"), std::string::npos) << outcome.err;
+				EXPECT_EQ(outcome.err.find("runtime error"), std::string::npos)
+				        << outcome.err;
 			else
-				EXPECT_NE(outcome.err.find(parts[3]), std::string::npos) << outcome.err;
+				EXPECT_NE(outcome.err.find(parts[3]), std::string::npos)
+				        << outcome.err;
 		}
 		compilers_tried++;
 	}
