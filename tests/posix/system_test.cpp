@@ -359,6 +359,35 @@ TEST(ReadOnlyOutput, GetsNothingWrittenThroughIt)
 	EXPECT_EQ(process::read_held(pipe.read), "");
 }
 
+// A FIFO that another program opened for reading and writing, made
+// non-blocking and filled, and then closed, has no reader once the
+// program has a description of its own: the program opens it for writing
+// only, since a reader of its own would wait without end for itself.
+TEST(FifoOpenedToReadToo, IsNotKeptOpenForReadingByTheProgram)
+{
+	TempDir dir;
+	const std::string path = dir.path() + "/fifo";
+	ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+	process::Pair fifo;
+	fifo.write = open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+	ASSERT_NE(fifo.write, -1);
+	const std::string piece(256, 'z');
+	while (write(fifo.write, piece.data(), piece.size()) > 0) {
+	}
+
+	bool hung = false;
+	auto launch = array_report();
+	launch.out = process::Stream::to(fifo.write);
+	launch.meanwhile = [&](int pid) {
+		fifo.close_write();
+		hung = killed_when_hung(pid);
+	};
+	const auto outcome = process::run(launch);
+
+	EXPECT_FALSE(hung) << "the program waited for a reader of its own";
+	expect_quiet_success(outcome);
+}
+
 // Where /proc/self/fd/1 names another file than standard output, as a
 // /proc made up by a container may, that file is not written.
 TEST(MadeUpProc, AnotherFileItNamesIsNotWritten)
