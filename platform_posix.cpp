@@ -64,9 +64,7 @@ bool same_file(const struct stat &a, const struct stat &b)
 // shared one. The description another program holds is never changed, not
 // even for the run: it may use it meanwhile, and a program killed on the
 // way could not give it back. So where there is no second way in to the
-// same file for writing (a socket, a terminal's master side, a standard
-// output not open for writing, no /proc, a /proc that names another file,
-// no descriptor to spare), standard output is left as it was, and a full
+// same file for writing, standard output is left as it was, and a full
 // sink costs lines as it would any program. A regular file is left alone:
 // it never says EAGAIN, and a second description would not share its
 // offset.
@@ -93,6 +91,8 @@ struct BlockingStandardOutput {
 		        open("/proc/self/fd/1", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
 		if (own == -1)
 			return;
+		// What /proc names is not taken on trust: a /proc made up, as a
+		// container may have, can name any file.
 		struct stat opened {};
 		if (fstat(own, &opened) == 0 && same_file(opened, sink) &&
 		    fcntl(own, F_SETFL, flags & ~O_NONBLOCK) == 0)
@@ -121,25 +121,28 @@ bool terminal_takes_titles()
 bool write_whole(int fd, const char *bytes, std::size_t size)
 {
 	using clock = std::chrono::steady_clock;
-	const auto give_up = clock::now() + std::chrono::milliseconds(500);
-	bool begun = false;
-	while (size > 0) {
-		const ssize_t written = write(fd, bytes, size);
+	std::size_t sent = 0;
+	clock::time_point give_up{};
+	while (sent < size) {
+		const ssize_t written = write(fd, bytes + sent, size - sent);
 		if (written > 0) {
-			bytes += written;
-			size -= static_cast<std::size_t>(written);
-			begun = true;
+			sent += static_cast<std::size_t>(written);
 			continue;
 		}
 		if (written == -1 && errno == EINTR)
 			continue;
-		const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-		        give_up - clock::now());
-		if (!begun || written == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) ||
-		    left.count() <= 0)
+		if (sent == 0 || written == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+			return false;
+		const auto now = clock::now();
+		if (give_up == clock::time_point{})
+			give_up = now + std::chrono::milliseconds(500);
+		const auto left =
+		        std::chrono::duration_cast<std::chrono::milliseconds>(give_up - now)
+		                .count();
+		if (left <= 0)
 			return false;
 		pollfd room{fd, POLLOUT, 0};
-		(void)poll(&room, 1, static_cast<int>(left.count()) + 1);
+		(void)poll(&room, 1, static_cast<int>(left));
 	}
 	return true;
 }
