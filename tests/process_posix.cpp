@@ -330,7 +330,8 @@ std::string make_nearly_full_terminal(Pair &pair, std::size_t under, std::size_t
 	if (fcntl(pair.write, F_SETFL, 0) == -1)
 		fail("O_NONBLOCK");
 	room = cut;
-	return std::string(whole * under, 'z');
+	std::string filler(whole * under, 'z');
+	return filler;
 }
 
 void wait_until_asleep(int pid)

@@ -209,8 +209,8 @@ std::string why_it_cannot_run(process::Launch launch, const std::string &as)
 	// ARRAY_REPORT_PROGRAM may name a dynamic program, whose loader needs
 	// a descriptor to open its libraries; an emulator or a sanitizer's
 	// run-time may need /proc.
-	return "the program does not run " + as + " here (" + outcome.status() +
-	       "): " + outcome.err;
+	return "the program does not run" + (as.empty() ? "" : " " + as) + " here (" +
+	       outcome.status() + "): " + outcome.err;
 }
 
 // Kills the program when it has not ended within ten seconds, and says
@@ -220,9 +220,9 @@ bool killed_when_hung(int pid)
 	using namespace std::chrono_literals;
 	for (int tries = 0; tries < 10000; tries++) {
 		siginfo_t ended{};
-		if (waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOHANG | WNOWAIT) ==
-		            0 &&
-		    ended.si_pid == pid)
+		const bool waited = waitid(P_PID, static_cast<id_t>(pid), &ended,
+		                           WEXITED | WNOHANG | WNOWAIT) == 0;
+		if (waited && ended.si_pid == pid)
 			return false;
 		std::this_thread::sleep_for(1ms);
 	}
@@ -242,7 +242,7 @@ TEST_P(SinkWithoutADescriptionOfItsOwn, IsLeftNonBlockingAndCostsLinesNotAWait)
 	// be read at once; a terminal's input comes in its own time.
 	int written_to = -1;
 	auto launch = array_report();
-	std::string how = "so";
+	std::string how;
 	switch (sink.kind) {
 	case SharedSink::StreamSocket:
 		filler = process::make_busy_socket(pair);
