@@ -210,7 +210,7 @@ std::string why_it_cannot_run(process::Launch launch, const std::string &as)
 	// a descriptor to open its libraries; an emulator or a sanitizer's
 	// run-time may need /proc.
 	return "the program does not run" + (as.empty() ? "" : " " + as) + " here (" +
-	       outcome.status() + "): " + outcome.err;
+	       outcome.status() + "): " + outcome.err.substr(0, outcome.err.find('\n'));
 }
 
 // Kills the program when it has not ended within ten seconds, and says
