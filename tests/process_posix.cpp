@@ -67,13 +67,12 @@ void attach(const Stream &stream, int child_end, int target)
 }
 
 // In the child: writes a whole small file of /proc.
-bool write_file(const char *path, const std::string &text)
+bool write_file(const char *path, const char *text, std::size_t size)
 {
 	const int fd = open(path, O_WRONLY | O_CLOEXEC);
 	if (fd == -1)
 		return false;
-	const bool written =
-	        ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+	const bool written = ::write(fd, text, size) == static_cast<ssize_t>(size);
 	::close(fd);
 	return written;
 }
@@ -97,9 +96,9 @@ void hide_proc(const UserMaps &maps, const std::string &link)
 	if (unshare(CLONE_NEWNS) == -1) {
 		if (unshare(CLONE_NEWUSER | CLONE_NEWNS) == -1)
 			not_set_up_because("no mount namespace of its own could be made");
-		if (!write_file("/proc/self/setgroups", "deny") ||
-		    !write_file("/proc/self/uid_map", maps.users) ||
-		    !write_file("/proc/self/gid_map", maps.groups))
+		if (!write_file("/proc/self/setgroups", "deny", 4) ||
+		    !write_file("/proc/self/uid_map", maps.users.data(), maps.users.size()) ||
+		    !write_file("/proc/self/gid_map", maps.groups.data(), maps.groups.size()))
 			not_set_up_because("no user namespace of its own could be mapped");
 	}
 	if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == -1 ||
