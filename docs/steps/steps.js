@@ -353,8 +353,6 @@
 				classes.push("changed");
 			if (read && read.index === k)
 				classes.push("read");
-			if (tried().includes(k))
-				classes.push("tried");
 			parts.push(drawn("rect", {id: "cell-" + k, class: classes.join(" "), x: cellX(k), y: cellTop,
 				width: cellWidth, height: cellHeight, "data-index": k}));
 			const value = current.balance ? printedValue(k, current.balance[k]) : "?";
@@ -699,11 +697,6 @@
 			return false;
 		const asked = questionsAt(trace, step);
 		return asked.length > 0 && asked[0].kind === "cell" && progress().done > 0;
-	}
-
-	function tried() {
-		const question = openQuestion();
-		return question && question.kind === "cell" ? progress().tried : [];
 	}
 
 	function choose(chosen) {
