@@ -37,7 +37,8 @@ if(WIN32)
     add_custom_target(guide ALL DEPENDS ${guide})
     install(FILES ${guide} DESTINATION .)
     install(FILES LICENSE ${array_report_sources} DESTINATION .)
-    install(FILES docs/memory.svg docs/worksheet.html docs/walkthrough.gdb DESTINATION docs)
+    install(FILES docs/memory.svg docs/worksheet.html docs/worksheet-answers.html docs/walkthrough.gdb
+        DESTINATION docs)
     install(FILES ${step_by_step_page} DESTINATION docs/steps)
     file(GLOB exercises CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/exercises/*.cpp)
     install(FILES ${exercises} DESTINATION exercises)
@@ -68,7 +69,8 @@ else()
     install(FILES ${PROJECT_BINARY_DIR}/compressed/array-report.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-    install(FILES docs/memory.svg docs/worksheet.html DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+    install(FILES docs/memory.svg docs/worksheet.html docs/worksheet-answers.html
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
     install(FILES ${step_by_step_page} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs/steps)
 
     # What Debian asks of a package, which only the .deb carries: its
