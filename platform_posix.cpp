@@ -76,10 +76,10 @@ bool same_file(const struct stat &a, const struct stat &b)
 }
 
 #ifdef __linux__
-// Whether two descriptors reach the same terminal. /dev/tty, /dev/console
-// and /dev/tty0 stand for a terminal chosen when they are opened, so the
-// same inode may reach another one; where the system does not say which
-// (an emulator may not pass TIOCGDEV on), they are taken to differ.
+// Whether two descriptors of one terminal's inode reach the same terminal.
+// /dev/tty, /dev/console and /dev/tty0 stand for one chosen when they are
+// opened, so TIOCGDEV tells; where it is not answered (an emulator may not
+// pass it on), the inode's own device number does, but for those three.
 bool same_terminal(int a, int b, const struct stat &inode)
 {
 	unsigned int first = 0;
