@@ -144,7 +144,7 @@ std::string make_nearly_full_terminal(Pair &pair, std::size_t under, std::size_t
 // something, or has ended.
 void wait_until_asleep(int pid);
 // Waits as wait_until_asleep does, and says whether the process is asleep
-// in poll (or ppoll), as /proc/PID/syscall shows.
+// in poll (or ppoll), as /proc/PID/wchan shows.
 bool asleep_in_poll(int pid);
 // Kills the process when it has not ended within ten seconds, and says
 // whether it did. It is not waited for.

@@ -20,7 +20,6 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -362,21 +361,16 @@ void wait_until_asleep(int pid)
 bool asleep_in_poll(int pid)
 {
 	wait_until_asleep(pid);
-	const std::string path = "/proc/" + std::to_string(pid) + "/syscall";
+	// The kernel function it sleeps in, where poll and ppoll sleep alike,
+	// and an emulator's poll as well as the program's own.
+	const std::string path = "/proc/" + std::to_string(pid) + "/wchan";
 	const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
 	if (fd == -1)
 		return false;
-	char line[64] = {};
-	const ssize_t n = ::read(fd, line, sizeof line - 1);
+	char name[128] = {};
+	const ssize_t n = ::read(fd, name, sizeof name - 1);
 	::close(fd);
-	if (n <= 0)
-		return false;
-	const long number = std::strtol(line, nullptr, 10);
-#ifdef SYS_poll
-	if (number == SYS_poll)
-		return true;
-#endif
-	return number == SYS_ppoll;
+	return n > 0 && std::strstr(name, "poll") != nullptr;
 }
 
 bool killed_when_hung(int pid)
