@@ -57,16 +57,15 @@ bool is_terminal_master(int fd)
 
 // Nor is a terminal in exclusive mode (TIOCEXCL) opened again: it is for
 // its owner alone, though root may open it all the same.
-bool may_open_terminal_again(int fd)
+bool is_exclusive(int fd)
 {
-	if (is_terminal_master(fd))
-		return false;
 #ifdef TIOCGEXCL
 	int exclusive = 0;
-	if (ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0)
-		return false;
+	return ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
+#else
+	(void)fd;
+	return false;
 #endif
-	return true;
 }
 
 bool same_file(const struct stat &a, const struct stat &b)
@@ -145,8 +144,10 @@ struct BlockingStandardOutput {
 		if (fstat(STDOUT_FILENO, &sink) == -1)
 			return;
 		const bool terminal = isatty(STDOUT_FILENO) == 1;
-		if (!S_ISFIFO(sink.st_mode) &&
-		    !(terminal && may_open_terminal_again(STDOUT_FILENO)))
+		const bool second_way_in =
+		        S_ISFIFO(sink.st_mode) || (terminal && !is_terminal_master(STDOUT_FILENO) &&
+		                                   !is_exclusive(STDOUT_FILENO));
+		if (!second_way_in)
 			return;
 		// Write-only even where the shared one reads too: a reader of its
 		// own would keep a FIFO open after its last reader had gone.
