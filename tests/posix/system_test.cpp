@@ -250,11 +250,17 @@ TEST_P(SinkWithoutADescriptionOfItsOwn, IsLeftNonBlockingAndCostsLinesNotAWait)
 		written_to = pair.read;
 		in_its_own_time = true;
 		break;
-	case SharedSink::ExclusiveTerminal:
+	case SharedSink::ExclusiveTerminal: {
 		// For its owner alone, though root may open it again.
 		filler = process::make_busy_terminal(pair, false);
 		ASSERT_EQ(ioctl(pair.write, TIOCEXCL), 0);
+		int exclusive = 0;
+		if (ioctl(pair.write, TIOCGEXCL, &exclusive) != 0 || exclusive == 0)
+			GTEST_SKIP()
+			        << "a terminal's exclusive mode cannot be read here (TIOCGEXCL; an "
+			           "emulator may not pass it on)";
 		break;
+	}
 	case SharedSink::PipeItMayNotOpen:
 		room = pointer_section();
 		filler = process::make_busy_pipe(pair, room);
