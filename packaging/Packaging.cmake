@@ -34,7 +34,7 @@ if(WIN32)
             -P ${CMAKE_CURRENT_LIST_DIR}/Guide.cmake
         DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${CMAKE_CURRENT_LIST_DIR}/Guide.cmake
         VERBATIM)
-    add_custom_target(guide ALL DEPENDS ${guide})
+    add_custom_target(array-report-guide ALL DEPENDS ${guide})
     install(FILES ${guide} DESTINATION .)
     install(FILES LICENSE ${array_report_sources} DESTINATION .)
     install(FILES docs/memory.svg docs/worksheet.html docs/worksheet-answers.html docs/walkthrough.gdb
