@@ -172,7 +172,7 @@ def describe(symbol, frame, is_set):
     return seen
 
 
-def resolve(variables, pointer):
+def resolve(variables, pointer, origins):
     """Where a pointer points, from the addresses alone: into which
     variable (and cell) of which frame, one past an array's end, null,
     not yet set, or nowhere the program's variables lie."""
@@ -189,7 +189,8 @@ def resolve(variables, pointer):
             continue
         start = int(seen["address"], 16)
         if start <= address < start + seen["size"]:
-            inside = {"frame": where, "name": seen["name"], "type": seen.get("element_type", seen["type"])}
+            inside = {"frame": where, "name": seen["name"], "type": seen.get("element_type", seen["type"]),
+                      "start": start}
             if seen["kind"] == "array":
                 inside["index"] = (address - start) // seen["element"]
                 if (address - start) % seen["element"]:
@@ -198,22 +199,24 @@ def resolve(variables, pointer):
                 inside["offset"] = address - start
         elif address == start + seen["size"] and seen["kind"] == "array":
             past = {"frame": where, "name": seen["name"], "index": seen["count"], "past_end": True,
-                    "element_type": seen["element_type"]}
-    # Where one array's end is another variable's start, the pointer is read
-    # as pointing to the one of its own type, the other said beside it.
-    if inside and past:
-        if past["element_type"] == pointer["target_type"] != inside.pop("type"):
+                    "element_type": seen["element_type"], "start": start}
+    # Where one array's end is another variable's start, the pointer is in
+    # the one its address was made from, or else the one of its own type;
+    # the other is said beside it.
+    origin = origins.get(int(pointer["address"], 16)) if "address" in pointer else None
+    in_past = past is not None and (inside is None or origin == past["start"] or origin != inside["start"]
+                                    and past["element_type"] == pointer["target_type"] != inside["type"])
+    for found in (inside, past):
+        if found is not None:
+            for key in ("type", "element_type", "start"):
+                found.pop(key, None)
+    if in_past:
+        if inside:
             past["also_at"] = inside
-            inside = None
-        else:
-            inside["also_past_end_of"] = {"frame": past["frame"], "name": past["name"]}
-    if inside:
-        inside.pop("type", None)
-        return inside
-    if past:
-        past.pop("element_type")
         return past
-    return {"nowhere": True}
+    if inside and past:
+        inside["also_past_end_of"] = {"frame": past["frame"], "name": past["name"]}
+    return inside or {"nowhere": True}
 
 
 class Declarations:
@@ -287,7 +290,7 @@ def read_file(path):
         return text.read().decode(errors="replace").replace("\r\n", "\n")
 
 
-def snapshot(declarations, pointer_size):
+def snapshot(declarations, pointer_size, origins):
     frames = program_frames()
     step = {"frames": [], "globals": []}
     variables = []
@@ -303,7 +306,7 @@ def snapshot(declarations, pointer_size):
         variables += [("global", seen) for seen in step["globals"]]
     for _, seen in variables:
         if seen["kind"] in ("pointer", "reference"):
-            seen["target"] = resolve(variables, seen)
+            seen["target"] = resolve(variables, seen, origins)
     step["line"] = step["frames"][-1]["line"] if frames else 0
     step["pc"] = hexa(frames[-1].pc()) if frames else None
     step["stdout"] = read_file(CONFIG["stdout"])
@@ -363,9 +366,12 @@ class Accesses:
     address made from the registers as the instruction is about to run,
     and the name it goes through: the variable itself where the address is
     the frame's, or the pointer (or the array whose address was taken) a
-    register was loaded from."""
+    register was loaded from. Each pointer's origin, the variable whose
+    address it was made from, is kept from step to step: where one array's
+    end is another variable's start, it says which the pointer is in."""
 
-    def __init__(self):
+    def __init__(self, pointer_size):
+        self.pointer_size = pointer_size
         rules = MACHINE["instructions"]
         self.memory = re.compile(rules["memory"])
         self.frame_registers = set(rules["frame_registers"])
@@ -377,11 +383,17 @@ class Accesses:
         for name, members in rules["register_families"].items():
             for member in members:
                 REGISTER_FAMILY[member] = name
+        self.origins = {}
         self.reset()
 
     def reset(self):
         self.found = []
         self.held = {}
+        self.origin = {}
+
+    def hold(self, register, via, origin):
+        self.held[register] = via
+        self.origin[register] = origin
 
     def address(self, frame, found, pc, length):
         displacement, base, index, scale = found.group("disp", "base", "index", "scale")
@@ -390,13 +402,13 @@ class Accesses:
             total += pc + length if family(base) == "rip" else int(frame.read_register(family(base)))
         if index:
             total += int(frame.read_register(family(index))) * int(scale or 1)
-        return total & ((1 << 64) - 1)
+        return total & ((1 << 8 * self.pointer_size) - 1)
 
     def before(self, frame, instruction, variables):
         pc = frame.pc()
         mnemonic, operands = operands_of(instruction["asm"])
         if self.calls.match(mnemonic):
-            self.held = {}
+            self.held, self.origin = {}, {}
             return
         if self.no_access.match(mnemonic) and not mnemonic.startswith("lea"):
             return
@@ -411,9 +423,10 @@ class Accesses:
                 target = cell_at(variables, address)
                 if position == 0 and len(operands) == 2 and operands[1].startswith("%"):
                     if base in self.frame_registers and target:
-                        self.held[family(operands[1])] = {"name": target["name"], "frame": target["frame"]}
+                        self.hold(family(operands[1]), {"name": target["name"], "frame": target["frame"]},
+                                  start_of(variables, address))
                     else:
-                        self.held[family(operands[1])] = self.held.get(base)
+                        self.hold(family(operands[1]), self.held.get(base), self.origin.get(base))
                 return
             target = cell_at(variables, address)
             if target is None:
@@ -422,12 +435,16 @@ class Accesses:
                 via = {"name": target["name"], "frame": target["frame"]}
             else:
                 via = self.held.get(base) or {"address": True}
-            if self.reads_only.match(mnemonic) or position != destination or len(operands) == 1:
+            # The last operand is the one written, read too unless the
+            # instruction only copies into it (a store, fstpl's one operand).
+            if self.reads_only.match(mnemonic) or position != destination:
                 self.found.append({"access": "read", "cell": target, "via": via})
-            if position == destination and not self.reads_only.match(mnemonic) and len(operands) > 1:
-                if not self.copies.match(mnemonic):
-                    self.found.append({"access": "read", "cell": target, "via": via})
-                self.found.append({"access": "write", "cell": target, "via": via})
+                continue
+            if not self.copies.match(mnemonic):
+                self.found.append({"access": "read", "cell": target, "via": via})
+            self.found.append({"access": "write", "cell": target, "via": via})
+            if len(operands) == 2 and operands[0].startswith("%") and self.copies.match(mnemonic):
+                self.origins[address] = self.origin.get(family(operands[0]))
         self.track(mnemonic, operands, variables, frame, pc, instruction["length"])
 
     def track(self, mnemonic, operands, variables, frame, pc, length):
@@ -444,16 +461,31 @@ class Accesses:
                          and int(seen["address"], 16) == address), None)
             if held:
                 where = next(w for w, seen in variables if seen is held)
-                self.held[written] = {"pointer": held["name"], "frame": where}
+                origin = self.origins.get(address)
+                if origin is None and "value" in held:
+                    origin = start_of(variables, int(held["value"], 16))
+                self.hold(written, {"pointer": held["name"], "frame": where}, origin)
                 return
         if source and source.startswith("%") and self.copies.match(mnemonic):
-            self.held[written] = self.held.get(family(source))
+            self.hold(written, self.held.get(family(source)), self.origin.get(family(source)))
             return
         if self.keeps.match(mnemonic):
             if self.held.get(written) is None and source and source.startswith("%"):
-                self.held[written] = self.held.get(family(source))
+                self.hold(written, self.held.get(family(source)), self.origin.get(family(source)))
             return
         self.held.pop(written, None)
+        self.origin.pop(written, None)
+
+
+def start_of(variables, address):
+    """The address of the variable an address lies in, or just past the
+    end of, where it is an array's."""
+    for _, seen in variables:
+        if "address" in seen and seen["kind"] != "reference":
+            start = int(seen["address"], 16)
+            if start <= address < start + seen["size"] or seen["kind"] == "array" and address == start + seen["size"]:
+                return start
+    return None
 
 
 def cell_at(variables, address):
@@ -502,11 +534,11 @@ def run():
     emit({"kind": "listing", "source": listing.source, "instructions": listing.instructions})
     pointer_size = gdb.lookup_type("void").pointer().sizeof
     declarations = Declarations(listing)
-    accesses = Accesses()
+    accesses = Accesses(pointer_size)
     inferior = gdb.selected_inferior()
     count = 0
     while True:
-        step, variables = snapshot(declarations, pointer_size)
+        step, variables = snapshot(declarations, pointer_size, accesses.origins)
         count += 1
         if count > CONFIG["limit"]:
             emit({"kind": "end", "stopped": "limit", "limit": CONFIG["limit"]})

@@ -6,10 +6,11 @@ program that does not compile, standard input. Each check reads the trace
 the runner wrote, through the format's own reader, and finds a fixture's
 lines by their text.
 
-    recorder_test.py CASE [PROGRAM]
+    recorder_test.py CASE MACHINE [PROGRAM]
 
-PROGRAM, for TraceOfEachProgramHoldsWhatItPrints, is array-report as the
-build made it. Exits 77, saying why, where g++, gdb or a static C++
+MACHINE is one of recorder/machines.json's. PROGRAM, for
+TraceOfEachProgramHoldsWhatItPrints, is array-report as the build made it.
+Exits 77, saying why, where the machine's compiler, gdb or a static C++
 library is missing."""
 
 import json
@@ -26,6 +27,9 @@ sys.path.insert(0, os.path.join(ROOT, "recorder"))
 import trace_format  # noqa: E402
 
 FAULTS = []
+with open(os.path.join(ROOT, "recorder", "machines.json")) as listed:
+    MACHINES = json.load(listed)
+MACHINE = {}
 
 
 def expect(condition, what):
@@ -44,7 +48,7 @@ def record(work, program, *options):
     runner said."""
     output = os.path.join(work, os.path.basename(program) + ".json")
     source = program if os.path.isabs(program) else os.path.join(HERE, program)
-    ran = run(list(options) + [source, output])
+    ran = run(["--machine", MACHINE["name"]] + list(options) + [source, output])
     if ran.returncode != 0:
         sys.exit("runner.py %s exited with %d:\n%s" % (program, ran.returncode, ran.stderr))
     with open(output) as text:
@@ -107,7 +111,7 @@ def PointerWalksAndReadsTheRightCells(work):
     expect(trace["end"] == {"exit": 0, "stdout": "50\n", "stderr": ""}, "the run ended %s" % trace["end"])
     # The page's script holds the same trace as the JSON.
     script = os.path.join(work, "pointer_walk.js")
-    expect(run([os.path.join(HERE, name), script]).returncode == 0, "no .js written")
+    expect(run(["--machine", MACHINE["name"], os.path.join(HERE, name), script]).returncode == 0, "no .js written")
     with open(script) as text:
         expect(trace_format.from_script(text.read()) == trace, "the .js holds another trace than the .json")
 
@@ -173,7 +177,7 @@ def CrashEndsAtTheLineThatCrashed(work):
 
 def RefusesWhatDoesNotCompileAndWritesNothing(work):
     output = os.path.join(work, "broken.js")
-    ran = run([os.path.join(HERE, "broken.cpp"), output])
+    ran = run(["--machine", MACHINE["name"], os.path.join(HERE, "broken.cpp"), output])
     expect(ran.returncode == 1, "a program that does not compile exits %d" % ran.returncode)
     expect("broken.cpp:4" in ran.stderr and "error:" in ran.stderr and "undeclared" in ran.stderr,
            "the compiler's message is not passed on: %r" % ran.stderr)
@@ -181,7 +185,7 @@ def RefusesWhatDoesNotCompileAndWritesNothing(work):
     earlier = "an earlier recording\n"
     with open(output, "w") as out:
         out.write(earlier)
-    ran = run([os.path.join(HERE, "broken.cpp"), output])
+    ran = run(["--machine", MACHINE["name"], os.path.join(HERE, "broken.cpp"), output])
     with open(output) as text:
         expect(ran.returncode == 1 and text.read() == earlier, "an earlier output is not left as it was")
     for arguments, said in [(["notes.txt", output], "ends in .cpp"), (["program.c", output], "ends in .cpp"),
@@ -216,11 +220,12 @@ def TraceOfEachProgramHoldsWhatItPrints(work, program=None):
         if kind == "sanitizer-report":
             continue
         if kind == "compile-error":
-            ran = run([source, os.path.join(work, name + ".js")])
+            ran = run(["--machine", MACHINE["name"], source, os.path.join(work, name + ".js")])
             expect(ran.returncode == 1 and "error:" in ran.stderr, "%s: exit %d" % (name, ran.returncode))
             continue
         built = os.path.join(work, name)
-        subprocess.run(["g++", "-std=c++17", "-o", built, source], check=True)
+        subprocess.run([MACHINE["compiler"]] + MACHINE["flags"] + ["-o", built, source], check=True,
+                       stderr=subprocess.DEVNULL)
         prints = subprocess.run([built], capture_output=True, text=True, stdin=subprocess.DEVNULL).stdout
         trace, _ = record(work, source)
         expect(trace["end"].get("stdout") == prints, "%s: the trace's output is %r, the program prints %r"
@@ -234,12 +239,16 @@ def TraceOfEachProgramHoldsWhatItPrints(work, program=None):
                % (trace["end"].get("stdout"), prints))
 
 
-def static_cxx_missing():
+def cannot_build():
+    """Why the machine's compiler cannot build a C++ program as the
+    recorder does, with its flags; "" when it can."""
     with tempfile.TemporaryDirectory() as work:
         probe = os.path.join(work, "probe.cpp")
         with open(probe, "w") as out:
             out.write("#include <iostream>\nint main() { std::cout << 1; }\n")
-        return subprocess.run(["g++", "-static", "-o", probe + ".out", probe], capture_output=True).returncode != 0
+        built = subprocess.run([MACHINE["compiler"]] + MACHINE["flags"] + ["-o", probe + ".out", probe],
+                               capture_output=True, text=True)
+        return built.stderr.strip().split("\n")[-1] if built.returncode != 0 else ""
 
 
 CASES = [PointerWalksAndReadsTheRightCells, ParameterPointsIntoTheCallersFrame, StopsAtTheStepLimitKeepingTheSteps,
@@ -249,17 +258,19 @@ CASES = [PointerWalksAndReadsTheRightCells, ParameterPointsIntoTheCallersFrame, 
 
 def main(arguments):
     cases = {case.__name__: case for case in CASES}
-    if not arguments or arguments[0] not in cases:
-        sys.exit("usage: recorder_test.py %s [PROGRAM]" % "|".join(cases))
-    missing = [tool for tool in ("g++", "gdb") if shutil.which(tool) is None]
+    if len(arguments) < 2 or arguments[0] not in cases or arguments[1] not in MACHINES:
+        sys.exit("usage: recorder_test.py %s %s [PROGRAM]" % ("|".join(cases), "|".join(MACHINES)))
+    MACHINE.update(MACHINES[arguments[1]], name=arguments[1])
+    missing = [tool for tool in (MACHINE["compiler"], MACHINE["gdb"]) if shutil.which(tool) is None]
     if missing:
-        print("skipped: the recorder needs %s, not installed" % " and ".join(missing))
+        print("skipped: recording for %s needs %s, not installed" % (arguments[1], " and ".join(missing)))
         return 77
-    if static_cxx_missing():
-        print("skipped: g++ cannot link a static C++ program here (Debian: libstdc++-12-dev, libc6-dev)")
+    why = cannot_build()
+    if why:
+        print("skipped: %s cannot build a program as the recorder does here: %s" % (MACHINE["compiler"], why))
         return 77
     with tempfile.TemporaryDirectory(prefix="recorder-test-") as work:
-        cases[arguments[0]](work, *arguments[1:])
+        cases[arguments[0]](work, *arguments[2:])
     if FAULTS:
         print("\n".join(FAULTS))
         return 1
