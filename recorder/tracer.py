@@ -8,10 +8,12 @@ listed. The runner says what to do in the JSON file TRACER_CONFIG names, and
 the tracer writes one JSON object a line to the file it names there, each
 flushed, so that a run stopped from outside keeps its steps so far."""
 
+import glob
 import json
 import os
 import re
 import signal
+import sys
 
 import gdb
 
@@ -23,6 +25,9 @@ OUT = open(CONFIG["trace"], "w")
 SCALARS = {gdb.TYPE_CODE_INT, gdb.TYPE_CODE_CHAR, gdb.TYPE_CODE_BOOL, gdb.TYPE_CODE_FLT, gdb.TYPE_CODE_ENUM}
 REFERENCES = {gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF}
 TEXT_LIMIT = 2000
+# Each variable's value as gdb gave it, in the order described, for the
+# pointers whose target is none of the program's variables.
+VALUES = []
 
 
 def emit(record):
@@ -125,6 +130,7 @@ def describe(symbol, frame, is_set):
     of scalars, a pointer or reference, or else gdb's own text."""
     value = symbol.value(frame) if frame is not None else symbol.value()
     kind = value.type.strip_typedefs()
+    VALUES.append(value)
     seen = {"name": symbol.name, "type": str(value.type), "line": symbol.line, "size": kind.sizeof}
     if symbol.is_argument:
         seen["parameter"] = True
@@ -170,6 +176,19 @@ def describe(symbol, frame, is_set):
     except gdb.MemoryError as error:
         seen["text"] = "<%s>" % error
     return seen
+
+
+def pointee(value):
+    """What a pointer that points at no variable points at, as gdb prints
+    it: a string's text, a cell of the heap."""
+    try:
+        target = value.type.strip_typedefs().target().strip_typedefs().unqualified()
+        if str(target) == "char":
+            found = memory(int(value), 256).split(b"\0")
+            return {"string": found[0].decode(errors="replace")} if len(found) > 1 else {}
+        return {"text": as_text(value.dereference())}
+    except (gdb.error, gdb.MemoryError):
+        return {}
 
 
 def resolve(variables, pointer, origins):
@@ -294,6 +313,7 @@ def snapshot(declarations, pointer_size, origins):
     frames = program_frames()
     step = {"frames": [], "globals": []}
     variables = []
+    VALUES.clear()
     for depth, frame in enumerate(frames):
         innermost = depth == len(frames) - 1
         shown = [describe(symbol, frame, declarations.is_set(frame, symbol, innermost))
@@ -304,9 +324,11 @@ def snapshot(declarations, pointer_size, origins):
     if frames:
         step["globals"] = [describe(symbol, None, True) for symbol in globals_of(frames[-1])]
         variables += [("global", seen) for seen in step["globals"]]
-    for _, seen in variables:
+    for (_, seen), value in zip(variables, VALUES):
         if seen["kind"] in ("pointer", "reference"):
             seen["target"] = resolve(variables, seen, origins)
+            if seen["target"].get("nowhere") and seen["kind"] == "pointer" and "text" not in seen:
+                seen["target"].update(pointee(value))
     step["line"] = step["frames"][-1]["line"] if frames else 0
     step["pc"] = hexa(frames[-1].pc()) if frames else None
     step["stdout"] = read_file(CONFIG["stdout"])
@@ -514,6 +536,10 @@ def run():
     gdb.execute("set print inferior-events off")
     gdb.execute("set suppress-cli-notifications on")
     gdb.execute("set width 0")
+    # A static program has no libstdc++.so to load the standard library's
+    # printers with; GCC installs them beside gdb's own data.
+    shared = os.path.dirname(os.path.dirname(gdb.PYTHONDIR))
+    sys.path[:0] = sorted(glob.glob(os.path.join(shared, "gcc*", "python")))
     try:
         import libstdcxx.v6
         libstdcxx.v6.register_libstdcxx_printers(None)
