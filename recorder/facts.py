@@ -72,6 +72,9 @@ def with_facts(steps, end):
         if after is None and end.get("stdout") is not None:
             after = {**step, "stdout": end["stdout"], "stderr": end["stderr"], "waiting": ""}
         step["facts"] = facts_of(step, after)
+    for step in steps:
+        # The accesses are in the facts now, once each.
+        step.pop("accesses", None)
         if step.get("crash"):
             step["facts"].append({"fact": "crashed", **step["crash"]})
     return steps

@@ -72,17 +72,18 @@ class Listing:
             if block is not None:
                 functions[block.start] = block
         architecture = frame.architecture()
+        # Each function's instructions as [address, line, text].
         self.instructions = []
         self.first_range = {}
         for start in sorted(functions):
             block = functions[start]
+            code = []
             at = block.start
             while at < block.end:
                 found = architecture.disassemble(at)[0]
-                self.instructions.append({"address": hexa(at), "line": gdb.find_pc_line(at).line,
-                                          "function": block.function.print_name,
-                                          "text": re.sub(r"\s+", " ", found["asm"]).strip()})
+                code.append([hexa(at), gdb.find_pc_line(at).line, re.sub(r"\s+", " ", found["asm"]).strip()])
                 at += found["length"]
+            self.instructions.append({"function": block.function.print_name, "code": code})
         # Each line's first stretch of instructions in its function: a
         # declaration has run once the step has left it.
         pcs = [pc for pc, _ in entries]
