@@ -525,8 +525,14 @@ def cell_at(variables, address):
     return None
 
 
-def call_target(text):
-    found = re.search(r"\b0x([0-9a-f]+)\b", text.split("#")[0])
+def call_target(frame, text):
+    """Where a call goes: the address it names, or the register it goes
+    through, as a call through a function pointer does."""
+    operands = text.split("#")[0]
+    through = re.search(r"\*%(\w+)\s*$", operands)
+    if through:
+        return int(frame.read_register(family(through.group(1))))
+    found = re.search(r"\b0x([0-9a-f]+)\b", operands)
     return int(found.group(1), 16) if found else None
 
 
@@ -602,7 +608,7 @@ def advance(listing, accesses, stops, inferior, line, variables):
         accesses.before(frame, instruction, variables)
         stops.signal = None
         if accesses.calls.match(mnemonic):
-            target = call_target(instruction["asm"])
+            target = call_target(frame, instruction["asm"])
             command = "step" if target is not None and in_source(target) else "nexti"
         else:
             command = "stepi"
