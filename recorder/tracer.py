@@ -480,14 +480,14 @@ class Accesses:
         found = self.memory.fullmatch(source) if source else None
         if found and self.copies.match(mnemonic) and not found.group("segment"):
             address = self.address(frame, found, pc, length)
-            held = next((seen for where, seen in variables if seen["kind"] == "pointer" and "address" in seen
-                         and int(seen["address"], 16) == address), None)
+            held = next((seen for where, seen in variables if seen["kind"] in ("pointer", "reference")
+                         and "address" in seen and int(seen["address"], 16) == address), None)
             if held:
                 where = next(w for w, seen in variables if seen is held)
                 origin = self.origins.get(address)
                 if origin is None and "value" in held:
                     origin = start_of(variables, int(held["value"], 16))
-                self.hold(written, {"pointer": held["name"], "frame": where}, origin)
+                self.hold(written, {held["kind"]: held["name"], "frame": where}, origin)
                 return
         if source and source.startswith("%") and self.copies.match(mnemonic):
             self.hold(written, self.held.get(family(source)), self.origin.get(family(source)))

@@ -4,6 +4,7 @@
 # the page's, run once in a build of this machine.
 set(recorder_cases
     PointerWalksAndReadsTheRightCells
+    ShowsOtherKindsAsGdbPrintsThem
     ParameterPointsIntoTheCallersFrame
     StopsAtTheStepLimitKeepingTheSteps
     CrashEndsAtTheLineThatCrashed

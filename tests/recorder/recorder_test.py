@@ -94,6 +94,8 @@ def PointerWalksAndReadsTheRightCells(work):
     read = steps_at(trace, line_of(name, "= *(p + 1);"))[0]
     expect({"fact": "read", "cell": cells(1), "via": {"pointer": "p", "frame": 0}} in read["facts"],
            "*(p + 1) reads %s, not cells[1] through p" % facts(read, "read"))
+    expect({"fact": "changed", "frame": 0, "name": "second", "from": None, "to": "20"} in read["facts"],
+           "*(p + 1) sets second: %s" % facts(read, "changed"))
     increments = [step for step in trace["steps"] if step["line"] in lines_of(name, "p++;")]
     expect(len(increments) == 2, "%d steps at p++, not 2" % len(increments))
     for k, step in enumerate(increments, 1):
@@ -114,6 +116,29 @@ def PointerWalksAndReadsTheRightCells(work):
     expect(run(["--machine", MACHINE["name"], os.path.join(HERE, name), script]).returncode == 0, "no .js written")
     with open(script) as text:
         expect(trace_format.from_script(text.read()) == trace, "the .js holds another trace than the .json")
+
+
+def ShowsOtherKindsAsGdbPrintsThem(work):
+    name = "other_kinds.cpp"
+    trace, _ = record(work, name)
+    step = steps_at(trace, line_of(name, "alias = 10;"))[0]
+    shown = {seen["name"]: seen for seen in step["frames"][-1]["variables"]}
+    for each, text in [("at", "{x = 1, y = 2}"), ("numbers", "{4, 5, 6}"), ("name", '"learner"'),
+                       ("grid", "{{1, 2}, {3, 4}}")]:
+        expect(shown[each]["kind"] == "text" and text in shown[each].get("text", ""),
+               "%s is shown as %s %r, not as text holding %s" % (each, shown[each]["kind"], shown[each].get("text"), text))
+    expect(shown["alias"]["target"] == {"frame": "global", "name": "counter"},
+           "alias refers to %s, not the global counter" % shown["alias"]["target"])
+    expect(shown["text"]["target"] == {"nowhere": True, "string": "hello"},
+           "text points at %s, not at a string hello outside every variable" % shown["text"]["target"])
+    expect(shown["heap"]["target"] == {"nowhere": True, "text": "7"},
+           "heap points at %s, not at a 7 outside every variable" % shown["heap"]["target"])
+    counter = next(seen for seen in step["globals"] if seen["name"] == "counter")
+    expect(counter["value"] == "3", "counter is %s before alias = 10" % counter["value"])
+    expect({"fact": "write", "cell": {"frame": "global", "name": "counter"}, "via": {"reference": "alias", "frame": 0}}
+           in step["facts"], "alias = 10 writes %s, not counter through alias" % facts(step, "write"))
+    expect({"fact": "changed", "frame": "global", "name": "counter", "from": "3", "to": "10"} in step["facts"],
+           "alias = 10 has no fact that counter changed from 3 to 10: %s" % step["facts"])
 
 
 def ParameterPointsIntoTheCallersFrame(work):
@@ -205,6 +230,10 @@ def GivesStandardInputFromAFileOrNone(work):
         out.write("21\n")
     trace, _ = record(work, "reads_input.cpp", "--stdin", given)
     expect(trace["end"] == {"exit": 0, "stdout": "42\n", "stderr": ""}, "with 21 as input the run ended %s" % trace["end"])
+    printed = [fact for step in trace["steps"] for fact in facts(step, "written") + facts(step, "waiting")]
+    expect(printed == [{"fact": "waiting", "text": "42\n"}, {"fact": "written", "text": "42\n"},
+                       {"fact": "waiting", "text": ""}],
+           "what the run printed and held is said as %s" % printed)
     read = after(trace, line_of("reads_input.cpp", "if (std::cin >> number)"))
     expect(variable(read, "number")["value"] == "21", "number holds %s after reading" % variable(read, "number")["value"])
 
@@ -251,7 +280,7 @@ def cannot_build():
         return built.stderr.strip().split("\n")[-1] if built.returncode != 0 else ""
 
 
-CASES = [PointerWalksAndReadsTheRightCells, ParameterPointsIntoTheCallersFrame, StopsAtTheStepLimitKeepingTheSteps,
+CASES = [PointerWalksAndReadsTheRightCells, ShowsOtherKindsAsGdbPrintsThem, ParameterPointsIntoTheCallersFrame, StopsAtTheStepLimitKeepingTheSteps,
          CrashEndsAtTheLineThatCrashed, RefusesWhatDoesNotCompileAndWritesNothing, GivesStandardInputFromAFileOrNone,
          TraceOfEachProgramHoldsWhatItPrints]
 
