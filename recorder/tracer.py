@@ -135,7 +135,9 @@ def describe(symbol, frame, is_set):
     seen = {"name": symbol.name, "type": str(value.type), "line": symbol.line, "size": kind.sizeof}
     if symbol.is_argument:
         seen["parameter"] = True
-    if value.address is not None:
+    # gdb gives a reference the address of what it refers to: its own cell
+    # is not known.
+    if value.address is not None and kind.code not in REFERENCES:
         seen["address"] = hexa(int(value.address))
     if not is_set:
         seen["unset"] = True
@@ -480,8 +482,17 @@ class Accesses:
         found = self.memory.fullmatch(source) if source else None
         if found and self.copies.match(mnemonic) and not found.group("segment"):
             address = self.address(frame, found, pc, length)
-            held = next((seen for where, seen in variables if seen["kind"] in ("pointer", "reference")
+            held = next((seen for where, seen in variables if seen["kind"] == "pointer"
                          and "address" in seen and int(seen["address"], 16) == address), None)
+            if held is None and cell_at(variables, address) is None:
+                # gdb gives a reference the address it refers to, not its
+                # own cell's: a cell of the frame that holds that address.
+                try:
+                    loaded = hexa(int.from_bytes(memory(address, self.pointer_size), MACHINE["byte_order"]))
+                except gdb.MemoryError:
+                    loaded = None
+                held = next((seen for where, seen in variables if seen["kind"] == "reference"
+                             and seen.get("value") == loaded), None)
             if held:
                 where = next(w for w, seen in variables if seen is held)
                 origin = self.origins.get(address)
