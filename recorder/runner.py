@@ -19,9 +19,11 @@ import os
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
+import time
 
 import facts
 import trace_format
@@ -66,7 +68,7 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
                       else "%s: no such file; %s" % (source, ACCEPTED), 2)
     if stdin is not None and not os.path.isfile(stdin):
         raise Refused("%s: no such file to give the program as its standard input" % stdin, 2)
-    missing = [tool for tool in (setup["compiler"], setup["gdb"]) if shutil.which(tool) is None]
+    missing = [tool for tool in (setup["compiler"], setup["gdb"], setup.get("emulator")) if tool and shutil.which(tool) is None]
     if missing:
         raise Refused("recording needs %s, not installed here" % " and ".join(missing))
     with tempfile.TemporaryDirectory(prefix="recorder-") as work:
@@ -81,11 +83,15 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
         config = {"machine": setup, "source": os.path.abspath(source), "trace": paths["trace.jsonl"],
                   "stdin": os.path.abspath(stdin) if stdin else os.devnull,
                   "stdout": paths["stdout"], "stderr": paths["stderr"], "limit": limit}
+        emulator = start_emulator(setup, program, config, work)
         with open(os.path.join(work, "config.json"), "w") as out:
             json.dump(config, out)
         env = {"PATH": os.environ.get("PATH", ""), "HOME": work, "TERM": "dumb",
                "TRACER_CONFIG": os.path.join(work, "config.json")}
-        gdb = subprocess.Popen([setup["gdb"], "-q", "-batch", "-nx", "-x", os.path.join(HERE, "tracer.py"), program],
+        command = [setup["gdb"], "-q", "-batch", "-nx"]
+        if setup.get("architecture"):
+            command += ["-ex", "set architecture " + setup["architecture"]]
+        gdb = subprocess.Popen(command + ["-x", os.path.join(HERE, "tracer.py"), program],
                                env=env, cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE, start_new_session=True)
         timed_out = False
@@ -96,6 +102,10 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
             os.killpg(gdb.pid, signal.SIGKILL)
             _, said = gdb.communicate()
             timed_out = True
+        finally:
+            if emulator is not None:
+                emulator.kill()
+                emulator.wait()
         records = []
         with open(paths["trace.jsonl"]) as text:
             for line in text:
@@ -122,6 +132,39 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
             "compiler": version(setup["compiler"], True), "debugger": version(setup["gdb"], False),
             "source": listing["source"], "instructions": listing["instructions"],
             "steps": facts.with_facts(steps, end), "end": end}
+
+
+def start_emulator(setup, program, config, work):
+    """The machine's emulator running the program with its files, waiting
+    for gdb at a port of its stub, which config then names; None for a
+    machine that runs here."""
+    if not setup.get("emulator"):
+        return None
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        config["remote"] = probe.getsockname()[1]
+    with open(config["stdin"]) as stdin, open(config["stdout"], "w") as stdout, open(config["stderr"], "w") as stderr:
+        emulator = subprocess.Popen([setup["emulator"], "-g", str(config["remote"]), program], stdin=stdin,
+                                    stdout=stdout, stderr=stderr, env={"TERM": "dumb"}, cwd=work)
+    # The stub takes one connection, gdb's: it is waited for listening.
+    for _ in range(250):
+        if listening(config["remote"]) or emulator.poll() is not None:
+            break
+        time.sleep(0.02)
+    return emulator
+
+
+def listening(port):
+    """Whether a TCP socket listens at port on this machine."""
+    for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+        try:
+            with open(table) as text:
+                rows = [line.split() for line in text.read().split("\n")[1:] if line.strip()]
+        except OSError:
+            continue
+        if any(row[3] == "0A" and int(row[1].rsplit(":", 1)[1], 16) == port for row in rows):
+            return True
+    return False
 
 
 def write(trace, output):

@@ -370,7 +370,7 @@ def family(register):
 def operands_of(text):
     """An instruction's mnemonic and operands, split at the commas outside
     parentheses, with gdb's trailing comment dropped."""
-    text = text.split("#")[0].strip()
+    text = re.sub(r"\s+", " ", text.split("#")[0]).strip()
     mnemonic, _, rest = text.partition(" ")
     parts, depth, current = [], 0, ""
     for c in rest:
@@ -386,25 +386,29 @@ def operands_of(text):
     return mnemonic, parts
 
 
+FRAME = {"frame's own": True}
+
+
 class Accesses:
     """The memory one line's instructions read and write, each access's
     address made from the registers as the instruction is about to run,
     and the name it goes through: the variable itself where the address is
-    the frame's, or the pointer (or the array whose address was taken) a
-    register was loaded from. Each pointer's origin, the variable whose
-    address it was made from, is kept from step to step: where one array's
-    end is another variable's start, it says which the pointer is in."""
+    made from the frame's base, or the pointer a register was loaded from.
+    Each pointer's origin, the variable whose address it was made from, is
+    kept from step to step: where one array's end is another variable's
+    start, it says which the pointer is in. The machine's table says how
+    its instructions are written: which operand is the one written (the
+    last in AT&T's syntax, the first on s390x), which instructions only
+    read, only store, form an address, copy or add to a register."""
 
     def __init__(self, pointer_size):
         self.pointer_size = pointer_size
         rules = MACHINE["instructions"]
+        self.written_first = rules["written"] == "first"
         self.memory = re.compile(rules["memory"])
         self.frame_registers = set(rules["frame_registers"])
-        self.reads_only = re.compile(rules["reads_only"])
-        self.no_access = re.compile(rules["no_access"])
-        self.copies = re.compile(rules["copies"])
-        self.keeps = re.compile(rules["keeps_pointer"])
-        self.calls = re.compile(rules["calls"])
+        self.kinds = {kind: re.compile(rules[kind]) for kind in
+                      ("ignored", "reads_only", "stores", "forms_address", "copies", "keeps_pointer", "calls")}
         for name, members in rules["register_families"].items():
             for member in members:
                 REGISTER_FAMILY[member] = name
@@ -415,72 +419,99 @@ class Accesses:
         self.found = []
         self.held = {}
         self.origin = {}
+        self.pending = None
+
+    def after(self, frame):
+        """An address made from the frame's base is known once made: the
+        register holds it after the instruction, and the variable it lies
+        in (or just past) is where a pointer stored from it starts."""
+        if self.pending and self.held.get(self.pending) is FRAME and self.origin.get(self.pending) is None:
+            value = int(frame.read_register(self.pending)) & ((1 << 8 * self.pointer_size) - 1)
+            self.origin[self.pending] = start_of(self.variables, value)
+        self.pending = None
 
     def hold(self, register, via, origin):
         self.held[register] = via
         self.origin[register] = origin
 
+    def drop(self, register):
+        self.held.pop(register, None)
+        self.origin.pop(register, None)
+
+    def calls(self, mnemonic):
+        return self.kinds["calls"].match(mnemonic)
+
     def address(self, frame, found, pc, length):
-        displacement, base, index, scale = found.group("disp", "base", "index", "scale")
-        total = int(displacement, 0) if displacement else 0
-        if base:
-            total += pc + length if family(base) == "rip" else int(frame.read_register(family(base)))
-        if index:
-            total += int(frame.read_register(family(index))) * int(scale or 1)
+        parts = found.groupdict()
+        total = int(parts["disp"], 0) if parts.get("disp") else 0
+        if parts.get("base"):
+            total += pc + length if family(parts["base"]) == "rip" else int(frame.read_register(family(parts["base"])))
+        if parts.get("index"):
+            total += int(frame.read_register(family(parts["index"]))) * int(parts.get("scale") or 1)
         return total & ((1 << 8 * self.pointer_size) - 1)
 
+    def memory_operand(self, operand):
+        found = self.memory.fullmatch(operand)
+        return found if found and not found.groupdict().get("segment") else None
+
     def before(self, frame, instruction, variables):
-        pc = frame.pc()
+        pc, length = frame.pc(), instruction["length"]
+        self.variables = variables
         mnemonic, operands = operands_of(instruction["asm"])
-        if self.calls.match(mnemonic):
+        if self.calls(mnemonic):
             self.held, self.origin = {}, {}
             return
-        if self.no_access.match(mnemonic) and not mnemonic.startswith("lea"):
+        if self.kinds["ignored"].match(mnemonic):
             return
-        destination = len(operands) - 1
+        kind = next((k for k in ("forms_address", "reads_only", "stores") if self.kinds[k].match(mnemonic)), None)
+        registers = [k for k, operand in enumerate(operands) if operand.startswith("%")]
+        written = (0 if self.written_first else len(operands) - 1) if operands else None
+        stored = False
         for position, operand in enumerate(operands):
-            found = self.memory.fullmatch(operand)
-            if not found or found.group("segment"):
+            found = self.memory_operand(operand)
+            if not found:
                 continue
-            address = self.address(frame, found, pc, instruction["length"])
+            address = self.address(frame, found, pc, length)
             base = family(found.group("base")) if found.group("base") else None
-            if mnemonic.startswith("lea"):
-                target = cell_at(variables, address)
-                if position == 0 and len(operands) == 2 and operands[1].startswith("%"):
-                    if base in self.frame_registers and target:
-                        self.hold(family(operands[1]), {"name": target["name"], "frame": target["frame"]},
-                                  start_of(variables, address))
+            if kind == "forms_address":
+                into = family(operands[written]) if written in registers else None
+                if into:
+                    if base in self.frame_registers:
+                        self.hold(into, FRAME, start_of(variables, address))
                     else:
-                        self.hold(family(operands[1]), self.held.get(base), self.origin.get(base))
+                        self.hold(into, self.held.get(base), self.origin.get(base))
                 return
             target = cell_at(variables, address)
             if target is None:
                 continue
-            if base is None or base in self.frame_registers:
+            via = self.held.get(base) if base is not None and base not in self.frame_registers else FRAME
+            if via is FRAME:
                 via = {"name": target["name"], "frame": target["frame"]}
-            else:
-                via = self.held.get(base) or {"address": True}
-            # The last operand is the one written, read too unless the
-            # instruction only copies into it (a store, fstpl's one operand).
-            if self.reads_only.match(mnemonic) or position != destination:
+            via = via or {"address": True}
+            # A store writes its memory operand (a move the first of two);
+            # an instruction that writes its written operand reads it too
+            # unless it only copies into it.
+            writes = (kind == "stores" and not stored) or (kind is None and position == written)
+            stored = stored or writes
+            if not writes or kind is None and not self.kinds["copies"].match(mnemonic):
                 self.found.append({"access": "read", "cell": target, "via": via})
-                continue
-            if not self.copies.match(mnemonic):
-                self.found.append({"access": "read", "cell": target, "via": via})
-            self.found.append({"access": "write", "cell": target, "via": via})
-            if len(operands) == 2 and operands[0].startswith("%") and self.copies.match(mnemonic):
-                self.origins[address] = self.origin.get(family(operands[0]))
-        self.track(mnemonic, operands, variables, frame, pc, instruction["length"])
+            if writes:
+                self.found.append({"access": "write", "cell": target, "via": via})
+                source = [k for k in registers if k != written] if kind is None else registers[:1]
+                if source and self.kinds["copies"].match(mnemonic) or kind == "stores" and source:
+                    self.origins[address] = self.origin.get(family(operands[source[0]]))
+        if kind not in ("stores", "reads_only") and written in registers:
+            self.track(mnemonic, operands, written, variables, frame, pc, length)
 
-    def track(self, mnemonic, operands, variables, frame, pc, length):
+    def track(self, mnemonic, operands, written, variables, frame, pc, length):
         """Which registers hold an address taken from a pointer: loaded
         from the pointer's own cell, copied, or moved on by an addition."""
-        if not operands or not operands[-1].startswith("%"):
-            return
-        written = family(operands[-1])
-        source = operands[0] if len(operands) > 1 else None
-        found = self.memory.fullmatch(source) if source else None
-        if found and self.copies.match(mnemonic) and not found.group("segment"):
+        into = family(operands[written])
+        sources = [operand for k, operand in enumerate(operands) if k != written]
+        source = sources[0] if sources else None
+        found = self.memory_operand(source) if source else None
+        adds = self.kinds["keeps_pointer"].match(mnemonic)
+        if found and (self.kinds["copies"].match(mnemonic) or adds and self.held.get(into) is None):
             address = self.address(frame, found, pc, length)
             held = next((seen for where, seen in variables if seen["kind"] == "pointer"
                          and "address" in seen and int(seen["address"], 16) == address), None)
@@ -498,17 +529,25 @@ class Accesses:
                 origin = self.origins.get(address)
                 if origin is None and "value" in held:
                     origin = start_of(variables, int(held["value"], 16))
-                self.hold(written, {held["kind"]: held["name"], "frame": where}, origin)
+                self.hold(into, {held["kind"]: held["name"], "frame": where}, origin)
                 return
-        if source and source.startswith("%") and self.copies.match(mnemonic):
-            self.hold(written, self.held.get(family(source)), self.origin.get(family(source)))
+        from_register = [family(operand) for operand in sources if operand.startswith("%")]
+        if from_register and self.kinds["copies"].match(mnemonic) and not found:
+            self.hold(into, self.held.get(from_register[0]), self.origin.get(from_register[0]))
             return
-        if self.keeps.match(mnemonic):
-            if self.held.get(written) is None and source and source.startswith("%"):
-                self.hold(written, self.held.get(family(source)), self.origin.get(family(source)))
+        if adds:
+            if self.held.get(into) is None:
+                for register in from_register:
+                    if register in self.frame_registers:
+                        self.hold(into, FRAME, None)
+                    elif self.held.get(register) is not None:
+                        self.hold(into, self.held[register], self.origin.get(register))
+            # An address made from the base and moved on is in the variable
+            # it first lands in: s390x makes one from the frame's end.
+            if self.held.get(into) is FRAME and self.origin.get(into) is None:
+                self.pending = into
             return
-        self.held.pop(written, None)
-        self.origin.pop(written, None)
+        self.drop(into)
 
 
 def start_of(variables, address):
@@ -565,13 +604,19 @@ def run():
         pass
     stops = Stops()
     gdb.execute("break main", to_string=True)
-    # The environment and the program's path lie on the stack above main's
-    # frame, so a run gets the same ones wherever it is recorded.
-    gdb.execute("unset environment", to_string=True)
-    gdb.execute("set environment TERM=dumb", to_string=True)
-    quote = lambda path: "'" + path.replace("'", "'\\''") + "'"
-    gdb.execute("run <%s >%s 2>%s" % (quote(CONFIG["stdin"]), quote(CONFIG["stdout"]), quote(CONFIG["stderr"])),
-                to_string=True)
+    if CONFIG.get("remote"):
+        # The emulator runs the program, its files already given, and
+        # waits for gdb at its stub.
+        gdb.execute("target remote 127.0.0.1:%d" % CONFIG["remote"], to_string=True)
+        gdb.execute("continue", to_string=True)
+    else:
+        # The environment and the program's path lie on the stack above
+        # main's frame, so a run gets the same ones wherever it is recorded.
+        gdb.execute("unset environment", to_string=True)
+        gdb.execute("set environment TERM=dumb", to_string=True)
+        quote = lambda path: "'" + path.replace("'", "'\\''") + "'"
+        gdb.execute("run <%s >%s 2>%s" % (quote(CONFIG["stdin"]), quote(CONFIG["stdout"]), quote(CONFIG["stderr"])),
+                    to_string=True)
     gdb.execute("delete", to_string=True)
     frame = gdb.selected_frame()
     listing = Listing(frame)
@@ -618,12 +663,14 @@ def advance(listing, accesses, stops, inferior, line, variables):
         mnemonic = instruction["asm"].split()[0]
         accesses.before(frame, instruction, variables)
         stops.signal = None
-        if accesses.calls.match(mnemonic):
+        if accesses.calls(mnemonic):
             target = call_target(frame, instruction["asm"])
             command = "step" if target is not None and in_source(target) else "nexti"
         else:
             command = "stepi"
         gdb.execute(command, to_string=True)
+        if command == "stepi" and inferior.pid != 0 and stops.exit_code is None and not stops.signal:
+            accesses.after(gdb.newest_frame())
         if inferior.pid == 0 or stops.exit_code is not None:
             return {"exit": stops.exit_code if stops.exit_code is not None else 0,
                     "stdout": read_file(CONFIG["stdout"]), "stderr": read_file(CONFIG["stderr"])}

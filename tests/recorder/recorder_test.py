@@ -255,7 +255,8 @@ def TraceOfEachProgramHoldsWhatItPrints(work, program=None):
         built = os.path.join(work, name)
         subprocess.run([MACHINE["compiler"]] + MACHINE["flags"] + ["-o", built, source], check=True,
                        stderr=subprocess.DEVNULL)
-        prints = subprocess.run([built], capture_output=True, text=True, stdin=subprocess.DEVNULL).stdout
+        emulator = [MACHINE["emulator"]] if MACHINE.get("emulator") else []
+        prints = subprocess.run(emulator + [built], capture_output=True, text=True, stdin=subprocess.DEVNULL).stdout
         trace, _ = record(work, source)
         expect(trace["end"].get("stdout") == prints, "%s: the trace's output is %r, the program prints %r"
                % (name, trace["end"].get("stdout"), prints))
@@ -290,7 +291,8 @@ def main(arguments):
     if len(arguments) < 2 or arguments[0] not in cases or arguments[1] not in MACHINES:
         sys.exit("usage: recorder_test.py %s %s [PROGRAM]" % ("|".join(cases), "|".join(MACHINES)))
     MACHINE.update(MACHINES[arguments[1]], name=arguments[1])
-    missing = [tool for tool in (MACHINE["compiler"], MACHINE["gdb"]) if shutil.which(tool) is None]
+    missing = [tool for tool in (MACHINE["compiler"], MACHINE["gdb"], MACHINE.get("emulator"))
+               if tool and shutil.which(tool) is None]
     if missing:
         print("skipped: recording for %s needs %s, not installed" % (arguments[1], " and ".join(missing)))
         return 77
