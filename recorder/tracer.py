@@ -162,8 +162,9 @@ def describe(symbol, frame, is_set):
         elif seen["kind"] == "array":
             whole = memory(int(value.address), kind.sizeof)
             size = seen["element"]
-            seen["cells"] = [{"value": as_text(value[k]), "bytes": whole[k * size:(k + 1) * size].hex()}
-                             for k in range(seen["count"])]
+            start = int(value.address)
+            seen["cells"] = [{"address": hexa(start + k * size), "value": as_text(value[k]),
+                              "bytes": whole[k * size:(k + 1) * size].hex()} for k in range(seen["count"])]
             # gdb gives C++'s char the code of an integer.
             if size == 1 and str(element.unqualified()) in ("char", "signed char", "unsigned char", "char8_t"):
                 seen["string"] = whole.split(b"\0")[0].decode(errors="replace")

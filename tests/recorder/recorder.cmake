@@ -10,6 +10,7 @@ set(recorder_cases
     CrashEndsAtTheLineThatCrashed
     RefusesWhatDoesNotCompileAndWritesNothing
     GivesStandardInputFromAFileOrNone
+    PageReaderExpandsAsThePythonReaderDoes
     TraceOfEachProgramHoldsWhatItPrints)
 set(recorder_machines_file ${PROJECT_SOURCE_DIR}/recorder/machines.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${recorder_machines_file})

@@ -141,6 +141,29 @@ def ShowsOtherKindsAsGdbPrintsThem(work):
            "alias = 10 has no fact that counter changed from 3 to 10: %s" % step["facts"])
 
 
+def PageReaderExpandsAsThePythonReaderDoes(work):
+    """The page's reader, recording.js, run by node on the scripts as a page
+    loads them, gives every step as the Python reader does."""
+    if shutil.which("node") is None:
+        print("skipped: node is not installed")
+        sys.exit(77)
+    scripts = []
+    # What waits in the buffer grows line by line in the walk.
+    for source in [os.path.join(HERE, "pointer_parameter.cpp"), os.path.join(HERE, "other_kinds.cpp"),
+                   os.path.join(HERE, "endless.cpp"), os.path.join(ROOT, "exercises", "walk.cpp")]:
+        scripts.append(os.path.join(work, os.path.basename(source) + ".js"))
+        expect(run(["--machine", MACHINE["name"], "--steps", "40", source, scripts[-1]]).returncode == 0,
+               "%s not recorded" % source)
+    read = subprocess.run(["node", os.path.join(HERE, "expand.mjs")] + scripts, capture_output=True, text=True)
+    expect(read.returncode == 0, "expand.mjs failed: %s" % read.stderr)
+    by_page = json.loads(read.stdout) if read.returncode == 0 else []
+    for script, seen in zip(scripts, by_page):
+        with open(script) as text:
+            by_python = trace_format.from_script(text.read())
+        expect(seen == by_python, "%s: the page's reader and the Python reader differ" % os.path.basename(script))
+    expect(len(by_page) == len(scripts), "the page's reader gave %d recordings of %d" % (len(by_page), len(scripts)))
+
+
 def ParameterPointsIntoTheCallersFrame(work):
     name = "pointer_parameter.cpp"
     trace, _ = record(work, name)
@@ -283,7 +306,7 @@ def cannot_build():
 
 CASES = [PointerWalksAndReadsTheRightCells, ShowsOtherKindsAsGdbPrintsThem, ParameterPointsIntoTheCallersFrame, StopsAtTheStepLimitKeepingTheSteps,
          CrashEndsAtTheLineThatCrashed, RefusesWhatDoesNotCompileAndWritesNothing, GivesStandardInputFromAFileOrNone,
-         TraceOfEachProgramHoldsWhatItPrints]
+         TraceOfEachProgramHoldsWhatItPrints, PageReaderExpandsAsThePythonReaderDoes]
 
 
 def main(arguments):
