@@ -17,6 +17,7 @@
 
 cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/worksheet.cmake)
 
 set(readme_before "${readme}")
 set(stale "")
@@ -174,6 +175,7 @@ foreach(file array-report.1 docs/memory.svg README.md docs/steps/index.html docs
 endforeach()
 
 if(MODE STREQUAL "check")
+    update_worksheet()
     if(stale)
         list(JOIN stale "\n  " stale)
         message(FATAL_ERROR "not what the program shows:\n  ${stale}\n"
@@ -421,6 +423,7 @@ if(NOT readme STREQUAL readme_before)
     file(WRITE "${SOURCE_DIR}/README.md" "${readme}")
     message("wrote README.md")
 endif()
+update_worksheet()
 
 foreach(left IN LISTS not_done)
     message("left as it was: ${left}")
