@@ -279,10 +279,13 @@ def TraceOfEachProgramHoldsWhatItPrints(work, program=None):
         subprocess.run([MACHINE["compiler"]] + MACHINE["flags"] + ["-o", built, source], check=True,
                        stderr=subprocess.DEVNULL)
         emulator = [MACHINE["emulator"]] if MACHINE.get("emulator") else []
-        prints = subprocess.run(emulator + [built], capture_output=True, text=True, stdin=subprocess.DEVNULL).stdout
+        ran = subprocess.run(emulator + [built], capture_output=True, text=True, stdin=subprocess.DEVNULL)
+        prints = ran.stdout
         trace, _ = record(work, source)
         expect(trace["end"].get("stdout") == prints, "%s: the trace's output is %r, the program prints %r"
                % (name, trace["end"].get("stdout"), prints))
+        expect(trace["end"].get("exit") == ran.returncode, "%s: the trace's run exits %s, the program %d"
+               % (name, trace["end"].get("exit"), ran.returncode))
         expect(trace["steps"][-1]["stdout"] + trace["steps"][-1]["waiting"] in (prints, ""),
                "%s: the last step holds %r" % (name, trace["steps"][-1]["stdout"]))
     if program:
