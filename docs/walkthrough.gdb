@@ -4,6 +4,7 @@
 # The stop is found by the source text, so that editing main.cpp moves it
 # along; gdb's own messages about starting the program are left out.
 python
+import re
 import sys
 # A program with no symbols at all has no main to find.
 try:
@@ -16,6 +17,12 @@ if source is None:
         "no build type has it:  cmake -S . -B build && cmake --build build\n"
         "and give gdb build/array-report instead.\n" % gdb.current_progspace().filename)
     gdb.execute("quit 1")
+# GCC records its options in the debug information: optimized, values may
+# still be in registers when gdb reads the array from memory.
+if re.search(r" -O([1-9sz]|fast)", source.producer or ""):
+    sys.stderr.write(
+        "%s is optimized: gdb may show values not yet stored. A build given no build\n"
+        "type is not:  cmake -S . -B build && cmake --build build\n" % gdb.current_progspace().filename)
 with open(source.fullname()) as text:
     assigned = next(n for n, line in enumerate(text, 1) if "p = balance;" in line)
 gdb.Breakpoint("%s:%d" % (source.filename, assigned + 1), internal=True, temporary=True)

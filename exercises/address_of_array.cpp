@@ -6,6 +6,7 @@
 int main()
 {
 	double balance[5] = {1000.0, 2.0, 3.4, 17.0, 50.0};
+	// A char is one byte, so const char * pointers count bytes between them.
 	const char *start = reinterpret_cast<const char *>(balance);
 	const char *next_element = reinterpret_cast<const char *>(balance + 1);
 	const char *next_array = reinterpret_cast<const char *>(&balance + 1);

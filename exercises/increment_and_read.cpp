@@ -9,12 +9,15 @@ int main()
 	double *p = balance;
 	double a = *p++;
 	std::cout << "*p++ gives " << a << '\n';
-	std::cout << "  p - balance: " << p - balance << ", balance[1]: " << balance[1] << '\n';
+	std::cout << "  p - balance: " << p - balance;
+	std::cout << ", balance[1]: " << balance[1] << '\n';
 	double b = (*p)++;
 	std::cout << "(*p)++ gives " << b << '\n';
-	std::cout << "  p - balance: " << p - balance << ", balance[1]: " << balance[1] << '\n';
+	std::cout << "  p - balance: " << p - balance;
+	std::cout << ", balance[1]: " << balance[1] << '\n';
 	double c = *++p;
 	std::cout << "*++p gives " << c << '\n';
-	std::cout << "  p - balance: " << p - balance << ", balance[1]: " << balance[1] << '\n';
+	std::cout << "  p - balance: " << p - balance;
+	std::cout << ", balance[1]: " << balance[1] << '\n';
 	return 0;
 }

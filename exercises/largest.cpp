@@ -1,7 +1,5 @@
-// Exercise: write largest(), which gives the largest of the n doubles that
-// start at p (n is at least 1), reading them through p. main checks it:
-// build and run this file, and it says which of its checks your function
-// passes, and exits 0 only when it passes them all.
+// Exercise: write largest(), the largest of the n doubles at p (n >= 1).
+// Build and run this file: it says which checks pass, and exits 0 if all do.
 
 #include <iostream>
 

@@ -22,15 +22,23 @@ file(GLOB step_by_step_page CONFIGURE_DEPENDS
 
 if(WIN32)
     # A Windows learner unpacks the .zip and finds a kit in one folder: the
-    # program, a short README, the guide, which is README.md, with the
-    # exercises it answers and the files its links lead to, where its links
+    # program, a short README, the guide, which is README.md as text with
+    # its answers at the end (Guide.cmake), with the exercises it answers and the files its links lead to, where its links
     # say (docs/), and the program's sources, which the guide's line for
     # MinGW-w64 builds in that folder.
     install(TARGETS array-report RUNTIME DESTINATION .)
     install(FILES ${CMAKE_CURRENT_LIST_DIR}/README-windows.txt DESTINATION . RENAME README.txt)
-    install(FILES README.md DESTINATION . RENAME guide.txt)
+    set(guide ${PROJECT_BINARY_DIR}/guide.txt)
+    add_custom_command(OUTPUT ${guide}
+        COMMAND ${CMAKE_COMMAND} -DREADME=${PROJECT_SOURCE_DIR}/README.md -DGUIDE=${guide}
+            -P ${CMAKE_CURRENT_LIST_DIR}/Guide.cmake
+        DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${CMAKE_CURRENT_LIST_DIR}/Guide.cmake
+        VERBATIM)
+    add_custom_target(array-report-guide ALL DEPENDS ${guide})
+    install(FILES ${guide} DESTINATION .)
     install(FILES LICENSE ${array_report_sources} DESTINATION .)
-    install(FILES docs/memory.svg docs/worksheet.html docs/walkthrough.gdb DESTINATION docs)
+    install(FILES docs/memory.svg docs/worksheet.html docs/worksheet-answers.html docs/walkthrough.gdb
+        DESTINATION docs)
     install(FILES ${step_by_step_page} DESTINATION docs/steps)
     file(GLOB exercises CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/exercises/*.cpp)
     install(FILES ${exercises} DESTINATION exercises)
@@ -61,7 +69,8 @@ else()
     install(FILES ${PROJECT_BINARY_DIR}/compressed/array-report.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-    install(FILES docs/memory.svg docs/worksheet.html DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+    install(FILES docs/memory.svg docs/worksheet.html docs/worksheet-answers.html
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
     install(FILES ${step_by_step_page} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs/steps)
 
     # What Debian asks of a package, which only the .deb carries: its

@@ -1,8 +1,9 @@
 # The printable worksheet, docs/worksheet.html, made from the README's
 # exercises: each one's question and program with room for the learner's
-# prediction, then every answer on a sheet of its own. The copies' command
-# writes it, and their check names it when it is no longer what would be
-# written. Included by update_copies.cmake, after readme.cmake; reads
+# prediction, as many lines as its answer has; and its answers, in a file of
+# their own, docs/worksheet-answers.html, since a double-sided print would
+# put them on the back of the last question. The copies' command writes
+# both, and their check names each that is no longer what would be written. Included by update_copies.cmake, after readme.cmake; reads
 # readme and SOURCE_DIR.
 
 # Text as HTML: <, > and & escaped.
@@ -61,9 +62,9 @@ function(worksheet_markdown text out)
     set(${out} "${html}" PARENT_SCOPE)
 endfunction()
 
-# The worksheet, from the README's exercises in the order
+# The worksheet and its answers, from the README's exercises in the order
 # tests/exercises.txt lists them, which must be the README's.
-function(worksheet_html out)
+function(worksheet_html out answers_out)
     read_exercises(names)
     set(questions "")
     set(answers "")
@@ -101,26 +102,24 @@ function(worksheet_html out)
         worksheet_markdown("${answer}" answer)
         file(READ "${SOURCE_DIR}/exercises/${name}.cpp" source)
         worksheet_escaped("${source}" source)
-        # The learner's own function needs more room than a prediction.
-        set(room "prediction")
+        # Room for as many lines as the answer's first block has, and for
+        # three at least.
+        string(REGEX MATCH "<pre>([^<]*)</pre>" block "${answer}")
+        string(REGEX MATCHALL "\n" newlines "${CMAKE_MATCH_1}")
+        list(LENGTH newlines lines)
+        if(lines LESS 3)
+            set(lines 3)
+        endif()
         set(asked "What it prints, or why it does not build:")
         if(exercise_${name}_kind STREQUAL "solution")
-            set(room "prediction code")
             set(asked "Your function:")
         endif()
         string(APPEND questions "<section class=\"exercise\">\n<h2>${title}</h2>\n${question}"
             "<pre class=\"program\">${source}</pre>\n"
-            "<div class=\"${room}\">${asked}</div>\n</section>\n")
+            "<div class=\"prediction\" style=\"--lines: ${lines}\">${asked}</div>\n</section>\n")
         string(APPEND answers "<section class=\"answer\">\n<h3>${title}</h3>\n${answer}</section>\n")
     endforeach()
-    set(${out} "<!doctype html>
-<html lang=\"en\">
-<head>
-<meta charset=\"utf-8\">
-<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">
-<title>array-report: exercises on pointers and arrays</title>
-<!-- Written from README.md and exercises/ by the copies' command: do not edit. -->
-<style>
+    set(style "<style>
   body { font: 11pt/1.4 system-ui, \"Segoe UI\", \"DejaVu Sans\", Helvetica, Arial, sans-serif; color: #000; background: #fff; max-width: 46rem; margin: 1rem auto; padding: 0 1rem; }
   h1 { font-size: 16pt; margin: 0 0 0.3rem; }
   h2 { font-size: 12pt; margin: 0 0 0.3rem; }
@@ -131,45 +130,72 @@ function(worksheet_html out)
   pre { white-space: pre-wrap; overflow-wrap: anywhere; tab-size: 4; line-height: 1.25; margin: 0.3rem 0; padding: 0.3rem 0.5rem; border-left: 2px solid #888; }
   .name { margin: 0.8rem 0 1rem; }
   .exercise { margin: 0 0 1.2rem; break-inside: avoid; }
-  .prediction { break-inside: avoid; border: 1px solid #000; min-height: 3.2cm; padding: 0.2rem 0.4rem; font-size: 9pt; color: #444; }
-  .prediction.code { min-height: 5cm; }
-  .answers { break-before: page; }
+  .prediction { break-inside: avoid; border: 1px solid #000; min-height: calc(0.5cm + var(--lines) * 0.55cm); padding: 0.2rem 0.4rem; font-size: 9pt; color: #444; }
   .answer { break-inside: avoid; }
   @page { margin: 15mm; }
   @media print { body { max-width: none; margin: 0; padding: 0; } }
-</style>
+</style>")
+    set(${out} "<!doctype html>
+<html lang=\"en\">
+<head>
+<meta charset=\"utf-8\">
+<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">
+<title>array-report: exercises on pointers and arrays</title>
+<!-- Written from README.md and exercises/ by the copies' command: do not edit. -->
+${style}
 </head>
 <body>
 <main>
 <h1>Pointers and arrays: exercises</h1>
 <p class=\"name\">Name: ______________________________</p>
-<p>Each exercise is a small program of array-report's. Read it, and write in its box what you think it prints, or why it will not build, before you build and run it. The answers are on the last sheets.</p>
-${questions}<section class=\"answers\">
-<h2>Answers</h2>
-${answers}</section>
-</main>
+<p>Each exercise is a small program of array-report's. Read it, and write in its box what you think it prints, or why it will not build, before you build and run it. The answers are a page of their own, <a href=\"worksheet-answers.html\">worksheet-answers.html</a>, printed apart.</p>
+${questions}</main>
+</body>
+</html>
+" PARENT_SCOPE)
+    set(${answers_out} "<!doctype html>
+<html lang=\"en\">
+<head>
+<meta charset=\"utf-8\">
+<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">
+<title>array-report: answers to the exercises on pointers and arrays</title>
+<!-- Written from README.md and exercises/ by the copies' command: do not edit. -->
+${style}
+</head>
+<body>
+<main class=\"answers\">
+<h1>Pointers and arrays: answers</h1>
+<p>The answers to <a href=\"worksheet.html\">the worksheet</a>'s exercises, each checked against what its program really does.</p>
+${answers}</main>
 </body>
 </html>
 " PARENT_SCOPE)
 endfunction()
 
-# docs/worksheet.html written anew, or, in the copies' check, named as
-# stale where it is not what would be written.
+# docs/worksheet.html and docs/worksheet-answers.html written anew, or, in
+# the copies' check, each named as stale where it is not what would be
+# written.
 function(update_worksheet)
-    worksheet_html(html)
-    set(path "${SOURCE_DIR}/docs/worksheet.html")
-    set(was "")
-    if(EXISTS "${path}")
-        file(READ "${path}" was)
-    endif()
-    if(html STREQUAL was)
-        return()
-    endif()
-    if(MODE STREQUAL "write")
-        file(WRITE "${path}" "${html}")
-        message("wrote docs/worksheet.html")
-    else()
-        list(APPEND stale "docs/worksheet.html")
-        set(stale "${stale}" PARENT_SCOPE)
-    endif()
+    worksheet_html(sheet answers)
+    foreach(file sheet answers)
+        if(file STREQUAL "sheet")
+            set(name "docs/worksheet.html")
+        else()
+            set(name "docs/worksheet-answers.html")
+        endif()
+        set(was "")
+        if(EXISTS "${SOURCE_DIR}/${name}")
+            file(READ "${SOURCE_DIR}/${name}" was)
+        endif()
+        if("${${file}}" STREQUAL "${was}")
+            continue()
+        endif()
+        if(MODE STREQUAL "write")
+            file(WRITE "${SOURCE_DIR}/${name}" "${${file}}")
+            message("wrote ${name}")
+        else()
+            list(APPEND stale "${name}")
+        endif()
+    endforeach()
+    set(stale "${stale}" PARENT_SCOPE)
 endfunction()

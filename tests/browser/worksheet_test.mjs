@@ -1,9 +1,13 @@
-// Prints docs/worksheet.html as a teacher would, on A4 and on Letter with
-// the sheet's own 15 mm margins, in Chromium's print layout: every exercise
-// of tests/exercises.txt and every answer is there, each fits on one sheet,
-// so that no break cuts through a program or a box, nothing is wider than
-// the sheet, the answers start a sheet of their own, and the printed PDF
-// holds more than one sheet.
+// Prints docs/worksheet.html and its answers, docs/worksheet-answers.html,
+// as a teacher would, on A4 and on Letter with the sheet's own 15 mm
+// margins, in Chromium's print layout: every exercise of tests/exercises.txt
+// is on the worksheet and every answer in the other file, none on the
+// worksheet, so that a double-sided print cannot put one on the back of a
+// question; each fits on one sheet, so that no break cuts through a program
+// or a box; nothing is wider than the sheet, no line of a program wraps
+// (with a tenth of the width to spare, for another printer's font),
+// and each box has room for as many handwritten lines, 5 mm each, as its
+// answer's first block has, and one for its label.
 //
 //   node tests/browser/worksheet_test.mjs
 //
@@ -19,6 +23,7 @@ import {fileURLToPath, pathToFileURL} from "node:url";
 const skipped = 77;
 const here = dirname(fileURLToPath(import.meta.url));
 const sheet = pathToFileURL(resolve(here, "../../docs/worksheet.html")).href;
+const answerSheet = pathToFileURL(resolve(here, "../../docs/worksheet-answers.html")).href;
 
 function onPath(name) {
 	for (const folder of (process.env.PATH || "").split(delimiter)) {
@@ -68,43 +73,71 @@ try {
 		const height = Math.floor((paper.height - 2 * margin) * pixelsPerMm);
 		await tab.setViewport({width, height});
 		await tab.emulateMediaType("print");
-		await tab.goto(sheet, {waitUntil: "load"});
-		const laid = await tab.evaluate(() => ({
+		await tab.goto(answerSheet, {waitUntil: "load"});
+		const answered = await tab.evaluate(() => ({
 			widest: document.documentElement.scrollWidth,
-			exercises: [...document.querySelectorAll(".exercise")].map((each) => ({
-				title: each.querySelector("h2").textContent,
-				height: each.getBoundingClientRect().height,
-				kept: getComputedStyle(each).breakInside,
-				boxes: each.querySelectorAll(".prediction").length,
-			})),
 			answers: [...document.querySelectorAll(".answer")].map((each) => ({
 				title: each.querySelector("h3").textContent,
 				height: each.getBoundingClientRect().height,
 				kept: getComputedStyle(each).breakInside,
+				lines: (each.querySelector("pre")?.textContent || "").split("\n").length - 1,
 			})),
-			answersBreak: getComputedStyle(document.querySelector(".answers")).breakBefore,
+		}));
+		const answersPdf = Buffer.from(await tab.pdf({format: paper.name, printBackground: false}));
+		await tab.goto(sheet, {waitUntil: "load"});
+		const laid = await tab.evaluate(() => ({
+			widest: document.documentElement.scrollWidth,
+			exercises: [...document.querySelectorAll(".exercise")].map((each) => {
+				const program = each.querySelector(".program");
+				// Unwrapped, a line that would wrap sticks out of the block;
+				// a tenth is kept to spare for a wider monospace font.
+				program.style.whiteSpace = "pre";
+				const text = document.createRange();
+				text.selectNodeContents(program);
+				const style = getComputedStyle(program);
+				const room = program.clientWidth - parseFloat(style.paddingLeft) -
+					parseFloat(style.paddingRight);
+				const wraps = text.getBoundingClientRect().width > 0.9 * room;
+				program.style.whiteSpace = "";
+				return {
+					title: each.querySelector("h2").textContent,
+					height: each.getBoundingClientRect().height,
+					kept: getComputedStyle(each).breakInside,
+					boxes: [...each.querySelectorAll(".prediction")].map((box) =>
+						box.getBoundingClientRect().height),
+					wraps,
+				};
+			}),
+			answers: document.querySelectorAll(".answer, .answers").length,
 		}));
 		check(laid.exercises.length === exercises,
 			`${paper.name}: ${laid.exercises.length} exercises, where tests/exercises.txt lists ${exercises}`);
-		check(laid.answers.length === exercises,
-			`${paper.name}: ${laid.answers.length} answers, where tests/exercises.txt lists ${exercises}`);
+		check(answered.answers.length === exercises,
+			`${paper.name}: ${answered.answers.length} answers, where tests/exercises.txt lists ${exercises}`);
+		check(laid.answers === 0, `${paper.name}: the worksheet holds answers, which may print behind a question`);
 		check(laid.widest <= width, `${paper.name}: the sheet is ${laid.widest} px wide, the paper ${width}`);
-		check(laid.answersBreak === "page", `${paper.name}: the answers do not start a sheet of their own`);
-		for (const each of laid.exercises) {
+		check(answered.widest <= width,
+			`${paper.name}: the answers are ${answered.widest} px wide, the paper ${width}`);
+		laid.exercises.forEach((each, at) => {
 			check(each.kept === "avoid", `${paper.name}: a break may cut through exercise ${each.title}`);
-			check(each.boxes === 1, `${paper.name}: exercise ${each.title} has no box for the prediction`);
+			check(each.boxes.length === 1, `${paper.name}: exercise ${each.title} has no box for the prediction`);
+			check(!each.wraps, `${paper.name}: a line of exercise ${each.title}'s program wraps`);
 			check(each.height <= height,
 				`${paper.name}: exercise ${each.title} is ${Math.round(each.height)} px high, a sheet ${height}`);
-		}
-		for (const each of laid.answers) {
+			const lines = answered.answers[at]?.lines ?? 0;
+			const room = (lines + 1) * 5 * pixelsPerMm;
+			check(each.boxes[0] >= room, `${paper.name}: exercise ${each.title}'s box is ` +
+				`${Math.round(each.boxes[0])} px high, and its answer has ${lines} lines (${Math.round(room)} px)`);
+		});
+		for (const each of answered.answers) {
 			check(each.kept === "avoid", `${paper.name}: a break may cut through answer ${each.title}`);
 			check(each.height <= height,
 				`${paper.name}: answer ${each.title} is ${Math.round(each.height)} px high, a sheet ${height}`);
 		}
 		const pdf = Buffer.from(await tab.pdf({format: paper.name, printBackground: false}));
-		const sheets = (pdf.toString("latin1").match(/\/Type\s*\/Page[^s]/g) || []).length;
-		check(sheets >= 2, `${paper.name}: printed on ${sheets} sheet(s), and the answers need one of their own`);
-		console.log(`${paper.name}: ${laid.exercises.length} exercises and their answers on ${sheets} sheets`);
+		const sheets = (buffer) => (buffer.toString("latin1").match(/\/Type\s*\/Page[^s]/g) || []).length;
+		console.log(`${paper.name}: ${laid.exercises.length} exercises on ${sheets(pdf)} sheets, ` +
+			`their answers on ${sheets(answersPdf)}`);
 		await tab.close();
 	}
 } finally {

@@ -103,25 +103,31 @@ TEST_P(Exercises, AnswerIsWhatTheProgramDoes)
 			EXPECT_EQ(process::run(run).out, answer) << bring_in_line();
 			break;
 		}
-		case Answer::SanitizerReport: {
-			const auto built = compile(compiler, source, dir,
-			                           {"-g", "-fsanitize=address,undefined"});
-			if (!built.compile.exited_with(0)) {
-				ADD_FAILURE()
-				        << compiler.name << " cannot build with the sanitizers:\n"
-				        << built.compile.err;
-				continue;
+		case Answer::SanitizerReport:
+			// As the README's line builds it, and at every level of
+			// optimization, where the README says it stops all the same.
+			for (const char *level : {"", "-O1", "-O2", "-O3"}) {
+				SCOPED_TRACE(*level ? level : "no -O");
+				std::vector<std::string> options = {"-g", "-fsanitize=address,undefined"};
+				if (*level)
+					options.push_back(level);
+				const auto built = compile(compiler, source, dir, options);
+				if (!built.compile.exited_with(0)) {
+					ADD_FAILURE()
+					        << compiler.name << " cannot build with the sanitizers:\n"
+					        << built.compile.err;
+					break;
+				}
+				process::Launch run;
+				run.argv = {built.program};
+				const auto outcome = process::run(run);
+				EXPECT_FALSE(outcome.exited_with(0))
+				        << "the sanitizer let it run to the end";
+				EXPECT_TRUE(std::regex_search(outcome.err, at_line)) << outcome.err;
+				for (const auto &line : lines_of(answer))
+					EXPECT_NE(outcome.err.find(line), std::string::npos) << outcome.err;
 			}
-			process::Launch run;
-			run.argv = {built.program};
-			const auto outcome = process::run(run);
-			EXPECT_FALSE(outcome.exited_with(0))
-			        << "the sanitizer let it run to the end";
-			EXPECT_TRUE(std::regex_search(outcome.err, at_line)) << outcome.err;
-			for (const auto &line : lines_of(answer))
-				EXPECT_NE(outcome.err.find(line), std::string::npos) << outcome.err;
 			break;
-		}
 		}
 		compilers_tried++;
 	}

@@ -224,11 +224,14 @@ TEST(Readme, ShowsTheDebuggerSessionALearnerTypes)
 }
 
 // The README that the Windows .zip carries shows the twelve lines indented,
-// as plain text.
+// as plain text, and only after it has asked the learner to predict them.
 TEST(Readme, ZipReadmeShowsExactlyWhatTheProgramPrints)
 {
+	const std::string text = read_file(project_file("packaging/README-windows.txt"));
+	EXPECT_LT(text.find("write down the twelve"), text.find("    Array values using pointer"))
+	        << "packaging/README-windows.txt shows the twelve lines before it asks for a prediction";
 	std::string shown;
-	for (const auto &line : lines_of(read_file(project_file("packaging/README-windows.txt")))) {
+	for (const auto &line : lines_of(text)) {
 		if (line.rfind("    Array values using pointer", 0) == 0 || !shown.empty()) {
 			if (line.rfind("    ", 0) != 0)
 				break;
