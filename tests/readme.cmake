@@ -265,6 +265,22 @@ function(balance_declaration declaration_out initializers_out)
     set(${initializers_out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
 
+# What the program must print, and the title it must set, as the tests hold
+# them: OUTPUT_OUT the lines, each ended by '\n', TITLE_OUT the title. Where
+# they are is expected_output_file and expected_title_file, from the top of
+# the source tree.
+set(expected_output_file tests/expected/output.txt)
+set(expected_title_file tests/expected/title.txt)
+function(read_expected output_out title_out)
+    file(READ "${SOURCE_DIR}/${expected_output_file}" output)
+    file(STRINGS "${SOURCE_DIR}/${expected_title_file}" title LIMIT_COUNT 1)
+    if(NOT output MATCHES "\n$" OR title STREQUAL "")
+        message(FATAL_ERROR "${expected_output_file} must end its last line, and ${expected_title_file} hold a title")
+    endif()
+    set(${output_out} "${output}" PARENT_SCOPE)
+    set(${title_out} "${title}" PARENT_SCOPE)
+endfunction()
+
 # The file written where it does not already hold the content, so that what
 # depends on it is not built again for nothing.
 function(write_if_changed path content)

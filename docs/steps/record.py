@@ -7,7 +7,8 @@ beside this file, and checks the recorded runs.
     docs/steps/record.py --build DIR --check MACHINE [--program PATH]
         check the committed trace for what every toolchain must give: the
         steps main.cpp makes, the values it sets, the relations between the
-        addresses, the output of the program at PATH, a sentence for every
+        addresses, the output of the program at PATH and the output the
+        tests expect (tests/expected/output.txt), a sentence for every
         line and a gloss for every instruction; and, where the machine can
         be recorded here, a fresh recording compared on those parts only
     docs/steps/record.py --build DIR --check-exact MACHINE
@@ -1191,6 +1192,12 @@ def trace_faults(machine, trace, source, program_output):
     if program_output is not None and whole != program_output:
         faults.append("the program prints %r, and main.cpp, read with the values it sets, prints %r"
                       % (program_output, whole))
+    expected_file = BUILD["expected_output"]
+    with open(os.path.join(ROOT, expected_file)) as text:
+        expected_output = text.read()
+    if whole != expected_output:
+        faults.append("the run ends having printed %r, and %s says the program prints %r"
+                      % (whole, expected_file, expected_output))
     return faults
 
 
@@ -1257,9 +1264,11 @@ def check(machine, program):
         print("\n".join(faults[:12]))
         if len(faults) > 12:
             print("and %d more" % (len(faults) - 12))
-        # What lines.js or instructions.js lack is written there by hand;
-        # anything else is the trace's, recorded again.
-        if any("lines.js" not in fault and "instructions.js" not in fault for fault in faults):
+        # What lines.js or instructions.js lack is written there by hand, and
+        # so is the expected output; anything else is the trace's, recorded
+        # again.
+        if any("lines.js" not in fault and "instructions.js" not in fault
+               and BUILD["expected_output"] not in fault for fault in faults):
             print(how_to_renew(machine))
         return 1
     print("%s holds what every toolchain's run of main.cpp must give" % name)
