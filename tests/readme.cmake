@@ -1,10 +1,11 @@
 # What the checks read of README.md and of the project's other files, in one
 # place: the block after a line <!-- checked by the tests: WHAT -->, the
 # listing of a line's instructions that some blocks hold, the exercises in
-# tests/exercises.txt, main.cpp's declaration of balance and a compiler's
+# tests/exercises.txt, the expected output, what the build read of main.cpp
+# (facts.json, which cmake/facts.cmake writes) and a compiler's
 # disassembly. The build reads them here and hands the C++ cases what it
 # read; the scripts that run as tests and update_copies.cmake, which writes
-# the blocks, include it. Needs SOURCE_DIR.
+# the blocks, include it. Needs SOURCE_DIR, and FACTS for main.cpp's lines.
 
 file(READ "${SOURCE_DIR}/README.md" readme)
 
@@ -97,17 +98,37 @@ function(listing_entries block out)
     set(${out} "${entries}" PARENT_SCOPE)
 endfunction()
 
-# The number of the first line of main.cpp whose text, blanks around it
-# left out, is CODE; 0 where there is none.
+# What main.cpp holds, as the build read it into FACTS (facts.json): the
+# JSON value at the path of keys and indexes given, as OUT.
+function(main_cpp_fact out)
+    file(READ "${FACTS}" facts)
+    string(JSON value GET "${facts}" ${ARGN})
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# The number of the line of main.cpp, among those the build read, whose
+# text, blanks around it left out, is CODE; 0 where there is none.
 function(main_cpp_line code out)
-    file(READ "${SOURCE_DIR}/main.cpp" source)
-    lines_of("${source}" source)
-    set(number 0)
-    foreach(text IN LISTS source)
-        math(EXPR number "${number} + 1")
-        string(REPLACE "<semicolon>" ";" text "${text}")
-        string(STRIP "${text}" text)
+    file(READ "${FACTS}" facts)
+    set(paths "")
+    string(JSON named LENGTH "${facts}" lines)
+    math(EXPR last "${named} - 1")
+    foreach(k RANGE ${last})
+        string(JSON name MEMBER "${facts}" lines ${k})
+        list(APPEND paths "lines|${name}")
+    endforeach()
+    foreach(group loops reads)
+        string(JSON count LENGTH "${facts}" ${group})
+        math(EXPR last "${count} - 1")
+        foreach(k RANGE ${last})
+            list(APPEND paths "${group}|${k}")
+        endforeach()
+    endforeach()
+    foreach(path IN LISTS paths)
+        string(REPLACE "|" ";" path "${path}")
+        string(JSON text GET "${facts}" ${path} text)
         if(text STREQUAL code)
+            string(JSON number GET "${facts}" ${path} number)
             set(${out} ${number} PARENT_SCOPE)
             return()
         endif()
@@ -252,17 +273,6 @@ function(compile_error_differences exercise compiler status errors out)
         string(APPEND failures "${compiler} said:\n${errors}")
     endif()
     set(${out} "${failures}" PARENT_SCOPE)
-endfunction()
-
-# What main.cpp fills balance with: the whole declaration, and what stands
-# between its braces.
-function(balance_declaration declaration_out initializers_out)
-    file(READ "${SOURCE_DIR}/main.cpp" source)
-    if(NOT source MATCHES "double balance\\[5\\] = {([^}\n]*)};")
-        message(FATAL_ERROR "main.cpp does not declare double balance[5] = {...};")
-    endif()
-    set(${declaration_out} "${CMAKE_MATCH_0}" PARENT_SCOPE)
-    set(${initializers_out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
 
 # What the program must print, and the title it must set, as the tests hold

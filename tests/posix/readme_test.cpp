@@ -18,6 +18,7 @@
 #include "debugger.h"
 #include "docs.h"
 #include "expected.h"
+#include "facts.h"
 #include "process.h"
 #include "program.h"
 #include "temp_dir.h"
@@ -46,7 +47,7 @@ std::string first_double_pointer(const std::string &text)
 	return std::regex_search(text, pointer, first_pointer) ? pointer[1].str() : "";
 }
 
-// Writes an address inside the 40 bytes of balance, which starts where the
+// Writes an address inside the bytes of balance, which starts where the
 // first (double *) in the text points, as "<balance + OFFSET>", and every
 // other address as "<address N>", numbered in the order they first appear.
 // Bytes that gdb shows as 0x40 are not addresses.
@@ -61,7 +62,7 @@ std::string with_addresses_placed(const std::string &text)
 	for (std::sregex_iterator it(text.begin(), text.end(), address), end; it != end; ++it) {
 		const unsigned long long value = std::stoull(it->str(), nullptr, 16);
 		std::string placed;
-		if (balance != 0 && value >= balance && value < balance + 40) {
+		if (balance != 0 && value >= balance && value < balance + facts::bytes) {
 			placed = "<balance + " + std::to_string(value - balance) + ">";
 		} else {
 			const auto number =
