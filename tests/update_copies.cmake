@@ -239,17 +239,35 @@ endif()
 # gdb's output as the README shows it: from the learner's clone and build,
 # without its lines about the thread library.
 function(as_shown text out)
-    string(REPLACE "${DEBUGGABLE}" "${shown_clone}/${shown_program}" text "${text}")
+    string(REPLACE "${debugged}" "${shown_clone}/${shown_program}" text "${text}")
     string(REPLACE "${SOURCE_DIR}" "${shown_clone}" text "${text}")
     string(REGEX REPLACE "\\[Thread debugging using[^\n]*\n" "" text "${text}")
     string(REGEX REPLACE "Using host libthread_db[^\n]*\n" "" text "${text}")
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# gdb's run in a fixed environment, as the page's recorder runs it: the
+# environment, the program's path and the folder gdb starts it from lie on
+# the stack above main's frame, so a copy of the program runs from a folder
+# of one length wherever the clone is, with nothing in its environment but
+# TERM, and the addresses shown are the same from every clone on one
+# machine. Its standard output is OUT.
+function(run_gdb out)
+    execute_process(COMMAND env -i "HOME=${gdb_home}" "TERM=dumb" "${GDB}" -q -batch -nx
+            -iex "unset environment" -iex "set environment TERM=dumb" ${ARGN}
+        WORKING_DIRECTORY "${gdb_home}" OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    set(${out} "${output}" PARENT_SCOPE)
+    set(${out}_errors "${errors}" PARENT_SCOPE)
+endfunction()
+
 if(GDB AND DEBUGGABLE)
-    set(gdb_env "HOME=${work}" "TERM=dumb")
-    run_clean(walkthrough "${gdb_env}" "${GDB}" -q -batch -x "${SOURCE_DIR}/docs/walkthrough.gdb"
-        "${DEBUGGABLE}")
+    string(RANDOM LENGTH 8 ALPHABET "abcdefghijklmnopqrstuvwxyz0123456789" suffix)
+    set(gdb_home "/tmp/array-report-copies-${suffix}")
+    file(MAKE_DIRECTORY "${gdb_home}/build")
+    set(debugged "${gdb_home}/build/array-report")
+    file(COPY_FILE "${DEBUGGABLE}" "${debugged}")
+    file(COPY_FILE "${FACTS}" "${gdb_home}/build/facts.json")
+    run_gdb(walkthrough -x "${SOURCE_DIR}/docs/walkthrough.gdb" "${debugged}")
     readme_write_block("gdb"
         "$ gdb -q -batch -x docs/walkthrough.gdb ${shown_program}\n${walkthrough}")
 
@@ -279,7 +297,7 @@ if(GDB AND DEBUGGABLE)
         list(APPEND commands "${command}")
         list(APPEND arguments -ex "echo <command>\\n" -ex "${command}")
     endforeach()
-    run_clean(typed "${gdb_env}" "${GDB}" -q -batch ${arguments} "${DEBUGGABLE}")
+    run_gdb(typed ${arguments} "${debugged}")
     as_shown("${typed}" typed)
     string(REPLACE ";" "<semicolon>" typed "${typed}")
     string(REPLACE "<command>\n" ";" answers "${typed}")
@@ -403,8 +421,7 @@ function(page_exe_instructions line out)
 endfunction()
 write_listing("the two reads in the Windows .exe" "" page)
 if(GDB AND DEBUGGABLE AND X86_64_GCC)
-    run_clean(disassembly "HOME=${work};TERM=dumb" "${GDB}" -q -batch -ex "disassemble /s main"
-        "${DEBUGGABLE}")
+    run_gdb(disassembly -ex "disassemble /s main" "${debugged}")
     write_listing("the two reads on x86-64" "${disassembly}" gdb)
 else()
     write_listing("the two reads on x86-64" "" none)
@@ -449,6 +466,10 @@ endforeach()
 if(NOT readme STREQUAL readme_before)
     file(WRITE "${SOURCE_DIR}/README.md" "${readme}")
     message("wrote README.md")
+endif()
+
+if(gdb_home)
+    file(REMOVE_RECURSE "${gdb_home}")
 endif()
 
 foreach(left IN LISTS not_done)
