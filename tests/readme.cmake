@@ -275,6 +275,27 @@ function(compile_error_differences exercise compiler status errors out)
     set(${out} "${failures}" PARENT_SCOPE)
 endfunction()
 
+# Each exercise that tests/exercises.txt lists without an answer in
+# README.md, or with an empty one (its own, or its 32-bit x86 one), as one
+# line of text naming it; "" where every one has its answer.
+function(exercise_answer_faults out)
+    read_exercises(names)
+    set(faults "")
+    foreach(name IN LISTS names)
+        foreach(what "exercise ${name}" "exercise ${name} on 32-bit x86")
+            readme_block_span("${what}" start end)
+            if(start EQUAL -1)
+                if(what STREQUAL "exercise ${name}")
+                    string(APPEND faults "README.md has no answer block for exercise ${name}\n")
+                endif()
+            elseif(start EQUAL end)
+                string(APPEND faults "README.md's block \"${what}\" is empty: write the answer to exercise ${name}\n")
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} "${faults}" PARENT_SCOPE)
+endfunction()
+
 # What the program must print, and the title it must set, as the tests hold
 # them: OUTPUT_OUT the lines, each ended by '\n', TITLE_OUT the title. Where
 # they are is expected_output_file and expected_title_file, from the top of

@@ -18,6 +18,11 @@
 cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
 
+exercise_answer_faults(faults)
+if(faults)
+    message(FATAL_ERROR "${faults}")
+endif()
+
 set(readme_before "${readme}")
 set(stale "")
 set(not_done "")
@@ -473,6 +478,9 @@ if(GDB AND DEBUGGABLE)
             endif()
             set(command "${verb} ${number}")
         endif()
+        # What a command examines is the whole array.
+        string(REGEX REPLACE "^x/[0-9]+fg p$" "x/${count}fg p" command "${command}")
+        string(REGEX REPLACE "^x/[0-9]+xb balance$" "x/${bytes}xb balance" command "${command}")
         list(APPEND commands "${command}")
         list(APPEND arguments -ex "echo <command>\\n" -ex "${command}")
     endforeach()

@@ -141,7 +141,8 @@ TEST(Readme, NewlinesInPlaceOfEndlLeaveInOneWriteToAPipeAndLineByLineToATerminal
 	process::Pair pipe;
 	process::make_pipe(pipe);
 	for (const auto &[sink, fd, writes] :
-	     {std::tuple{"a terminal", terminal.write, 12}, std::tuple{"a pipe", pipe.write, 1}}) {
+	     {std::tuple{"a terminal", terminal.write, static_cast<std::ptrdiff_t>(expected::lines().size())},
+	      std::tuple{"a pipe", pipe.write, std::ptrdiff_t{1}}}) {
 		process::Launch traced;
 		traced.argv = {build::strace, "-e", "trace=write", dir.path() + "/newlines"};
 		traced.env = {"TERM=dumb"};

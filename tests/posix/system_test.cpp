@@ -114,11 +114,11 @@ void PrintTo(const BusySink &sink, std::ostream *out)
 	*out << sink.name;
 }
 
-// What the pointer section's six lines take.
+// What the pointer section's lines, the first half, take.
 std::size_t pointer_section()
 {
 	std::size_t bytes = 0;
-	for (std::size_t line = 0; line < 6; line++)
+	for (std::size_t line = 0; line < expected::writes().size() / 2; line++)
 		bytes += expected::writes()[line].size();
 	return bytes;
 }
