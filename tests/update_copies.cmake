@@ -1,15 +1,17 @@
-# What the program prints, and what main.cpp says, stand in many files: the
-# README's checked blocks, the manual page, the picture and its
-# descriptions, the page's fallback, the Windows README and the benchmark's
-# floor and peer. This script writes every one of them anew from the program
-# as this build made it and from main.cpp's text, so that a change to
-# main.cpp is brought in line by one command, and, asked to check, names each
-# copy that is no longer what it would write. Run by the build's target
+# What the program prints, and what main.cpp holds, stand in many files: the
+# README's checked blocks and its sentences, BUILDING.md's and the
+# benchmark's figures' sentences, the manual page, the picture and its
+# descriptions, the page's fallback and sentences, the Windows README and the
+# benchmark's floor and peer. This script renders every one of them anew
+# from the program as this build made it and from what the build read of
+# main.cpp (FACTS, facts.json), so that a change to main.cpp is brought in
+# line by one command, and, asked to check, renders them and names each copy
+# that is no longer what it would write. Run by the build's target
 # update-copies, or its test Copies.HoldWhatTheProgramShows:
-#   cmake -DMODE=write|check -DSOURCE_DIR=... -DPROGRAM=... -DDEBUGGABLE=...
-#         -DSOURCES=a.cpp|b.cpp -DGDB=... -DSTRACE=... -DCAT=... -DGXX=...
-#         -DGXX_I686=... -DPYTHON3=... -DX86_64_GCC=ON|OFF -DCOMMAND=...
-#         -DBUILD_DIR=... -P update_copies.cmake
+#   cmake -DMODE=write|check -DSOURCE_DIR=... -DFACTS=... -DPROGRAM=...
+#         -DDEBUGGABLE=... -DSOURCES=a.cpp|b.cpp -DGDB=... -DSTRACE=...
+#         -DCAT=... -DGXX=... -DGXX_I686=... -DPYTHON3=... -DX86_64_GCC=ON|OFF
+#         -DCOMMAND=... -DBUILD_DIR=... -P update_copies.cmake
 # A tool given as "" is not installed, and what needs it is said to be left
 # as it was. The Windows .exe's instructions are those that
 # docs/steps/record.py has read from it into the page, so writing runs the
@@ -231,7 +233,7 @@ macro(say_the_facts)
     say("${not_a_word}" words "${blank}(values|doubles|double-precision|cells|8-byte|starting${blank}values|`double`s|giant|`p \\+ i`)"
         "${count_in_words}")
     # The lines of the output, and the writes that make them.
-    say("(\n|(these|the|its|in|writing|writes|prints|all|,)${blank})" words
+    say("(\n|(these|the|same|its|in|writing|writes|prints|all|,)${blank})" words
         "${blank}(lines|writes|raw|leave|write\\(\\))" "${lines_in_words}")
     # balance's size in bytes.
     say("[^0-9]" "${digits}" "${blank}bytes${blank}in${blank}all" "${bytes}")
