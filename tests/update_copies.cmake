@@ -350,11 +350,11 @@ function(update_file file)
         # Each loop's sentences, keyed by its line.
         string(REGEX REPLACE "\"for \\(int i = 0; i < [0-9]+; i\\+\\+\\) {\"" "\"${loop}\"" text "${text}")
     elseif(file STREQUAL "packaging/README-windows.txt")
-        set(name "the twelve lines")
+        set(name "the program's lines")
         copy_at("\n\n    [^\n]*\n(    [^\n]*\n)+\nSent to a file"
             "\n\n${output_indented}\nSent to a file")
     elseif(file STREQUAL "bench/floor.c")
-        set(name "the twelve lines")
+        set(name "the program's lines")
         copy_at("lines\\[\\] = {\n[^}]*};" "lines[] = {\n${output_as_c_strings}};")
     elseif(file STREQUAL "bench/peer.c")
         set(name "the declaration")

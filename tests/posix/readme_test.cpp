@@ -99,7 +99,7 @@ TEST(Readme, ShowsTheBlanksThatCatMakesVisible)
 	EXPECT_EQ(shown_output("cat -A"), process::run(cat).out) << bring_in_line();
 }
 
-TEST(Readme, ShowsTheTwelveWritesThatStraceSees)
+TEST(Readme, ShowsEveryWriteThatStraceSees)
 {
 	if (const auto why = missing("strace", build::strace); !why.empty())
 		GTEST_SKIP() << why;
@@ -225,7 +225,7 @@ TEST(Readme, ShowsTheDebuggerSessionALearnerTypes)
 	        << outcome.err << bring_in_line();
 }
 
-// The README that the Windows .zip carries shows the twelve lines indented,
+// The README that the Windows .zip carries shows the program's lines indented,
 // as plain text.
 TEST(Readme, ZipReadmeShowsExactlyWhatTheProgramPrints)
 {
