@@ -1,15 +1,18 @@
 // What the program takes from Windows that a POSIX system does not give it
 // as it is: a call that sets the console window's title, writes that fail
-// without ending the run, and a standard output that waits when it is full.
+// without ending the run, and, where it has a way in of its own, a standard
+// output that waits when it is full.
 
 #include "console.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,23 +48,34 @@ bool is_terminal_master(int fd)
 #endif
 }
 
+bool same_file(const struct stat &a, const struct stat &b)
+{
+	return a.st_dev == b.st_dev && a.st_ino == b.st_ino &&
+	       (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT);
+}
+
 // A pipe or a terminal that another program made non-blocking says EAGAIN
 // while it is full, and C's stdout then drops what it holds. Standard
 // output is made to wait instead, as it does for any program started the
-// usual way: it gets a description of its own of the same pipe or
-// terminal, opened non-blocking so that a pipe without a reader fails at
-// once rather than waiting for one, and then made blocking; the other
-// program's description stays as it was. Where there is no such second way
-// in (no /proc, no descriptor to spare, a socket, a terminal's master
-// side), the shared description itself is made blocking, as a shell does
-// with its input: a program that shares it expecting EAGAIN gets a wait,
-// which is less harm than lines lost. A regular file is left alone: it
-// never says EAGAIN, and a second description would not share its offset.
+// usual way, but only through a description of the program's own: the
+// same pipe or terminal opened again through /proc, for writing alone,
+// non-blocking at the open so that a pipe without a reader fails at once
+// rather than waiting for one, then made blocking and put in place of the
+// shared one. The description another program holds is never changed, not
+// even for the run: it may use it meanwhile, and a program killed on the
+// way could not give it back. So where there is no second way in to the
+// same file for writing, standard output is left as it was, and a full
+// sink costs lines as it would any program. A regular file is left alone:
+// it never says EAGAIN, and a second description would not share its
+// offset.
 struct BlockingStandardOutput {
 	BlockingStandardOutput() noexcept
 	{
 		const int flags = fcntl(STDOUT_FILENO, F_GETFL);
 		if (flags == -1 || (flags & O_NONBLOCK) == 0)
+			return;
+		const int access = flags & O_ACCMODE;
+		if (access != O_WRONLY && access != O_RDWR)
 			return;
 		struct stat sink {};
 		if (fstat(STDOUT_FILENO, &sink) == -1 || S_ISREG(sink.st_mode))
@@ -69,17 +83,21 @@ struct BlockingStandardOutput {
 		const bool second_way_in =
 		        S_ISFIFO(sink.st_mode) ||
 		        (isatty(STDOUT_FILENO) == 1 && !is_terminal_master(STDOUT_FILENO));
-		if (second_way_in) {
-			const int own = open("/proc/self/fd/1", O_WRONLY | O_NOCTTY | O_NONBLOCK);
-			if (own != -1) {
-				const bool taken = fcntl(own, F_SETFL, flags & ~O_NONBLOCK) == 0 &&
-				                   dup2(own, STDOUT_FILENO) == STDOUT_FILENO;
-				close(own);
-				if (taken)
-					return;
-			}
-		}
-		(void)fcntl(STDOUT_FILENO, F_SETFL, flags & ~O_NONBLOCK);
+		if (!second_way_in)
+			return;
+		// Write-only even where the shared one reads too: a reader of its
+		// own would keep a FIFO open after its last reader had gone.
+		const int own =
+		        open("/proc/self/fd/1", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+		if (own == -1)
+			return;
+		// What /proc names is not taken on trust: a /proc made up, as a
+		// container may have, can name any file.
+		struct stat opened {};
+		if (fstat(own, &opened) == 0 && same_file(opened, sink) &&
+		    fcntl(own, F_SETFL, flags & ~O_NONBLOCK) == 0)
+			(void)dup2(own, STDOUT_FILENO);
+		close(own);
 	}
 };
 
@@ -93,20 +111,38 @@ bool terminal_takes_titles()
 	return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
 }
 
-// Writes all of the bytes to a non-blocking descriptor, or gives up at the
-// first write that would have to wait or fails. A write cut short is
-// followed by one for the rest, and one interrupted by a signal is made
-// again.
-bool write_at_once(int fd, const char *bytes, std::size_t size)
+// Writes all of the bytes to a non-blocking terminal, or none of them. A
+// terminal with no room at the first write gets nothing. One that took
+// part of the sequence would show what follows as title text until the
+// rest came, so the rest is waited for, a little while at most: a terminal
+// that is only behind catches up well within it, and one stopped with ^S
+// at that very moment holds the run no longer. A write interrupted by a
+// signal is made again.
+bool write_whole(int fd, const char *bytes, std::size_t size)
 {
-	while (size > 0) {
-		const ssize_t written = write(fd, bytes, size);
+	using clock = std::chrono::steady_clock;
+	std::size_t sent = 0;
+	clock::time_point give_up{};
+	while (sent < size) {
+		const ssize_t written = write(fd, bytes + sent, size - sent);
 		if (written > 0) {
-			bytes += written;
-			size -= static_cast<std::size_t>(written);
-		} else if (written == 0 || errno != EINTR) {
-			return false;
+			sent += static_cast<std::size_t>(written);
+			continue;
 		}
+		if (written == -1 && errno == EINTR)
+			continue;
+		if (sent == 0 || written == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+			return false;
+		const auto now = clock::now();
+		if (give_up == clock::time_point{})
+			give_up = now + std::chrono::milliseconds(500);
+		const auto left =
+		        std::chrono::duration_cast<std::chrono::milliseconds>(give_up - now)
+		                .count();
+		if (left <= 0)
+			return false;
+		pollfd room{fd, POLLOUT, 0};
+		(void)poll(&room, 1, static_cast<int>(left));
 	}
 	return true;
 }
@@ -135,8 +171,8 @@ BOOL SetConsoleTitleA(LPCSTR title)
 	// The title is not worth a wait: a terminal stopped with ^S, or one
 	// whose reader has stopped reading, would hold the whole run, even
 	// with standard output going to a file. So the terminal is opened
-	// non-blocking, and the title is given up where it would have to wait,
-	// even part-way, since finishing it would mean that wait.
+	// non-blocking, and the title is given up where it would have to wait
+	// before any of it has gone.
 	const int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
 	if (tty == -1)
 		return 0;
@@ -151,7 +187,7 @@ BOOL SetConsoleTitleA(LPCSTR title)
 	sigemptyset(&stop_signal);
 	sigaddset(&stop_signal, SIGTTOU);
 	sigprocmask(SIG_BLOCK, &stop_signal, &mask);
-	const bool sent = tcgetpgrp(tty) == getpgrp() && write_at_once(tty, sequence, length);
+	const bool sent = tcgetpgrp(tty) == getpgrp() && write_whole(tty, sequence, length);
 	sigprocmask(SIG_SETMASK, &mask, nullptr);
 	close(tty);
 	return sent ? 1 : 0;

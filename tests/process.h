@@ -58,6 +58,15 @@ struct Launch {
 	// negative for no limit of the test's own.
 	long long file_size_limit = -1;
 	long long open_files_limit = -1;
+	// The user and group the child runs as, as root may have it; negative
+	// for the test's own.
+	long long user = -1;
+	long long group = -1;
+	// Gives the child a mount namespace of its own with an empty file
+	// system on /proc, as in a container without one; where
+	// proc_stdout_link is set, /proc/self/fd/1 there is a link to it.
+	bool without_proc = false;
+	std::string proc_stdout_link;
 	// Called with the child's process ID once it has started, before the
 	// run waits for it to end.
 	std::function<void(int)> meanwhile;
@@ -65,6 +74,10 @@ struct Launch {
 };
 
 constexpr int job_stopped = 125;
+// The exit status of a child that could not be given what the launch asks
+// (a limit, a user, a mount namespace), with what failed on its standard
+// error.
+constexpr int not_set_up = 126;
 
 struct Outcome {
 	// A wait status on POSIX, an exit code on Windows.
@@ -120,7 +133,17 @@ std::string make_full_pipe(Pair &pair, std::size_t room);
 // terminal's writing end is its slave side, or its master side.
 std::string make_busy_pipe(Pair &pair, std::size_t room);
 std::string make_busy_socket(Pair &pair);
+std::string make_busy_datagram_socket(Pair &pair);
 std::string make_busy_terminal(Pair &pair, bool master_side);
+// A terminal whose slave side, the writing end, has room for fewer than
+// under bytes more, and that already holds what is returned; room says how
+// many, or is 0 where this system's terminals cannot be left so.
+std::string make_nearly_full_terminal(Pair &pair, std::size_t under, std::size_t &room);
+// Waits, ten seconds at most, until the process is asleep, waiting for
+// something, or has ended.
+void wait_until_asleep(int pid);
+// Reads what the descriptor holds now, without waiting for more.
+std::string read_held(Handle read);
 // How many bytes a pipe or a socket holds that have not been read.
 std::size_t bytes_held(Handle read);
 // Reads until size bytes have come, the writer has gone, or nothing has

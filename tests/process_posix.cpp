@@ -12,10 +12,14 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -53,6 +57,58 @@ void attach(const Stream &stream, int child_end, int target)
 		close(target);
 		break;
 	}
+}
+
+// In the child: says what could not be set up, and ends.
+[[noreturn]] void not_set_up_because(const char *what)
+{
+	(void)!::write(STDERR_FILENO, what, std::strlen(what));
+	_exit(not_set_up);
+}
+
+// In the child: writes a whole small file of /proc.
+bool write_file(const char *path, const char *text, std::size_t size)
+{
+	const int fd = open(path, O_WRONLY | O_CLOEXEC);
+	if (fd == -1)
+		return false;
+	const bool written = ::write(fd, text, size) == static_cast<ssize_t>(size);
+	::close(fd);
+	return written;
+}
+
+// What the child needs, made before the fork, to be the same user and
+// group inside a user namespace of its own as outside it.
+struct UserMaps {
+	std::string users;
+	std::string groups;
+	UserMaps()
+	    : users(std::to_string(getuid()) + " " + std::to_string(getuid()) + " 1\n"),
+	      groups(std::to_string(getgid()) + " " + std::to_string(getgid()) + " 1\n")
+	{}
+};
+
+// In the child: a mount namespace of its own, in a user namespace of its
+// own where the child may not make one alone, with an empty file system on
+// /proc and, where link is given, /proc/self/fd/1 a link to it.
+void hide_proc(const UserMaps &maps, const std::string &link)
+{
+	if (unshare(CLONE_NEWNS) == -1) {
+		if (unshare(CLONE_NEWUSER | CLONE_NEWNS) == -1)
+			not_set_up_because("no mount namespace of its own could be made");
+		if (!write_file("/proc/self/setgroups", "deny", 4) ||
+		    !write_file("/proc/self/uid_map", maps.users.data(), maps.users.size()) ||
+		    !write_file("/proc/self/gid_map", maps.groups.data(), maps.groups.size()))
+			not_set_up_because("no user namespace of its own could be mapped");
+	}
+	if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == -1 ||
+	    mount("none", "/proc", "tmpfs", 0, "mode=755") == -1)
+		not_set_up_because("no file system could be mounted on /proc");
+	if (link.empty())
+		return;
+	if (mkdir("/proc/self", 0755) == -1 || mkdir("/proc/self/fd", 0755) == -1 ||
+	    symlink(link.c_str(), "/proc/self/fd/1") == -1)
+		not_set_up_because("no /proc/self/fd/1 could be made");
 }
 
 // Reads what a pipe holds now, without waiting for more.
@@ -205,12 +261,109 @@ std::string make_busy_socket(Pair &pair)
 	return fill(pair.write);
 }
 
+std::string make_busy_datagram_socket(Pair &pair)
+{
+	make_one_way_socket(pair, SOCK_DGRAM);
+	return fill(pair.write);
+}
+
 std::string make_busy_terminal(Pair &pair, bool master_side)
 {
 	make_terminal(pair);
 	if (master_side)
 		std::swap(pair.read, pair.write);
 	return fill(pair.write);
+}
+
+std::string make_nearly_full_terminal(Pair &pair, std::size_t under, std::size_t &room)
+{
+	// How much room a terminal has is not told, but writes of under bytes
+	// each fill it until one is cut short, taking the room there was. So
+	// one terminal counts the writes that went whole and what the one cut
+	// short took, a second is given as many and found to have that much
+	// room left, and the terminal made for the test is given as many too.
+	const std::string piece(under, 'z');
+	const auto write_pieces = [&](int fd, std::size_t count) {
+		if (fcntl(fd, F_SETFL, O_NONBLOCK) == -1)
+			fail("O_NONBLOCK");
+		for (std::size_t i = 0; i < count; i++)
+			if (::write(fd, piece.data(), piece.size()) != static_cast<ssize_t>(under))
+				return false;
+		return true;
+	};
+	room = 0;
+	std::size_t whole = 0;
+	std::size_t cut = 0;
+	{
+		Pair counted;
+		make_terminal(counted);
+		if (fcntl(counted.write, F_SETFL, O_NONBLOCK) == -1)
+			fail("O_NONBLOCK");
+		for (;;) {
+			const ssize_t n = ::write(counted.write, piece.data(), piece.size());
+			if (n == static_cast<ssize_t>(under)) {
+				whole++;
+				continue;
+			}
+			if (n > 0)
+				cut = static_cast<std::size_t>(n);
+			break;
+		}
+	}
+	if (cut == 0)
+		return "";
+	{
+		Pair checked;
+		make_terminal(checked);
+		if (!write_pieces(checked.write, whole))
+			return "";
+		std::size_t left = 0;
+		while (::write(checked.write, "z", 1) == 1)
+			left++;
+		if (left != cut)
+			return "";
+	}
+	make_terminal(pair);
+	if (!write_pieces(pair.write, whole))
+		return "";
+	if (fcntl(pair.write, F_SETFL, 0) == -1)
+		fail("O_NONBLOCK");
+	room = cut;
+	std::string filler(whole * under, 'z');
+	return filler;
+}
+
+void wait_until_asleep(int pid)
+{
+	const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+	for (int tries = 0; tries < 10000; tries++) {
+		const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+		if (fd == -1)
+			return;
+		char stat[512];
+		const ssize_t n = ::read(fd, stat, sizeof stat - 1);
+		::close(fd);
+		if (n <= 0)
+			return;
+		stat[n] = '\0';
+		// The state follows the command's name, which is in parentheses.
+		const char *end = std::strrchr(stat, ')');
+		if (end == nullptr || end[1] == '\0' || std::strchr("SZXTt", end[2]) != nullptr)
+			return;
+		usleep(1000);
+	}
+}
+
+std::string read_held(Handle read)
+{
+	std::string held;
+	const int flags = fcntl(read, F_GETFL);
+	if (flags == -1 || fcntl(read, F_SETFL, flags | O_NONBLOCK) == -1)
+		fail("O_NONBLOCK");
+	bool open = true;
+	append_available(read, held, open);
+	(void)fcntl(read, F_SETFL, flags);
+	return held;
 }
 
 std::size_t bytes_held(Handle read)
@@ -333,6 +486,7 @@ Outcome run(const Launch &launch)
 
 	auto argv = pointers(launch.argv);
 	auto envp = pointers(launch.env);
+	const UserMaps maps;
 
 	const pid_t pid = fork();
 	if (pid == -1)
@@ -344,6 +498,8 @@ Outcome run(const Launch &launch)
 		attach(launch.in, in.read, STDIN_FILENO);
 		attach(launch.out, out.write, STDOUT_FILENO);
 		attach(launch.err, err.write, STDERR_FILENO);
+		if (launch.without_proc)
+			hide_proc(maps, launch.proc_stdout_link);
 		for (const auto &[resource, wanted] :
 		     {std::pair{RLIMIT_FSIZE, launch.file_size_limit},
 		      std::pair{RLIMIT_NOFILE, launch.open_files_limit}}) {
@@ -352,8 +508,13 @@ Outcome run(const Launch &launch)
 			const auto limit = static_cast<rlim_t>(wanted);
 			const rlimit both{limit, limit};
 			if (setrlimit(resource, &both) == -1)
-				_exit(126);
+				not_set_up_because("a limit could not be set");
 		}
+		if (launch.group >= 0 &&
+		    (setgroups(0, nullptr) == -1 || setgid(static_cast<gid_t>(launch.group)) == -1))
+			not_set_up_because("the group could not be set");
+		if (launch.user >= 0 && setuid(static_cast<uid_t>(launch.user)) == -1)
+			not_set_up_because("the user could not be set");
 		// A disposition of SIG_IGN would survive exec and hide what the
 		// program does about a failed write.
 		(void)signal(SIGPIPE, SIG_DFL);

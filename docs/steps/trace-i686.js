@@ -92,7 +92,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c905",
      "mnemonic": "lea",
-     "operands": "-0x7bfec(%ebx),%eax",
+     "operands": "-0x7cfec(%ebx),%eax",
      "marks": [],
      "gloss": "lea"
     },
@@ -106,7 +106,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c90c",
      "mnemonic": "call",
-     "operands": "0x804cdf5 <SetConsoleTitleA(char const*)>",
+     "operands": "0x804cffd <SetConsoleTitleA(char const*)>",
      "marks": [],
      "gloss": "call/SetConsoleTitleA"
     },
@@ -132,7 +132,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c914",
      "mnemonic": "fldl",
-     "operands": "-0x7bf74(%ebx)",
+     "operands": "-0x7cf74(%ebx)",
      "marks": [],
      "gloss": "fldl"
     },
@@ -146,7 +146,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c91d",
      "mnemonic": "fldl",
-     "operands": "-0x7bf6c(%ebx)",
+     "operands": "-0x7cf6c(%ebx)",
      "marks": [],
      "gloss": "fldl"
     },
@@ -160,7 +160,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c926",
      "mnemonic": "fldl",
-     "operands": "-0x7bf64(%ebx)",
+     "operands": "-0x7cf64(%ebx)",
      "marks": [],
      "gloss": "fldl"
     },
@@ -174,7 +174,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c92f",
      "mnemonic": "fldl",
-     "operands": "-0x7bf5c(%ebx)",
+     "operands": "-0x7cf5c(%ebx)",
      "marks": [],
      "gloss": "fldl"
     },
@@ -188,7 +188,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c938",
      "mnemonic": "fldl",
-     "operands": "-0x7bf54(%ebx)",
+     "operands": "-0x7cf54(%ebx)",
      "marks": [],
      "gloss": "fldl"
     },
@@ -398,7 +398,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c94a",
      "mnemonic": "lea",
-     "operands": "-0x7bfd3(%ebx),%eax",
+     "operands": "-0x7cfd3(%ebx),%eax",
      "marks": [],
      "gloss": "lea"
     },
@@ -412,7 +412,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c951",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -427,7 +427,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c958",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -448,7 +448,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c963",
      "mnemonic": "mov",
-     "operands": "$0x80b8eb0,%edx",
+     "operands": "$0x80b9630,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -470,7 +470,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c96b",
      "mnemonic": "call",
-     "operands": "0x80b80c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8840 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -681,7 +681,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c97f",
      "mnemonic": "lea",
-     "operands": "-0x7bfb7(%ebx),%eax",
+     "operands": "-0x7cfb7(%ebx),%eax",
      "marks": [],
      "gloss": "lea"
     },
@@ -695,7 +695,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c986",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -710,7 +710,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -745,7 +745,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80b9a20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba1a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -766,7 +766,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9a7",
      "mnemonic": "lea",
-     "operands": "-0x7bfb0(%ebx),%edx",
+     "operands": "-0x7cfb0(%ebx),%edx",
      "marks": [],
      "gloss": "lea"
     },
@@ -787,7 +787,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -961,7 +961,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d2",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -976,7 +976,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80ba670 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80badf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -997,7 +997,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b8eb0,%edx",
+     "operands": "$0x80b9630,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -1019,7 +1019,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b80c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8840 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1237,7 +1237,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c97f",
      "mnemonic": "lea",
-     "operands": "-0x7bfb7(%ebx),%eax",
+     "operands": "-0x7cfb7(%ebx),%eax",
      "marks": [],
      "gloss": "lea"
     },
@@ -1251,7 +1251,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c986",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -1266,7 +1266,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1301,7 +1301,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80b9a20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba1a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1322,7 +1322,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9a7",
      "mnemonic": "lea",
-     "operands": "-0x7bfb0(%ebx),%edx",
+     "operands": "-0x7cfb0(%ebx),%edx",
      "marks": [],
      "gloss": "lea"
     },
@@ -1343,7 +1343,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1517,7 +1517,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d2",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -1532,7 +1532,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80ba670 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80badf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1553,7 +1553,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b8eb0,%edx",
+     "operands": "$0x80b9630,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -1575,7 +1575,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b80c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8840 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1793,7 +1793,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c97f",
      "mnemonic": "lea",
-     "operands": "-0x7bfb7(%ebx),%eax",
+     "operands": "-0x7cfb7(%ebx),%eax",
      "marks": [],
      "gloss": "lea"
     },
@@ -1807,7 +1807,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c986",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -1822,7 +1822,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1857,7 +1857,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80b9a20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba1a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1878,7 +1878,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9a7",
      "mnemonic": "lea",
-     "operands": "-0x7bfb0(%ebx),%edx",
+     "operands": "-0x7cfb0(%ebx),%edx",
      "marks": [],
      "gloss": "lea"
     },
@@ -1899,7 +1899,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2073,7 +2073,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d2",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -2088,7 +2088,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80ba670 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80badf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2109,7 +2109,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b8eb0,%edx",
+     "operands": "$0x80b9630,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -2131,7 +2131,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b80c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8840 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2349,7 +2349,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c97f",
      "mnemonic": "lea",
-     "operands": "-0x7bfb7(%ebx),%eax",
+     "operands": "-0x7cfb7(%ebx),%eax",
      "marks": [],
      "gloss": "lea"
     },
@@ -2363,7 +2363,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c986",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -2378,7 +2378,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2413,7 +2413,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80b9a20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba1a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2434,7 +2434,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9a7",
      "mnemonic": "lea",
-     "operands": "-0x7bfb0(%ebx),%edx",
+     "operands": "-0x7cfb0(%ebx),%edx",
      "marks": [],
      "gloss": "lea"
     },
@@ -2455,7 +2455,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2629,7 +2629,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d2",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -2644,7 +2644,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80ba670 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80badf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2665,7 +2665,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b8eb0,%edx",
+     "operands": "$0x80b9630,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -2687,7 +2687,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b80c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8840 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2905,7 +2905,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c97f",
      "mnemonic": "lea",
-     "operands": "-0x7bfb7(%ebx),%eax",
+     "operands": "-0x7cfb7(%ebx),%eax",
      "marks": [],
      "gloss": "lea"
     },
@@ -2919,7 +2919,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c986",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -2934,7 +2934,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2969,7 +2969,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80b9a20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba1a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2990,7 +2990,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9a7",
      "mnemonic": "lea",
-     "operands": "-0x7bfb0(%ebx),%edx",
+     "operands": "-0x7cfb0(%ebx),%edx",
      "marks": [],
      "gloss": "lea"
     },
@@ -3011,7 +3011,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3185,7 +3185,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d2",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -3200,7 +3200,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80ba670 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80badf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3221,7 +3221,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b8eb0,%edx",
+     "operands": "$0x80b9630,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -3243,7 +3243,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b80c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8840 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3564,7 +3564,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca05",
      "mnemonic": "lea",
-     "operands": "-0x7bfa8(%ebx),%eax",
+     "operands": "-0x7cfa8(%ebx),%eax",
      "marks": [],
      "gloss": "lea"
     },
@@ -3578,7 +3578,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca0c",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -3593,7 +3593,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca13",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3614,7 +3614,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca1e",
      "mnemonic": "mov",
-     "operands": "$0x80b8eb0,%edx",
+     "operands": "$0x80b9630,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -3636,7 +3636,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca26",
      "mnemonic": "call",
-     "operands": "0x80b80c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8840 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3847,7 +3847,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca3a",
      "mnemonic": "lea",
-     "operands": "-0x7bf81(%ebx),%eax",
+     "operands": "-0x7cf81(%ebx),%eax",
      "marks": [],
      "gloss": "lea"
     },
@@ -3861,7 +3861,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca41",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -3876,7 +3876,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3911,7 +3911,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80b9a20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba1a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3932,7 +3932,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca62",
      "mnemonic": "lea",
-     "operands": "-0x7bfb0(%ebx),%edx",
+     "operands": "-0x7cfb0(%ebx),%edx",
      "marks": [],
      "gloss": "lea"
     },
@@ -3953,7 +3953,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4127,7 +4127,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca8d",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -4142,7 +4142,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80ba670 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80badf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4163,7 +4163,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b8eb0,%edx",
+     "operands": "$0x80b9630,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -4185,7 +4185,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b80c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8840 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4403,7 +4403,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca3a",
      "mnemonic": "lea",
-     "operands": "-0x7bf81(%ebx),%eax",
+     "operands": "-0x7cf81(%ebx),%eax",
      "marks": [],
      "gloss": "lea"
     },
@@ -4417,7 +4417,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca41",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -4432,7 +4432,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4467,7 +4467,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80b9a20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba1a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4488,7 +4488,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca62",
      "mnemonic": "lea",
-     "operands": "-0x7bfb0(%ebx),%edx",
+     "operands": "-0x7cfb0(%ebx),%edx",
      "marks": [],
      "gloss": "lea"
     },
@@ -4509,7 +4509,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4683,7 +4683,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca8d",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -4698,7 +4698,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80ba670 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80badf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4719,7 +4719,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b8eb0,%edx",
+     "operands": "$0x80b9630,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -4741,7 +4741,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b80c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8840 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4959,7 +4959,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca3a",
      "mnemonic": "lea",
-     "operands": "-0x7bf81(%ebx),%eax",
+     "operands": "-0x7cf81(%ebx),%eax",
      "marks": [],
      "gloss": "lea"
     },
@@ -4973,7 +4973,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca41",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -4988,7 +4988,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5023,7 +5023,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80b9a20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba1a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5044,7 +5044,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca62",
      "mnemonic": "lea",
-     "operands": "-0x7bfb0(%ebx),%edx",
+     "operands": "-0x7cfb0(%ebx),%edx",
      "marks": [],
      "gloss": "lea"
     },
@@ -5065,7 +5065,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5239,7 +5239,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca8d",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -5254,7 +5254,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80ba670 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80badf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5275,7 +5275,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b8eb0,%edx",
+     "operands": "$0x80b9630,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -5297,7 +5297,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b80c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8840 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5515,7 +5515,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca3a",
      "mnemonic": "lea",
-     "operands": "-0x7bf81(%ebx),%eax",
+     "operands": "-0x7cf81(%ebx),%eax",
      "marks": [],
      "gloss": "lea"
     },
@@ -5529,7 +5529,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca41",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -5544,7 +5544,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5579,7 +5579,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80b9a20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba1a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5600,7 +5600,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca62",
      "mnemonic": "lea",
-     "operands": "-0x7bfb0(%ebx),%edx",
+     "operands": "-0x7cfb0(%ebx),%edx",
      "marks": [],
      "gloss": "lea"
     },
@@ -5621,7 +5621,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5795,7 +5795,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca8d",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -5810,7 +5810,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80ba670 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80badf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5831,7 +5831,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b8eb0,%edx",
+     "operands": "$0x80b9630,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -5853,7 +5853,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b80c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8840 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -6071,7 +6071,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca3a",
      "mnemonic": "lea",
-     "operands": "-0x7bf81(%ebx),%eax",
+     "operands": "-0x7cf81(%ebx),%eax",
      "marks": [],
      "gloss": "lea"
     },
@@ -6085,7 +6085,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca41",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -6100,7 +6100,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -6135,7 +6135,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80b9a20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba1a0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -6156,7 +6156,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca62",
      "mnemonic": "lea",
-     "operands": "-0x7bfb0(%ebx),%edx",
+     "operands": "-0x7cfb0(%ebx),%edx",
      "marks": [],
      "gloss": "lea"
     },
@@ -6177,7 +6177,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9580 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9d00 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -6351,7 +6351,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca8d",
      "mnemonic": "mov",
-     "operands": "$0x820fd40,%eax",
+     "operands": "$0x8211d40,%eax",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "mov/std::cout"
@@ -6366,7 +6366,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80ba670 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80badf0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -6387,7 +6387,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b8eb0,%edx",
+     "operands": "$0x80b9630,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -6409,7 +6409,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b80c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8840 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },

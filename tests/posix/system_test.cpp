@@ -1,7 +1,9 @@
 // What only a POSIX system can set up: a locale whose decimal point is a
 // comma, a device that is always full, a limit on the size of a file, a
-// sink that another program made non-blocking, a job stopped while it
-// writes, and writes to standard output that strace makes go wrong.
+// sink that another program made non-blocking, one the program cannot open
+// again, a standard output open for reading, a /proc that is missing or
+// made up, a job stopped while it writes, and writes to standard output
+// that strace makes go wrong.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +14,11 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,27 +96,12 @@ INSTANTIATE_TEST_SUITE_P(UnwritableOutput, FileSizeLimit, testing::Values(0, 100
 	                         return "Of" + std::to_string(param.param) + "Bytes";
                          });
 
-// A pipe, a socket or a terminal that another program made non-blocking
-// says it is full rather than waiting. Each has room for the pointer
-// section at most, and its reader drains it only once the program has
-// filled it: then the rest must follow. With no descriptor to spare the
-// program cannot get a description of its own for the sink, and waits
-// through the one it shares; so it does on the master side of a terminal,
-// where opening the same thing again would make a new terminal.
-struct BusySink {
-	enum Kind { Pipe, Socket, Terminal, TerminalMasterSide };
-	const char *name;
-	Kind kind;
-	long long open_files_limit;
-	// Whether the program waits through a description of its own, leaving
-	// the test's as it was.
-	bool own_description;
-};
-
-void PrintTo(const BusySink &sink, std::ostream *out)
-{
-	*out << sink.name;
-}
+// A pipe or a terminal that another program made non-blocking says it is
+// full rather than waiting. Each has room for the pointer section at most,
+// and its reader drains it only once the program has filled it: then the
+// rest must follow, written through a description of the program's own,
+// and the other program's description is left as it was.
+enum class BusySink { Pipe, Terminal };
 
 // What the pointer section's lines, the first half, take.
 std::size_t pointer_section()
@@ -138,38 +127,17 @@ class BusyOutput : public testing::TestWithParam<BusySink> {};
 
 TEST_P(BusyOutput, GetsEveryLineOnceItsReaderDrainsIt)
 {
-	const auto sink = GetParam();
-	if (sink.open_files_limit >= 0) {
-		auto probe = array_report();
-		probe.open_files_limit = sink.open_files_limit;
-		const auto started = process::run(probe);
-		// ARRAY_REPORT_PROGRAM may name a dynamic program.
-		if (!started.exited_with(0) &&
-		    started.err.find("shared librar") != std::string::npos)
-			GTEST_SKIP() << "the program is linked dynamically, and its loader needs a "
-			                "descriptor to open its libraries";
-	}
+	const bool terminal = GetParam() == BusySink::Terminal;
 	process::Pair pipe;
-	std::string filler;
 	std::size_t until_full = 0;
-	switch (sink.kind) {
-	case BusySink::Pipe:
+	std::string filler;
+	if (terminal) {
+		filler = process::make_busy_terminal(pipe, false);
+	} else {
 		filler = process::make_busy_pipe(pipe, pointer_section());
 		until_full = filler.size() + pointer_section();
-		break;
-	case BusySink::Socket:
-		filler = process::make_busy_socket(pipe);
-		until_full = filler.size();
-		break;
-	case BusySink::Terminal:
-	case BusySink::TerminalMasterSide:
-		filler = process::make_busy_terminal(pipe,
-		                                     sink.kind == BusySink::TerminalMasterSide);
-		break;
 	}
 
-	const bool terminal =
-	        sink.kind == BusySink::Terminal || sink.kind == BusySink::TerminalMasterSide;
 	std::string received;
 	std::thread reader([&] {
 		wait_until_full(pipe.read, until_full);
@@ -179,7 +147,6 @@ TEST_P(BusyOutput, GetsEveryLineOnceItsReaderDrainsIt)
 	});
 	auto launch = array_report();
 	launch.out = process::Stream::to(pipe.write);
-	launch.open_files_limit = sink.open_files_limit;
 	const auto outcome = process::run(launch);
 	const int flags = fcntl(pipe.write, F_GETFL);
 	if (!terminal)
@@ -191,31 +158,258 @@ TEST_P(BusyOutput, GetsEveryLineOnceItsReaderDrainsIt)
 	ASSERT_EQ(received.compare(0, filler.size(), filler), 0)
 	        << "the filler did not come back first";
 	EXPECT_EQ(received.substr(filler.size()), expected::output());
-	if (sink.own_description) {
-		EXPECT_NE(flags & O_NONBLOCK, 0)
-		        << "the other program's description was made blocking";
+	EXPECT_NE(flags & O_NONBLOCK, 0) << "the other program's description was made blocking";
+}
+
+INSTANTIATE_TEST_SUITE_P(System, BusyOutput, testing::Values(BusySink::Pipe, BusySink::Terminal),
+                         [](const testing::TestParamInfo<BusySink> &param) {
+	                         return param.param == BusySink::Pipe ? "Pipe" : "Terminal";
+                         });
+
+// Where the program cannot have a description of its own for a sink that
+// another program made non-blocking, it writes through the one it shares,
+// as it found it, as any program does: the other program, which may rely
+// on being told EAGAIN, finds its description non-blocking still, and a
+// full sink costs the program lines, never a wait. Each sink is full to
+// the brim, or a pipe with room for the pointer section.
+struct SharedSink {
+	enum Kind {
+		StreamSocket,
+		DatagramSocket,
+		TerminalMasterSide,
+		PipeItMayNotOpen,
+		FifoWithoutAReader,
+		PipeWithoutProc,
+		PipeWithNoDescriptorToSpare,
+	};
+	const char *name;
+	Kind kind;
+	long long open_files_limit;
+};
+
+void PrintTo(const SharedSink &sink, std::ostream *out)
+{
+	*out << sink.name;
+}
+
+// The user that a test running as root runs the program as, so that the
+// program may not open what only root may.
+constexpr long long nobody = 65534;
+
+// Why the launch cannot run the program here: "" when it can. The same
+// launch with its standard output captured must print the report.
+std::string why_it_cannot_run(process::Launch launch, const std::string &as)
+{
+	launch.out = process::Stream::capture();
+	const auto outcome = process::run(launch);
+	if (outcome.exited_with(process::not_set_up))
+		return outcome.err;
+	if (outcome.out == expected::output() && outcome.exited_with(0))
+		return "";
+	// ARRAY_REPORT_PROGRAM may name a dynamic program, whose loader needs
+	// a descriptor to open its libraries; an emulator or a sanitizer's
+	// run-time may need /proc.
+	return "the program does not run" + (as.empty() ? "" : " " + as) + " here (" +
+	       outcome.status() + "): " + outcome.err.substr(0, outcome.err.find('\n'));
+}
+
+// Kills the program when it has not ended within ten seconds, and says
+// whether it did.
+bool killed_when_hung(int pid)
+{
+	using namespace std::chrono_literals;
+	for (int tries = 0; tries < 10000; tries++) {
+		siginfo_t ended{};
+		const bool waited = waitid(P_PID, static_cast<id_t>(pid), &ended,
+		                           WEXITED | WNOHANG | WNOWAIT) == 0;
+		if (waited && ended.si_pid == pid)
+			return false;
+		std::this_thread::sleep_for(1ms);
+	}
+	kill(pid, SIGKILL);
+	return true;
+}
+
+class SinkWithoutADescriptionOfItsOwn : public testing::TestWithParam<SharedSink> {};
+
+TEST_P(SinkWithoutADescriptionOfItsOwn, IsLeftNonBlockingAndCostsLinesNotAWait)
+{
+	const auto sink = GetParam();
+	process::Pair pair;
+	TempDir dir;
+	std::string filler;
+	// What the program wrote is read from here after the run, where it can
+	// be read at once; a terminal's input comes in its own time.
+	int written_to = -1;
+	auto launch = array_report();
+	std::string how;
+	switch (sink.kind) {
+	case SharedSink::StreamSocket:
+		filler = process::make_busy_socket(pair);
+		written_to = pair.read;
+		break;
+	case SharedSink::DatagramSocket:
+		filler = process::make_busy_datagram_socket(pair);
+		written_to = pair.read;
+		break;
+	case SharedSink::TerminalMasterSide:
+		filler = process::make_busy_terminal(pair, true);
+		break;
+	case SharedSink::PipeItMayNotOpen:
+		filler = process::make_busy_pipe(pair, pointer_section());
+		written_to = pair.read;
+		// Its owner may not open it again once it is mode 0; root may, so
+		// root runs the program as another user.
+		ASSERT_EQ(fchmod(pair.write, 0), 0);
+		if (geteuid() == 0) {
+			launch.user = nobody;
+			launch.group = nobody;
+			how = "as user " + std::to_string(nobody);
+		}
+		break;
+	case SharedSink::FifoWithoutAReader: {
+		const std::string path = dir.path() + "/fifo";
+		ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+		pair.read = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+		pair.write = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+		ASSERT_NE(pair.write, -1);
+		pair.close_read();
+		break;
+	}
+	case SharedSink::PipeWithoutProc:
+		filler = process::make_busy_pipe(pair, pointer_section());
+		written_to = pair.read;
+		launch.without_proc = true;
+		how = "without /proc";
+		break;
+	case SharedSink::PipeWithNoDescriptorToSpare:
+		filler = process::make_busy_pipe(pair, pointer_section());
+		written_to = pair.read;
+		// Standard input open, as a shell leaves it, so that the program
+		// has no descriptor to spare under a limit of 3 or less.
+		launch.in = process::Stream::capture();
+		launch.open_files_limit = sink.open_files_limit;
+		how = "with no descriptor to spare";
+		break;
+	}
+	if (const auto why = why_it_cannot_run(launch, how); !why.empty())
+		GTEST_SKIP() << why;
+
+	bool hung = false;
+	launch.out = process::Stream::to(pair.write);
+	launch.meanwhile = [&](int pid) {
+		hung = killed_when_hung(pid);
+	};
+	const auto outcome = process::run(launch);
+
+	const int flags = fcntl(pair.write, F_GETFL);
+	EXPECT_NE(flags & O_NONBLOCK, 0) << "the other program's description was made blocking";
+	EXPECT_FALSE(hung) << "the program waited on a full sink";
+	expect_quiet_success(outcome);
+	if (written_to != -1) {
+		// Lines lost, as any program loses them, and no line cut short.
+		const std::string received = process::read_held(written_to);
+		ASSERT_EQ(received.compare(0, filler.size(), filler), 0)
+		        << "the filler did not come back first";
+		const auto lines = received.substr(filler.size());
+		EXPECT_EQ(expected::output().compare(0, lines.size(), lines), 0) << lines;
+		EXPECT_TRUE(lines.empty() || lines.back() == '\n') << lines;
 	}
 }
 
 // A program with no descriptor to spare is a static one that starts by
 // itself: a dynamic one's loader cannot open its libraries then, nor can an
 // emulator open the program, so it never starts. The release builds for
-// this machine link statically and have the case; a Debug build has not.
-std::vector<BusySink> busy_sinks()
+// this machine link statically and have the cases; a Debug build has not.
+std::vector<SharedSink> shared_sinks()
 {
-	std::vector<BusySink> sinks = {
-	        {"Pipe", BusySink::Pipe, -1, true},
-	        {"Socket", BusySink::Socket, -1, false},
-	        {"Terminal", BusySink::Terminal, -1, true},
-	        {"TerminalMasterSide", BusySink::TerminalMasterSide, -1, false},
+	std::vector<SharedSink> sinks = {
+	        {"StreamSocket", SharedSink::StreamSocket, -1},
+	        {"DatagramSocket", SharedSink::DatagramSocket, -1},
+	        {"TerminalMasterSide", SharedSink::TerminalMasterSide, -1},
+	        {"PipeItMayNotOpen", SharedSink::PipeItMayNotOpen, -1},
+	        {"FifoWithoutAReader", SharedSink::FifoWithoutAReader, -1},
+	        {"PipeWithoutProc", SharedSink::PipeWithoutProc, -1},
 	};
-	if (build::program_linked_statically && build::launcher.empty())
-		sinks.push_back({"PipeWithNoDescriptorToSpare", BusySink::Pipe, 0, false});
+	if (build::program_linked_statically && build::launcher.empty()) {
+		for (const auto &[name, limit] : {std::pair{"PipeWithNoDescriptorToSpare0", 0LL},
+		                                  std::pair{"PipeWithNoDescriptorToSpare1", 1LL},
+		                                  std::pair{"PipeWithNoDescriptorToSpare2", 2LL},
+		                                  std::pair{"PipeWithNoDescriptorToSpare3", 3LL}})
+			sinks.push_back({name, SharedSink::PipeWithNoDescriptorToSpare, limit});
+	}
 	return sinks;
 }
 
-INSTANTIATE_TEST_SUITE_P(System, BusyOutput, testing::ValuesIn(busy_sinks()),
+INSTANTIATE_TEST_SUITE_P(System, SinkWithoutADescriptionOfItsOwn, testing::ValuesIn(shared_sinks()),
                          testing::PrintToStringParamName());
+
+// A standard output open for reading alone is not written: the program
+// does not open for writing what it was given to read.
+TEST(ReadOnlyOutput, GetsNothingWrittenThroughIt)
+{
+	process::Pair pipe;
+	process::make_pipe(pipe);
+	ASSERT_EQ(fcntl(pipe.read, F_SETFL, O_NONBLOCK), 0);
+	auto launch = array_report();
+	launch.out = process::Stream::to(pipe.read);
+	const auto outcome = process::run(launch);
+
+	expect_quiet_success(outcome);
+	EXPECT_EQ(process::read_held(pipe.read), "");
+}
+
+// A FIFO that another program opened for reading and writing, made
+// non-blocking and filled, and then closed, has no reader once the
+// program has a description of its own: the program opens it for writing
+// only, since a reader of its own would wait without end for itself.
+TEST(FifoOpenedToReadToo, IsNotKeptOpenForReadingByTheProgram)
+{
+	TempDir dir;
+	const std::string path = dir.path() + "/fifo";
+	ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+	process::Pair fifo;
+	fifo.write = open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+	ASSERT_NE(fifo.write, -1);
+	const std::string piece(256, 'z');
+	while (write(fifo.write, piece.data(), piece.size()) > 0) {
+	}
+
+	bool hung = false;
+	auto launch = array_report();
+	launch.out = process::Stream::to(fifo.write);
+	launch.meanwhile = [&](int pid) {
+		fifo.close_write();
+		hung = killed_when_hung(pid);
+	};
+	const auto outcome = process::run(launch);
+
+	EXPECT_FALSE(hung) << "the program waited for a reader of its own";
+	expect_quiet_success(outcome);
+}
+
+// Where /proc/self/fd/1 names another file than standard output, as a
+// /proc made up by a container may, that file is not written.
+TEST(MadeUpProc, AnotherFileItNamesIsNotWritten)
+{
+	TempDir dir;
+	const std::string other = dir.path() + "/other.txt";
+	const process::OutputFile file(other);
+	process::Pair pipe;
+	const std::string filler = process::make_busy_pipe(pipe, pointer_section());
+	auto launch = array_report();
+	launch.without_proc = true;
+	launch.proc_stdout_link = other;
+	if (const auto why = why_it_cannot_run(launch, "with a /proc of its own"); !why.empty())
+		GTEST_SKIP() << why;
+
+	launch.out = process::Stream::to(pipe.write);
+	const auto outcome = process::run(launch);
+
+	expect_quiet_success(outcome);
+	EXPECT_EQ(read_file(other), "");
+	EXPECT_NE(fcntl(pipe.write, F_GETFL) & O_NONBLOCK, 0);
+}
 
 // A job stopped (^Z, SIGSTOP) while it waits to write to a full pipe, and
 // then continued, has that write interrupted; since the program catches

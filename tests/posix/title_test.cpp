@@ -144,6 +144,44 @@ INSTANTIATE_TEST_SUITE_P(
                         TitleWriteFault{"FailedForGood", "error=EIO:when=1", 0, 0}),
         testing::PrintToStringParamName());
 
+// A terminal in raw output mode (stty -opost) that is far behind takes a
+// write in part. Cut there, the title would leave the terminal inside its
+// escape sequence, showing the twelve lines as title text: it gets the
+// whole sequence or none of it, and the lines after it. Its reader drains
+// it once the program waits, for the rest of the title or for room for the
+// first line.
+TEST(TitleOnABusyTerminal, IsSentWholeOrNotAtAllBeforeTheTwelveLines)
+{
+	process::Pair pty;
+	std::size_t room = 0;
+	const std::string filler =
+	        process::make_nearly_full_terminal(pty, expected::title_sequence().size(), room);
+	if (room == 0)
+		GTEST_SKIP()
+		        << "a terminal here cannot be left with less room than the title takes";
+
+	auto launch = array_report();
+	launch.controlling_terminal = pty.write;
+	launch.out = process::Stream::to(pty.write);
+	launch.env = {"TERM=xterm"};
+	std::string shown;
+	launch.meanwhile = [&](int pid) {
+		process::wait_until_asleep(pid);
+		shown = process::read_exactly(pty.read, filler.size() +
+		                                                expected::title_sequence().size() +
+		                                                expected::output().size());
+	};
+	const auto outcome = process::run(launch);
+
+	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
+	ASSERT_EQ(shown.compare(0, filler.size(), filler), 0)
+	        << "the filler did not come back first";
+	const auto after = shown.substr(filler.size());
+	EXPECT_TRUE(after == expected::title_sequence() + expected::output() ||
+	            after == expected::output())
+	        << "with room for " << room << " bytes, the terminal was shown: " << after;
+}
+
 // ^S at the terminal stops its output until ^Q. The title is not worth
 // waiting for: with standard output going to a file the run finishes, and
 // the title is given up rather than sent when the terminal goes on. If
