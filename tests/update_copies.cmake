@@ -235,6 +235,7 @@ macro(say_the_facts)
     # The lines of the output, and the writes that make them.
     say("(\n|(these|the|same|its|in|writing|writes|prints|all|,)${blank})" words
         "${blank}(lines|writes|raw|leave|write\\(\\))" "${lines_in_words}")
+    say("(exactly|anything${blank}but)${blank}" "${digits}" "[^0-9]" "${line_count}")
     # balance's size in bytes.
     say("[^0-9]" "${digits}" "${blank}bytes${blank}in${blank}all" "${bytes}")
     say("the${blank}" "${digits}" "${blank}bytes${blank}of${blank}the${blank}array" "${bytes}")
