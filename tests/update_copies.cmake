@@ -130,8 +130,8 @@ set(values_pattern "[^ ,]+(, [^ ,]+)* and [^ ,]+ at byte offsets [0-9]+(, [0-9]+
 set(values_written "${values_in_prose} at byte offsets ${offsets_in_prose}")
 
 # The picture's cells, one for each element, and a tick at each one's
-# start and at the end, its byte offset under it, in the width that five
-# cells of 110 had.
+# start and at the end, its byte offset under it, sharing the 550 units
+# from x = 160 that the brace above them spans.
 set(svg_cells "")
 set(svg_ticks "")
 foreach(k RANGE ${count})
