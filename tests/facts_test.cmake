@@ -1,18 +1,22 @@
 # The reader of main.cpp's facts stops, naming the line, on a main.cpp whose
 # facts would disagree with one another, rather than handing the rest of the
 # project a length the program does not have: each case edits a copy of
-# main.cpp and must fail saying what it says.
-#   cmake -DSOURCE_DIR=... -DWORK=DIR -P facts_test.cmake
+# main.cpp, as long as main.cpp makes balance, and must fail saying what it
+# says.
+#   cmake -DSOURCE_DIR=... -DFACTS=facts.json -DWORK=DIR -P facts_test.cmake
 
 cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/facts.cmake)
 file(READ "${SOURCE_DIR}/main.cpp" source)
+file(READ "${FACTS}" facts)
+string(JSON count GET "${facts}" count)
+math(EXPR more "${count} + 1")
 
 # Each case: its name, what main.cpp holds, what replaces it, and what the
 # reader must say.
 set(cases
-    "loop_longer_than_balance|i < 5|i < 6|the loop runs i to 6, and balance holds 5 values"
-    "fewer_values_than_its_length|double balance[5]|double balance[6]|balance is declared with 6 elements and given 5 values"
+    "loop_longer_than_balance|i < ${count}|i < ${more}|the loop runs i to ${more}, and balance holds ${count} values"
+    "fewer_values_than_its_length|double balance[${count}]|double balance[${more}]|balance is declared with ${more} elements and given ${count} values"
     "p_set_another_way|p = balance|p = &balance[0]|has no line the project reads as its assignment"
     "no_title|SetConsoleTitleA(|SetConsoleTitleW(|has no line the project reads as its title")
 set(failures "")
