@@ -21,19 +21,21 @@ file(GLOB step_by_step_page CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/docs/steps/*.js)
 
 if(WIN32)
-    # A Windows user unpacks the .zip and finds everything in one folder.
+    # A Windows learner unpacks the .zip and finds a kit in one folder: the
+    # program, a short README, the guide, which is README.md, with the
+    # exercises it answers and the files its links lead to, where its links
+    # say (docs/), and the program's sources, which the guide's line for
+    # MinGW-w64 builds in that folder.
     install(TARGETS array-report RUNTIME DESTINATION .)
     install(FILES ${CMAKE_CURRENT_LIST_DIR}/README-windows.txt DESTINATION . RENAME README.txt)
-    install(FILES LICENSE docs/memory.svg DESTINATION .)
-    install(FILES ${step_by_step_page} DESTINATION steps)
-    # The guide is README.md, which is plain text a Windows learner opens in
-    # Notepad, and the exercises it answers beside it.
     install(FILES README.md DESTINATION . RENAME guide.txt)
+    install(FILES LICENSE ${array_report_sources} DESTINATION .)
+    install(FILES docs/memory.svg docs/worksheet.html docs/walkthrough.gdb DESTINATION docs)
+    install(FILES ${step_by_step_page} DESTINATION docs/steps)
     file(GLOB exercises CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/exercises/*.cpp)
     install(FILES ${exercises} DESTINATION exercises)
-    # And the program's sources, which the README's line for MinGW-w64
-    # builds in that folder.
-    install(FILES ${array_report_sources} DESTINATION .)
+    # Notepad and a Windows learner's tools want CR LF; the tree keeps LF.
+    install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/WindowsLineEnds.cmake)
 else()
     install(TARGETS array-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -59,7 +61,7 @@ else()
     install(FILES ${PROJECT_BINARY_DIR}/compressed/array-report.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-    install(FILES docs/memory.svg DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+    install(FILES docs/memory.svg docs/worksheet.html DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
     install(FILES ${step_by_step_page} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs/steps)
 
     # What Debian asks of a package, which only the .deb carries: its

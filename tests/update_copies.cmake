@@ -19,6 +19,7 @@
 
 cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/worksheet.cmake)
 
 exercise_answer_faults(faults)
 if(faults)
@@ -390,6 +391,7 @@ foreach(file array-report.1 docs/memory.svg README.md BUILDING.md docs/performan
 endforeach()
 
 if(MODE STREQUAL "check")
+    update_worksheet()
     if(stale)
         list(JOIN stale "\n  " stale)
         message(FATAL_ERROR "not what the program shows:\n  ${stale}\n"
@@ -657,6 +659,7 @@ if(NOT readme STREQUAL readme_before)
     file(WRITE "${SOURCE_DIR}/README.md" "${readme}")
     message("wrote README.md")
 endif()
+update_worksheet()
 
 if(gdb_home)
     file(REMOVE_RECURSE "${gdb_home}")

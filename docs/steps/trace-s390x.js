@@ -40,10 +40,10 @@ window.arrayReportTraces.push({
   ]
  },
  "source": [
-  "// Reads one array twice through address arithmetic: once through a pointer",
-  "// set to its first element, once through the array's own name. A write that",
-  "// fails, to a reader gone early or a full disk, is a failed write and not a",
-  "// killed program: the run goes on and exits 0.",
+  "// The lesson: one array read twice by address arithmetic, once through a",
+  "// pointer p set to its first element and once through the array's own",
+  "// name, both reaching the same storage. The title call is Windows' own;",
+  "// platform_posix.cpp gives it to Linux.",
   "",
   "#include <iostream>",
   "",

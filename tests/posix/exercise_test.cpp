@@ -37,9 +37,10 @@ std::vector<Exercise> exercises()
 	std::vector<Exercise> all;
 	for (const auto &listed : readme_data::exercises) {
 		const std::string kind = listed.kind;
-		// A compile error is checked by tests/posix/compile_error.cmake,
+		// A compile error is checked by tests/posix/compile_error.cmake, and
+		// the learner's own function by tests/posix/solution.cmake, each
 		// with the Windows build's check of the same.
-		if (kind == "compile-error")
+		if (kind == "compile-error" || kind == "solution")
 			continue;
 		all.push_back({listed.name,
 		               kind == "output" ? Answer::Output : Answer::SanitizerReport,
@@ -121,6 +122,59 @@ TEST_P(Exercises, AnswerIsWhatTheProgramDoes)
 				EXPECT_NE(outcome.err.find(line), std::string::npos) << outcome.err;
 			break;
 		}
+		}
+		compilers_tried++;
+	}
+	if (compilers_tried == 0)
+		GTEST_SKIP() << "neither g++ nor clang++ is installed";
+}
+
+// The read past the end under the UndefinedBehaviorSanitizer alone, as the
+// README's table says, each line "WRITTEN at -OLEVEL: WHAT IT REPORTS": the
+// exercise with its *(p + 5) written so, built at that level, reports that,
+// or nothing where the table says "no report", and runs on to exit 0.
+TEST(Readme, PastTheEndUnderTheUndefinedBehaviorSanitizerIsAsShown)
+{
+	const std::string file = "exercises/past_the_end.cpp";
+	const std::string source = read_file(project_file(file));
+	const std::string culprit = "*(p + 5)";
+	ASSERT_NE(source.find(culprit), std::string::npos) << file << " does not read " << culprit;
+	const auto table =
+	        lines_of(readme_block("past_the_end under the UndefinedBehaviorSanitizer"));
+	ASSERT_FALSE(table.empty());
+	static const std::regex row("(.+) at (-O[0-3]): (.+)");
+
+	int compilers_tried = 0;
+	for (const auto &compiler : compilers) {
+		if (*compiler.path == '\0')
+			continue;
+		for (const auto &line : table) {
+			SCOPED_TRACE(std::string(compiler.name) + ", " + line);
+			std::smatch parts;
+			ASSERT_TRUE(std::regex_match(line, parts, row))
+			        << "not WRITTEN at -OLEVEL: REPORT";
+			const TempDir dir;
+			const std::string written = dir.path() + "/past_the_end.cpp";
+			write_file(written, replaced(source, culprit, parts[1]));
+			const auto built = compile(compiler, written, dir,
+			                           {"-g", parts[2], "-fsanitize=undefined"});
+			if (!built.compile.exited_with(0)) {
+				ADD_FAILURE()
+				        << compiler.name << " cannot build with the sanitizer:\n"
+				        << built.compile.err;
+				continue;
+			}
+			process::Launch run;
+			run.argv = {built.program};
+			const auto outcome = process::run(run);
+			EXPECT_TRUE(outcome.exited_with(0)) << "the sanitizer stopped the run\n"
+			                                    << outcome.err;
+			if (parts[3] == "no report")
+				EXPECT_EQ(outcome.err.find("runtime error"), std::string::npos)
+				        << outcome.err;
+			else
+				EXPECT_NE(outcome.err.find(parts[3]), std::string::npos)
+				        << outcome.err;
 		}
 		compilers_tried++;
 	}

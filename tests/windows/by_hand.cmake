@@ -6,8 +6,9 @@
 #         -DWORK=DIR -DWHAT=program|exercise [-DEXERCISE=NAME -DKIND=KIND]
 #         -P by_hand.cmake
 # The emulator's words, and the program's source files, are separated by
-# |. KIND is the exercise's answer as tests/exercises.txt says: output or
-# compile-error. An exercise's answer is its block "exercise NAME on 32-bit
+# |. KIND is the exercise's answer as tests/exercises.txt says: output,
+# compile-error or solution (which fails its own checks as handed out and
+# passes them with the README's answer in place). An exercise's answer is its block "exercise NAME on 32-bit
 # x86" where the README has one, since a pointer here is 4 bytes, and its
 # block "exercise NAME" otherwise.
 
@@ -43,7 +44,7 @@ else()
     endif()
     set(answer_file README.md)
 endif()
-if(answer STREQUAL "")
+if(answer STREQUAL "" AND NOT KIND STREQUAL "solution")
     message(FATAL_ERROR "README.md shows no answer for the ${WHAT} ${EXERCISE}")
 endif()
 
@@ -66,6 +67,27 @@ if(NOT status EQUAL 0)
 endif()
 
 string(REPLACE "|" ";" emulator "${EMULATOR}")
+if(KIND STREQUAL "solution")
+    execute_process(COMMAND ${emulator} ${run} WORKING_DIRECTORY "${WORK}"
+        RESULT_VARIABLE status OUTPUT_VARIABLE output)
+    if(status EQUAL 0)
+        message(FATAL_ERROR "as handed out, ${run} passes its checks, which so cannot fail:\n${output}")
+    endif()
+    exercise_with_answer(${EXERCISE} answered)
+    file(WRITE "${WORK}/exercises/${EXERCISE}.cpp" "${answered}")
+    execute_process(COMMAND ${COMPILER} ${build} WORKING_DIRECTORY "${WORK}"
+        RESULT_VARIABLE status ERROR_VARIABLE errors)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "with README.md's answer, the build failed:\n${errors}")
+    endif()
+    execute_process(COMMAND ${emulator} ${run} WORKING_DIRECTORY "${WORK}"
+        RESULT_VARIABLE status OUTPUT_VARIABLE output)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "with README.md's answer, ${run} fails its checks:\n${output}")
+    endif()
+    message("${run} fails its checks as handed out and passes them with README.md's answer")
+    return()
+endif()
 execute_process(COMMAND ${emulator} ${run} WORKING_DIRECTORY "${WORK}"
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 # The .exe writes CR LF, as a Windows text stream does.

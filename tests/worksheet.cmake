@@ -1,0 +1,175 @@
+# The printable worksheet, docs/worksheet.html, made from the README's
+# exercises: each one's question and program with room for the learner's
+# prediction, then every answer on a sheet of its own. The copies' command
+# writes it, and their check names it when it is no longer what would be
+# written. Included by update_copies.cmake, after readme.cmake; reads
+# readme and SOURCE_DIR.
+
+# Text as HTML: <, > and & escaped.
+function(worksheet_escaped text out)
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(REPLACE ">" "&gt;" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# A paragraph of the README as HTML: `code` and **bold** as they show.
+function(worksheet_inline text out)
+    worksheet_escaped("${text}" text)
+    string(REGEX REPLACE "`([^`]+)`" "<code>\\1</code>" text "${text}")
+    string(REGEX REPLACE "\\*\\*([^*]+)\\*\\*" "<strong>\\1</strong>" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# A stretch of the README as HTML: its paragraphs and its fenced blocks,
+# without the tests' markers.
+function(worksheet_markdown text out)
+    lines_of("${text}" lines)
+    set(html "")
+    set(paragraph "")
+    set(in_block OFF)
+    foreach(line IN LISTS lines)
+        string(REPLACE "<semicolon>" ";" line "${line}")
+        if(line MATCHES "^```")
+            if(in_block)
+                string(APPEND html "</pre>\n")
+                set(in_block OFF)
+            else()
+                string(APPEND html "<pre>")
+                set(in_block ON)
+            endif()
+        elseif(in_block)
+            worksheet_escaped("${line}" line)
+            string(APPEND html "${line}\n")
+        elseif(line STREQUAL "" OR line MATCHES "^<!--")
+            if(NOT paragraph STREQUAL "")
+                worksheet_inline("${paragraph}" paragraph)
+                string(APPEND html "<p>${paragraph}</p>\n")
+                set(paragraph "")
+            endif()
+        elseif(paragraph STREQUAL "")
+            set(paragraph "${line}")
+        else()
+            string(APPEND paragraph " ${line}")
+        endif()
+    endforeach()
+    if(NOT paragraph STREQUAL "")
+        worksheet_inline("${paragraph}" paragraph)
+        string(APPEND html "<p>${paragraph}</p>\n")
+    endif()
+    string(REPLACE "</pre>\n<pre>" "</pre>\n\n<pre>" html "${html}")
+    set(${out} "${html}" PARENT_SCOPE)
+endfunction()
+
+# The worksheet, from the README's exercises in the order
+# tests/exercises.txt lists them, which must be the README's.
+function(worksheet_html out)
+    read_exercises(names)
+    set(questions "")
+    set(answers "")
+    set(number 0)
+    foreach(name IN LISTS names)
+        math(EXPR number "${number} + 1")
+        string(FIND "${readme}" "\n**${number}. " at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "README.md has no exercise ${number}")
+        endif()
+        string(SUBSTRING "${readme}" ${at} -1 rest)
+        set(opening "\n<details>\n<summary>Answer</summary>\n")
+        string(LENGTH "${opening}" opening_length)
+        string(FIND "${rest}" "${opening}" open)
+        string(FIND "${rest}" "\n</details>\n" close)
+        if(open EQUAL -1 OR close LESS open)
+            message(FATAL_ERROR "README.md's exercise ${number} has no answer behind \"Answer\"")
+        endif()
+        string(SUBSTRING "${rest}" 0 ${open} question)
+        math(EXPR start "${open} + ${opening_length}")
+        math(EXPR length "${close} - ${start}")
+        string(SUBSTRING "${rest}" ${start} ${length} answer)
+        string(FIND "${question}" "exercises/${name}.cpp" named)
+        if(named EQUAL -1)
+            message(FATAL_ERROR "README.md's exercise ${number} is not exercises/${name}.cpp, "
+                "which tests/exercises.txt lists as number ${number}")
+        endif()
+        string(REGEX MATCH "^\n\\*\\*(([^*]|\\*[^*])+)\\*\\*" title "${question}")
+        string(LENGTH "${CMAKE_MATCH_0}" skip)
+        string(REGEX REPLACE "\\.$" "" title "${CMAKE_MATCH_1}")
+        string(SUBSTRING "${question}" ${skip} -1 question)
+        string(STRIP "${question}" question)
+        worksheet_inline("${title}" title)
+        worksheet_markdown("${question}" question)
+        worksheet_markdown("${answer}" answer)
+        file(READ "${SOURCE_DIR}/exercises/${name}.cpp" source)
+        worksheet_escaped("${source}" source)
+        # The learner's own function needs more room than a prediction.
+        set(room "prediction")
+        set(asked "What it prints, or why it does not build:")
+        if(exercise_${name}_kind STREQUAL "solution")
+            set(room "prediction code")
+            set(asked "Your function:")
+        endif()
+        string(APPEND questions "<section class=\"exercise\">\n<h2>${title}</h2>\n${question}"
+            "<pre class=\"program\">${source}</pre>\n"
+            "<div class=\"${room}\">${asked}</div>\n</section>\n")
+        string(APPEND answers "<section class=\"answer\">\n<h3>${title}</h3>\n${answer}</section>\n")
+    endforeach()
+    set(${out} "<!doctype html>
+<html lang=\"en\">
+<head>
+<meta charset=\"utf-8\">
+<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">
+<title>array-report: exercises on pointers and arrays</title>
+<!-- Written from README.md and exercises/ by the copies' command: do not edit. -->
+<style>
+  body { font: 11pt/1.4 system-ui, \"Segoe UI\", \"DejaVu Sans\", Helvetica, Arial, sans-serif; color: #000; background: #fff; max-width: 46rem; margin: 1rem auto; padding: 0 1rem; }
+  h1 { font-size: 16pt; margin: 0 0 0.3rem; }
+  h2 { font-size: 12pt; margin: 0 0 0.3rem; }
+  h3 { font-size: 11pt; margin: 0.8rem 0 0.2rem; }
+  p { margin: 0.3rem 0; }
+  code, pre { font-family: ui-monospace, Menlo, Consolas, \"DejaVu Sans Mono\", monospace; font-size: 9pt; }
+  h2 code, h3 code { font-size: inherit; }
+  pre { white-space: pre-wrap; overflow-wrap: anywhere; tab-size: 4; line-height: 1.25; margin: 0.3rem 0; padding: 0.3rem 0.5rem; border-left: 2px solid #888; }
+  .name { margin: 0.8rem 0 1rem; }
+  .exercise { margin: 0 0 1.2rem; break-inside: avoid; }
+  .prediction { break-inside: avoid; border: 1px solid #000; min-height: 3.2cm; padding: 0.2rem 0.4rem; font-size: 9pt; color: #444; }
+  .prediction.code { min-height: 5cm; }
+  .answers { break-before: page; }
+  .answer { break-inside: avoid; }
+  @page { margin: 15mm; }
+  @media print { body { max-width: none; margin: 0; padding: 0; } }
+</style>
+</head>
+<body>
+<main>
+<h1>Pointers and arrays: exercises</h1>
+<p class=\"name\">Name: ______________________________</p>
+<p>Each exercise is a small program of array-report's. Read it, and write in its box what you think it prints, or why it will not build, before you build and run it. The answers are on the last sheets.</p>
+${questions}<section class=\"answers\">
+<h2>Answers</h2>
+${answers}</section>
+</main>
+</body>
+</html>
+" PARENT_SCOPE)
+endfunction()
+
+# docs/worksheet.html written anew, or, in the copies' check, named as
+# stale where it is not what would be written.
+function(update_worksheet)
+    worksheet_html(html)
+    set(path "${SOURCE_DIR}/docs/worksheet.html")
+    set(was "")
+    if(EXISTS "${path}")
+        file(READ "${path}" was)
+    endif()
+    if(html STREQUAL was)
+        return()
+    endif()
+    if(MODE STREQUAL "write")
+        file(WRITE "${path}" "${html}")
+        message("wrote docs/worksheet.html")
+    else()
+        list(APPEND stale "docs/worksheet.html")
+        set(stale "${stale}" PARENT_SCOPE)
+    endif()
+endfunction()
