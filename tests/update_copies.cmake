@@ -186,7 +186,8 @@ endforeach()
 
 # Each phrase that says a fact of main.cpp, written once: where text has
 # PREFIX, then what SLOT matches, then SUFFIX, the slot says VALUE. A slot
-# of words ("words") must be a number in words, and keeps its capital.
+# of words ("words", or "Words" for a capitalised one) must be a number in
+# words, and keeps its capital.
 set(blank "[ \n]")
 set(digits "[0-9]+")
 set(words "[A-Za-z]+(-[a-z]+)?")
@@ -195,6 +196,8 @@ function(say prefix slot suffix value)
     set(pattern "${slot}")
     if(slot STREQUAL "words")
         set(pattern "${words}")
+    elseif(slot STREQUAL "Words")
+        set(pattern "[A-Z][a-z]+(-[a-z]+)?")
     endif()
     string(REGEX MATCHALL "${prefix}${pattern}${suffix}" found "${text}")
     list(REMOVE_DUPLICATES found)
@@ -208,7 +211,7 @@ function(say prefix slot suffix value)
         math(EXPR length "${length} - ${after_length}")
         string(SUBSTRING "${rest}" 0 ${length} said)
         set(with "${value}")
-        if(slot STREQUAL "words")
+        if(slot MATCHES "^[Ww]ords$")
             string(TOLOWER "${said}" lower)
             if(NOT lower IN_LIST number_words)
                 continue()
@@ -234,8 +237,9 @@ macro(say_the_facts)
     say("${not_a_word}" words "${blank}(values|doubles|double-precision|cells|8-byte|starting${blank}values|`double`s|giant|`p \\+ i`)"
         "${count_in_words}")
     # The lines of the output, and the writes that make them.
-    say("(\n|(these|the|same|its|in|writing|writes|prints|all|,)${blank})" words
+    say("(these|the|same|its|in|writing|writes|prints|all|,)${blank}" words
         "${blank}(lines|writes|raw|leave|write\\(\\))" "${lines_in_words}")
+    say("\n" Words "${blank}lines," "${lines_in_words}")
     say("(exactly|anything${blank}but)${blank}" "${digits}" "[^0-9]" "${line_count}")
     # balance's size in bytes.
     say("[^0-9]" "${digits}" "${blank}bytes${blank}in${blank}all" "${bytes}")
@@ -258,7 +262,7 @@ macro(say_the_facts)
     say("`\\*\\(p${blank}\\+${blank}" "${digits}" "\\)`${blank}must" "${count}")
     say("`balance${blank}\\+${blank}" "${digits}" "`${blank}or${blank}beyond" "${count}")
     say("p${blank}\\+${blank}" "${digits}" "(${blank}may|</tspan>${blank}may)" "${count}")
-    say("`x/" "${digits}" "fg${blank}p`" "${count}")
+    say("`x/" "${digits}" "fg${blank}p`${blank}shows${blank}[a-z]+${blank}giant" "${count}")
     say("`i`${blank}(at|=)${blank}" "${digits}" "[^0-9]" "${count}")
     say("below${blank}" "${digits}" "\\." "${count}")
     say("\"" "${digits}" " < ${digits} is false" "${count}")
