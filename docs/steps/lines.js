@@ -1,7 +1,8 @@
 // What each line of main.cpp that a step stops at does, in one sentence,
 // keyed by the line's text without its leading blanks, and what the test
-// that ends each loop does, keyed by its for line's text. The page shows
-// them at each step; docs/steps/record.py --check fails for a step without one.
+// that ends each loop does, keyed by its for line's text; where a machine
+// does a line otherwise, its own sentence, by machine. The page shows them
+// at each step; docs/steps/record.py --check fails for a step without one.
 window.arrayReportLines = {
  "SetConsoleTitleA(\"array-report.example.org\");": "Sets the console window's title before anything is printed. On Linux the title goes to the terminal, never to the output; in this recording there is no terminal, so nothing is sent.",
  "double balance[5] = {1000.0, 2.0, 3.4, 17.0, 50.0};": "Fills the five cells of balance, 8 bytes each, one after another, in index order.",
@@ -18,4 +19,9 @@ window.arrayReportLines = {
 };
 window.arrayReportLoopEnds = {
  "for (int i = 0; i < 5; i++) {": "5 < 5 is false: the loop ends, and the program goes on after it."
+};
+window.arrayReportMachineLines = {
+ "windows": {
+  "SetConsoleTitleA(\"array-report.example.org\");": "Sets the title of the console window the program runs in, with Windows' own call, before anything is printed; the title belongs to the window and never reaches the output."
+ }
 };

@@ -1,11 +1,14 @@
 // Steps through the recorded runs of array-report: the trace-*.js files,
 // loaded before this one, each push one machine's trace. The beginner's view
 // comes first: the code with the line about to run, a picture of balance and
-// p, and the output; the machine's detail waits behind disclosures. The
-// fragment #MACHINE/STEP, or #MACHINE/STEP/DETAIL with a disclosure open,
-// names the moment shown, STEP counting from 1, so that a teacher can link
-// it; a link that names something the page does not have says so and shows
-// what it can.
+// p as the lines that have run left them, and the output; the machine's
+// detail waits behind disclosures. With Predict on, a step whose line does
+// something the learner can work out asks first, and every question, its
+// choices, its answer and its hints are made from the trace. The fragment
+// #MACHINE/STEP, or #MACHINE/STEP/DETAIL with a disclosure open, names the
+// moment shown, STEP counting from 1, so that a teacher can link it; a link
+// that names something the page does not have says so and shows what it
+// can; ?predict=on or ?predict=off in a link says whether it asks.
 "use strict";
 
 (function () {
@@ -22,6 +25,7 @@
 	const picture = $("picture");
 	const buttons = ["first", "previous", "next", "last"].map($);
 	const disclosures = [...document.querySelectorAll("details[data-name]")];
+	const predictSwitch = $("predict");
 	let trace = traces[0];
 	let step = 0;
 	let shownOutput = null;
@@ -36,9 +40,20 @@
 		machineSelect.append(option);
 	}
 
-	// A machine as a sentence names it: "IBM Z", "64-bit x86".
-	function spokenName(of) {
-		return of.title.split(" (")[0];
+	// The array's shape, as the trace has it: how many cells, and the
+	// bytes of each.
+	function cellCount(of) {
+		const filled = of.steps.find((each) => each.balance !== null);
+		return filled ? filled.balance.length : 0;
+	}
+
+	function cellSize(of) {
+		return of.sizeof.balance / cellCount(of);
+	}
+
+	const numberWords = ["no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"];
+	function inWords(count) {
+		return numberWords[count] || String(count);
 	}
 
 	function element(name, attributes = {}, text = null) {
@@ -79,25 +94,52 @@
 		return printed(trace)[k] ?? cell.value;
 	}
 
-	// The five rows of the detailed table, made once and filled at each
-	// step, so that a screen reader keeps its place in it.
-	const columns = ["pointer", "element", "address", "printed", "value", "bytes"];
-	const rows = [];
-	for (let k = 0; k < 5; k++) {
-		const row = document.createElement("tr");
-		row.dataset.index = String(k);
-		const cells = columns.map((column, index) => {
-			const cell = document.createElement(index === 1 ? "th" : "td");
-			if (index === 1)
-				cell.scope = "row";
-			cell.className = column;
-			row.append(cell);
-			return cell;
-		});
-		cells[1].textContent = "balance[" + k + "]";
-		rows.push({row, cells});
+	// A double's exact value in decimal, which every double has: gdb's
+	// 17 digits are only enough to tell it from its neighbours.
+	function exactly(text) {
+		const view = new DataView(new ArrayBuffer(8));
+		view.setFloat64(0, Number(text));
+		const bits = view.getBigUint64(0);
+		const exponent = Number((bits >> 52n) & 0x7ffn);
+		let mantissa = bits & ((1n << 52n) - 1n);
+		if (exponent === 0x7ff || !Number.isFinite(Number(text)))
+			return text;
+		if (exponent !== 0)
+			mantissa |= 1n << 52n;
+		const sign = bits >> 63n ? "-" : "";
+		const power = (exponent === 0 ? 1 : exponent) - 1075;
+		if (power >= 0)
+			return sign + (mantissa << BigInt(power)).toString();
+		const digits = (mantissa * 5n ** BigInt(-power)).toString().padStart(-power + 1, "0");
+		const whole = digits.slice(0, digits.length + power);
+		const fraction = digits.slice(digits.length + power).replace(/0+$/, "");
+		return sign + whole + (fraction ? "." + fraction : "");
 	}
-	$("balance").tBodies[0].replaceChildren(...rows.map((each) => each.row));
+
+	// The rows of the detailed table, made once for each number of cells
+	// and filled at each step, so that a screen reader keeps its place in it.
+	const columns = ["pointer", "element", "address", "printed", "value", "bytes"];
+	let rows = [];
+	function makeRows(count) {
+		if (rows.length === count)
+			return;
+		rows = [];
+		for (let k = 0; k < count; k++) {
+			const row = document.createElement("tr");
+			row.dataset.index = String(k);
+			const cells = columns.map((column, index) => {
+				const cell = document.createElement(index === 1 ? "th" : "td");
+				if (index === 1)
+					cell.scope = "row";
+				cell.className = column;
+				row.append(cell);
+				return cell;
+			});
+			cells[1].textContent = "balance[" + k + "]";
+			rows.push({row, cells});
+		}
+		$("balance").tBodies[0].replaceChildren(...rows.map((each) => each.row));
+	}
 
 	// Addresses are written short: the hex digits that every address shown
 	// for this machine shares are left out, keeping at least four.
@@ -121,6 +163,12 @@
 	function short(address) {
 		const tail = digits(address).slice(-shortLength(trace));
 		return "…" + tail;
+	}
+
+	// What the … of a short address stands for.
+	function leftOut() {
+		const whole = digits(trace.cells.balance);
+		return "0x" + whole.slice(0, whole.length - shortLength(trace));
 	}
 
 	// A short address with the digits that differ from another's emphasised.
@@ -159,15 +207,16 @@
 			traces.find((each) => forgiving(each.machine) === forgiving(name));
 		trace = named || traces[0];
 		if (name !== "" && (!named || named.machine !== name))
-			said.push("no machine " + name + ": showing " + trace.machine);
+			said.push("This page has no machine called “" + name + "”, so it shows " + trace.machine + ".");
 		const wanted = decoded(parts[1] || "");
 		const count = trace.steps.length;
 		if (/^\d+$/.test(wanted) && Number(wanted) >= 1 && Number(wanted) <= count) {
 			step = Number(wanted) - 1;
 		} else {
 			step = /^\d+$/.test(wanted) && Number(wanted) > count ? count - 1 : 0;
-			if (name !== "")
-				said.push("no step " + (wanted || "given") + " on " + spokenName(trace) + ": showing step " + (step + 1));
+			if (wanted !== "")
+				said.push(trace.machine + " has no step “" + wanted + "”, so this is step " + (step + 1) +
+					(step === 0 ? ", its first." : ", its last."));
 		}
 		const detail = decoded(parts[2] || "");
 		const opened = disclosures.find((each) => each.dataset.name === detail.toLowerCase());
@@ -176,9 +225,9 @@
 			opened.open = true;
 			linkedDetail = detail.toLowerCase();
 		} else if (detail !== "") {
-			said.push("no detail " + detail + ": showing the step");
+			said.push("This page has no detail called “" + detail + "”, so only the step is shown.");
 		}
-		return said.join("; ");
+		return said.join(" ");
 	}
 
 	function fragment() {
@@ -191,7 +240,7 @@
 	}
 
 	function say(text) {
-		$("notice").textContent = text;
+		$("notice-text").textContent = text;
 		$("notice").hidden = text === "";
 	}
 
@@ -250,19 +299,27 @@
 	}
 
 	// The picture, drawn to the width it has, in the pixels it is shown in,
-	// so that its text stays readable on a phone.
+	// so that its text stays readable on a phone. It shows what the lines
+	// that have run left: the cell the line that just ran read, beside what
+	// it printed, and, once a prediction has named it, the cell the line
+	// about to run reads.
 	function showPicture(current, previous) {
 		const width = Math.max(280, Math.floor(picture.parentElement.clientWidth));
 		const narrow = width < 520;
-		const height = narrow ? 176 : 206;
+		const count = cellCount(trace);
+		const size = cellSize(trace);
+		const changed = changes(current, previous);
+		const margin = 8;
+		const cellWidth = (width - 2 * margin) / count;
+		const cellTop = narrow ? 42 : 48;
+		const cellHeight = narrow ? 48 : 64;
+		const cellBottom = cellTop + cellHeight;
+		const rowTop = cellBottom + (narrow ? 28 : 44);
+		const boxHeight = narrow ? 36 : 40;
+		const height = rowTop + boxHeight + (narrow ? 2 : 6);
 		picture.setAttribute("width", String(width));
 		picture.setAttribute("height", String(height));
 		picture.setAttribute("viewBox", "0 0 " + width + " " + height);
-		const changed = changes(current, previous);
-		const margin = 8;
-		const cellWidth = (width - 2 * margin) / 5;
-		const cellTop = 40;
-		const cellHeight = narrow ? 54 : 64;
 		const cellX = (k) => margin + k * cellWidth;
 		const parts = [];
 		parts.push(drawn("defs", {}, null));
@@ -273,14 +330,23 @@
 		};
 		parts[0].append(arrowHead("head-p"), arrowHead("head-read"));
 
-		const heading = drawn("text", {x: margin, y: 16, class: "label"});
-		heading.append(drawn("tspan", {class: "code strong"}, "balance"),
-			drawn("tspan", {class: "muted"}, narrow ? "  five doubles" : "  five doubles, 8 bytes each, one after another"));
+		// The read shown: the one that has run, or the one predicted.
+		const ran = previous && previous.read;
+		const foreseen = !ran && current.read && predicted() ? current.read : null;
+		const read = ran || foreseen;
+		const throughName = read && !read.via.startsWith("p");
+		const nameWidth = 7 * 8.6;
+		const heading = drawn("text", {x: margin, y: narrow ? 12 : 14, class: "label"});
+		heading.append(drawn("tspan", {id: "balance-name", class: "code strong"}, "balance"));
+		if (!throughName) {
+			heading.append(drawn("tspan", {class: "muted"}, "  " + inWords(count) + " doubles" +
+				(narrow ? "" : ", " + size + " bytes each, one after another")));
+		}
 		parts.push(heading);
-		const read = current.read;
-		for (let k = 0; k < 5; k++) {
+		const addresses = (current.balance || trace.steps.find((each) => each.balance !== null)?.balance || []).map((cell) => cell.address);
+		for (let k = 0; k < count; k++) {
 			const centre = cellX(k) + cellWidth / 2;
-			parts.push(drawn("text", {x: centre, y: 34, class: "index code", "text-anchor": "middle"},
+			parts.push(drawn("text", {x: centre, y: cellTop - 6, class: "index code", "text-anchor": "middle"},
 				narrow ? "[" + k + "]" : "balance[" + k + "]"));
 			const classes = ["cell"];
 			if (changed.cells.includes(k))
@@ -292,11 +358,11 @@
 			const value = current.balance ? printedValue(k, current.balance[k]) : "?";
 			parts.push(drawn("text", {x: centre, y: cellTop + cellHeight / 2 + 7,
 				class: current.balance ? "value code" : "value code muted", "text-anchor": "middle"}, value));
+			if (addresses[k])
+				parts.push(drawn("text", {x: centre, y: cellBottom + 14, class: "address code muted", "text-anchor": "middle"}, short(addresses[k])));
 		}
 
 		// p's box, and i's at the right.
-		const rowTop = cellTop + cellHeight + (narrow ? 34 : 44);
-		const boxHeight = 40;
 		parts.push(drawn("text", {x: margin, y: rowTop + 26, class: "name code"}, "p"));
 		const pBox = {x: margin + 20, y: rowTop, width: narrow ? 86 : 120, height: boxHeight};
 		parts.push(drawn("rect", {id: "p-box", class: changed.p ? "box changed" : "box", ...pBox, rx: 4}));
@@ -312,7 +378,6 @@
 			parts.push(drawn("text", {x: iBox.x + iBox.width / 2, y: rowTop + 27, class: current.i === null ? "value code muted" : "value code",
 				"text-anchor": "middle"}, current.i === null ? "–" : String(current.i)));
 		}
-		const cellBottom = cellTop + cellHeight;
 		const pointed = current.p !== null && current.balance !== null
 			? current.balance.findIndex((cell) => cell.address === current.p) : -1;
 		if (pointed !== -1) {
@@ -320,39 +385,59 @@
 			const startY = rowTop + boxHeight / 2;
 			parts.push(drawn("circle", {cx: startX, cy: startY, r: 4, class: "dot"}));
 			parts.push(drawn("text", {x: startX + 12, y: startY + 5, class: "small code muted"}, short(current.p)));
-			const endX = cellX(pointed) + cellWidth * 0.3;
+			const endX = cellX(pointed) + cellWidth * 0.11;
 			const endY = cellBottom - 8;
 			parts.push(drawn("path", {id: "arrow-p", class: changed.p ? "arrow-p changed" : "arrow-p",
-				d: `M ${startX} ${startY} C ${startX} ${startY - 24}, ${endX} ${endY + 24}, ${endX} ${endY}`,
+				d: `M ${startX} ${startY} C ${startX} ${startY - 24}, ${endX} ${endY + 30}, ${endX} ${endY}`,
 				"marker-end": "url(#head-p)", "data-from": "p-box", "data-to": pointed}));
 		}
 		if (read) {
-			// Labelled as the code writes it, with this step's sum under it.
+			// Labelled as the code writes it, with the sum under it; a read
+			// through p comes from beside p's box, one through the array's
+			// name from the name, the start of the array.
 			const label = read.via;
-			const labelX = pBox.x + pBox.width + (narrow ? 14 : 24);
-			const labelWidth = label.length * 9.6;
-			parts.push(drawn("text", {id: "read-label", x: labelX, y: rowTop + 18, class: "read-label code"}, label));
-			parts.push(drawn("text", {id: "read-sum", x: labelX, y: rowTop + 36, class: "small code"},
-				"= " + read.via.replace(/\bi$/, String(read.index))));
-			const startX = labelX + labelWidth / 2;
-			const startY = rowTop + 2;
-			const endX = cellX(read.index) + cellWidth * 0.68;
-			const endY = cellBottom - 8;
-			parts.push(drawn("path", {id: "arrow-read", class: "arrow-read",
-				d: `M ${startX} ${startY} C ${startX} ${startY - 20}, ${endX} ${endY + 20}, ${endX} ${endY}`,
-				"marker-end": "url(#head-read)", "data-to": read.index}));
+			const sum = "= " + read.via.replace(/\bi$/, String(read.index));
+			const endX = cellX(read.index) + cellWidth * 0.9;
+			const classes = foreseen ? "arrow-read foreseen" : "arrow-read";
+			if (throughName) {
+				const labelX = margin + nameWidth + 12;
+				const top = narrow ? 12 : 14;
+				parts.push(drawn("text", {id: "read-label", x: labelX, y: top, class: "read-label code"}, label));
+				parts.push(drawn("text", {id: "read-sum", x: labelX + label.length * 9.6 + 10, y: top, class: "small code"}, sum));
+				const startX = margin + nameWidth / 2;
+				const startY = top + 5;
+				const run = top + 10;
+				parts.push(drawn("circle", {cx: startX, cy: startY, r: 3, class: "dot-read"}));
+				parts.push(drawn("path", {id: "arrow-read", class: classes,
+					d: `M ${startX} ${startY} Q ${startX} ${run}, ${startX + 8} ${run} L ${endX - 8} ${run} Q ${endX} ${run}, ${endX} ${run + 8} L ${endX} ${cellTop + 12}`,
+					"marker-end": "url(#head-read)", "data-from": "balance", "data-to": read.index}));
+			} else {
+				const labelX = pBox.x + pBox.width + (narrow ? 14 : 24);
+				const labelWidth = label.length * 9.6;
+				parts.push(drawn("text", {id: "read-label", x: labelX, y: rowTop + 18, class: "read-label code"}, label));
+				parts.push(drawn("text", {id: "read-sum", x: labelX, y: rowTop + 36, class: "small code"}, sum));
+				const startX = labelX + labelWidth / 2;
+				const startY = rowTop + 2;
+				const endY = cellBottom - 8;
+				parts.push(drawn("path", {id: "arrow-read", class: classes,
+					d: `M ${startX} ${startY} C ${startX} ${startY - 14}, ${endX} ${endY + 56}, ${endX} ${endY}`,
+					"marker-end": "url(#head-read)", "data-from": "p", "data-to": read.index}));
+			}
 		}
 		picture.replaceChildren(...parts);
-		$("picture-words").replaceChildren(...pictureWords(current, changed, pointed));
+		$("picture-words").replaceChildren(...pictureWords(current, previous, changed, pointed, ran, foreseen));
+		placeCellChoices({cellX, cellTop, cellWidth, cellHeight, count, current});
 	}
 
 	// What the picture draws, said as a teacher would.
-	function pictureWords(current, changed, pointed) {
+	function pictureWords(current, previous, changed, pointed, ran, foreseen) {
 		const said = [];
+		const count = cellCount(trace);
 		if (current.balance === null && current.p === null) {
 			said.push("Neither balance nor p is set yet: each holds whatever was there.");
-		} else if (changed.cells.length === 5) {
-			said.push("balance now holds " + printed(trace).slice(0, 4).join(", ") + " and " + printed(trace)[4] + ".");
+		} else if (changed.cells.length === count) {
+			const values = printed(trace);
+			said.push("balance now holds " + values.slice(0, -1).join(", ") + " and " + values[values.length - 1] + ".");
 		} else if (current.balance === null) {
 			said.push("balance is not filled yet: its cells hold whatever was there.");
 		}
@@ -360,19 +445,358 @@
 			if (current.balance !== null)
 				said.push("p is not set yet: it holds whatever was there.");
 		} else if (pointed !== -1) {
-			said.push("p " + (changed.p ? "now points" : "points") + " at balance[" + pointed + "]" +
-				(current.read ? ";" : "."));
+			said.push("p " + (changed.p ? "now points" : "points") + " at balance[" + pointed + "].");
 		}
-		if (current.read) {
-			const via = current.read.via.replace(/\bi$/, String(current.read.index));
-			said.push("this line reads balance[" + current.read.index + "] through " + via +
-				(current.read.via.startsWith("balance") ? ", without reading p." : "."));
+		const through = (read) => read.via.replace(/\bi$/, String(read.index)) +
+			(read.via.startsWith("balance") ? ", not through p," : "");
+		if (ran) {
+			const wrote = current.output.slice(previous.output.length).replace(/\r?\n$/, "");
+			said.push("The line that just ran read balance[" + ran.index + "] through " + through(ran) +
+				(wrote ? " and printed " + wrote.slice(previous.waiting.length) + "." : "."));
+		} else if (foreseen) {
+			said.push("This line will read balance[" + foreseen.index + "] through " + through(foreseen) + ".");
 		}
 		if (current.i !== null)
 			said.push("i " + (changed.i ? "is now " : "is ") + current.i + ".");
 		else if (current.p !== null)
-			said.push("No i is in scope here: each loop's i lives only in its loop.");
+			said.push("No i is in scope here (in scope: where the name can be used): each loop's i lives only in its loop.");
 		return [said.join(" ")];
+	}
+
+	// Whether to ask: a link's ?predict=on or off, else the learner's own
+	// choice, kept in the browser where it may be (a page from file:// may
+	// be given no storage), else on.
+	const predictKey = "array-report.predict";
+	function chosenPredict() {
+		const linked = new URLSearchParams(window.location.search).get("predict");
+		if (linked === "on" || linked === "off")
+			return linked === "on";
+		try {
+			const kept = window.localStorage.getItem(predictKey);
+			if (kept === "on" || kept === "off")
+				return kept === "on";
+		} catch {
+			// No storage: the default holds.
+		}
+		return true;
+	}
+
+	function remember(on) {
+		try {
+			window.localStorage.setItem(predictKey, on ? "on" : "off");
+		} catch {
+			// No storage: the choice lasts as long as the page.
+		}
+		const query = new URLSearchParams(window.location.search);
+		if (query.has("predict")) {
+			query.set("predict", on ? "on" : "off");
+			history.replaceState(null, "", "?" + query.toString() + window.location.hash);
+		}
+	}
+
+	// The words a beginner may not know, each explained at the step that
+	// first uses it, in the order the run reaches them.
+	const glossary = [
+		{word: "address", test: /\baddress\b/, says: "an address is the number of a byte in memory"},
+		{word: "buffer", test: /\bbuffer\b/, says: "a buffer is memory where output waits to be written"},
+		{word: "flush", test: /\bflush/, says: "to flush is to write out what waits"},
+		{word: "*", test: /\*\(\w+ \+ i\)/, says: "*(an address) is the value stored there"},
+		{word: "&", test: /&/, says: "&x is the address of x"},
+	];
+
+	function sentenceOf(of, at) {
+		const text = of.source[at.line - 1].trim();
+		const own = (window.arrayReportMachineLines || {})[of.machine] || {};
+		const sentences = at.loop_ends ? window.arrayReportLoopEnds || {} : window.arrayReportLines || {};
+		return (at.loop_ends ? null : own[text]) || sentences[text] || "";
+	}
+
+	const firstUses = new Map();
+	function firstUse(of) {
+		if (!firstUses.has(of)) {
+			firstUses.set(of, glossary.map((entry) => of.steps.findIndex((at) =>
+				entry.test.test(sentenceOf(of, at) + " " + of.source[at.line - 1]))));
+		}
+		return firstUses.get(of);
+	}
+
+	// The line's sentence; at the last step, how the run ended.
+	function doesWords(current) {
+		const said = [sentenceOf(trace, current)];
+		if (step === trace.steps.length - 1) {
+			const returned = trace.steps.map((at) => /^return (\d+);$/.exec(trace.source[at.line - 1].trim())).find(Boolean);
+			if (returned)
+				said.push("This is the last step: main has returned " + returned[1] + ", and once this } runs the program has ended, with exit status " + returned[1] + ".");
+		}
+		const words = glossary.filter((entry, k) => firstUse(trace)[k] === step).map((entry) => entry.says);
+		const made = [said.join(" ")];
+		if (words.length > 0)
+			made.push(element("span", {class: "words"}, " (" + words.join("; ") + ".)"));
+		return made;
+	}
+
+	// Predict: the questions a step asks before its line runs, each made
+	// from what the trace says the line does. A question is a cell of the
+	// picture to choose, or one of a few choices; its hint for a wrong
+	// answer is drawn from the answer given.
+	function cellName(k) {
+		return "balance[" + k + "]";
+	}
+
+	// The first line of a loop's body: the line run right after the for
+	// line first ran.
+	function bodyLine(of, forLine) {
+		const first = of.steps.findIndex((each) => each.line === forLine);
+		return first === -1 || !of.steps[first + 1] ? null : of.steps[first + 1].line;
+	}
+
+	function questionsAt(of, k) {
+		const now = of.steps[k];
+		const next = of.steps[k + 1];
+		if (!next)
+			return [];
+		const text = of.source[now.line - 1].trim();
+		if (now.read) {
+			const read = now.read;
+			const name = read.via.split(" ")[0];
+			const sum = read.via.replace(/\bi$/, String(now.i));
+			const base = name === "p" && now.balance ? now.balance.findIndex((cell) => cell.address === now.p) : 0;
+			const earlier = of.steps.slice(0, k).find((each) => each.read && each.read.index === read.index &&
+				each.read.via !== read.via);
+			const wrote = next.output.slice(now.output.length).slice(now.waiting.length).replace(/\r?\n$/, "");
+			const values = [...new Set(printed(of).filter((value) => value !== undefined))];
+			if (!values.includes(wrote))
+				values.push(wrote);
+			const stored = now.balance ? now.balance[read.index].value : wrote;
+			return [{
+				kind: "cell",
+				ask: ["Which cell does ", element("code", {}, "*(" + read.via + ")"), " read, with i = " + now.i +
+					"? Choose it in the picture."],
+				right: read.index,
+				hint: (chosen) => {
+					const said = [];
+					if (name !== "p") {
+						said.push(earlier
+							? sum + " is the cell " + earlier.read.via.replace(/\bi$/, String(now.i)) + " was: the name balance stands for &balance[0], the address (& is “the address of”) of its first cell, as p did."
+							: "The name balance stands for &balance[0], the address (& is “the address of”) of its first cell.");
+					}
+					if (chosen === read.index + 1)
+						said.push("One cell too far: " + name + " + 0 is " + cellName(base) + ", so the count starts at 0.");
+					else if (chosen === read.index - 1)
+						said.push("One cell short: " + sum + " is " + now.i + " whole cells of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
+					else if (chosen === base)
+						said.push("That is " + name + " + 0, " + cellName(base) + ": adding i = " + now.i + " moves on " + now.i + " cells, and " + name + " itself stays put.");
+					else
+						said.push(sum + " counts " + now.i + " cells of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
+					return said.join(" ");
+				},
+				answer: "Right: " + sum + " is " + cellName(read.index) + ", " + now.i + " × " + cellSize(of) + " bytes on from " + cellName(base) + "." +
+					(name === "p" ? "" : " No pointer is read: the name stands for the address."),
+			}, {
+				kind: "choice",
+				ask: ["And what will the line print after the waiting label ", element("code", {}, now.waiting.trim()), "?"],
+				choices: values.map((value) => ({id: value, label: value})),
+				right: wrote,
+				hint: (chosen) => {
+					const other = printed(of).indexOf(chosen);
+					return (other === -1 ? "Not that." : "That is " + cellName(other) + "'s value.") + " " + sum + " reads " + cellName(read.index) + ".";
+				},
+				answer: "Right: " + cellName(read.index) + " prints " + wrote + "." +
+					(exactly(stored) !== wrote ? " Its cell holds exactly " + exactly(stored) + ", the double nearest " + wrote +
+						"; std::cout prints 6 significant digits unless told otherwise, which give " + wrote + "." : ""),
+			}];
+		}
+		if (now.balance && next.p !== null && next.p !== now.p) {
+			const right = next.balance.findIndex((cell) => cell.address === next.p);
+			if (right === -1)
+				return [];
+			return [{
+				kind: "cell",
+				ask: ["Once ", element("code", {}, text), " has run, which cell will p point at? Choose it in the picture."],
+				right,
+				hint: () => "The name balance, used as a value, stands for &balance[" + right + "], the address (& is “the address of”) of its first cell: that is what p gets.",
+				answer: "Right: p gets the address of " + cellName(right) + ", " + short(next.p) + ".",
+			}];
+		}
+		if (next.read && (next.output + next.waiting).length > (now.output + now.waiting).length) {
+			const gave = (next.output + next.waiting).slice((now.output + now.waiting).length);
+			const written = next.output.slice(now.output.length);
+			const right = written === "" ? "nothing" : written === gave ? "label" : "both";
+			const label = gave.trim();
+			return [{
+				kind: "choice",
+				ask: ["What will the output show once the marked line has run?"],
+				choices: [
+					{id: "nothing", label: "Nothing yet"},
+					{id: "label", label: "The label"},
+					{id: "both", label: "Label and value"},
+				],
+				right,
+				hint: (chosen) => right === "nothing"
+					? (chosen === "both" ? "This line reads no value: it gives the stream only the label. " : "") +
+					  "No std::endl ends it, so nothing flushes (writes out) the buffer, the memory where output waits: the label " + label + " waits there, not yet written."
+					: "Here the stream writes " + (right === "label" ? "the label at once." : "more than the label."),
+				answer: right === "nothing"
+					? "Right: the label " + label + " waits in the buffer, not yet written, until std::endl flushes the line."
+					: "Right: the output shows " + JSON.stringify(written) + ".",
+			}];
+		}
+		if (now.loop_ends && now.i !== null) {
+			const test = /for \([^;]*;\s*([^;]*);/.exec(text);
+			const condition = test ? test[1].trim() : "the test";
+			const filled = condition.replace(/\bi\b/, String(now.i));
+			const body = bodyLine(of, now.line);
+			const right = next.line === body ? "yes" : "no";
+			return [{
+				kind: "choice",
+				ask: ["i is " + now.i + ". Does the loop's body run again?"],
+				choices: [{id: "yes", label: "Yes, once more"}, {id: "no", label: "No, the loop ends"}],
+				right,
+				hint: () => "The test is " + condition + ": with i = " + now.i + " that is " + filled + ", which is " +
+					(right === "yes" ? "true." : "false."),
+				answer: "Right: " + filled + " is " + (right === "yes" ? "true, so the body runs again." : "false, so the loop ends."),
+			}];
+		}
+		return [];
+	}
+
+	// What the learner has answered, per machine, for this visit: at each
+	// step how many of its questions are done, the cells tried at the one
+	// open, and the tally of those right first time.
+	const answers = new Map();
+	function answered() {
+		if (!answers.has(trace.machine))
+			answers.set(trace.machine, {steps: new Map(), right: 0, asked: 0});
+		return answers.get(trace.machine);
+	}
+
+	function progress() {
+		const all = answered();
+		if (!all.steps.has(step))
+			all.steps.set(step, {done: 0, tried: [], said: "", good: null});
+		return all.steps.get(step);
+	}
+
+	function predicting() {
+		return predictSwitch.checked;
+	}
+
+	// The question open at this step, if any.
+	function openQuestion() {
+		if (!predicting())
+			return null;
+		const asked = questionsAt(trace, step);
+		const at = progress();
+		return at.done < asked.length ? asked[at.done] : null;
+	}
+
+	// Whether this step's cell question has been answered, so that the
+	// picture may draw the read the line is about to make.
+	function predicted() {
+		if (!predicting())
+			return false;
+		const asked = questionsAt(trace, step);
+		return asked.length > 0 && asked[0].kind === "cell" && progress().done > 0;
+	}
+
+	function choose(chosen) {
+		const question = openQuestion();
+		if (!question)
+			return;
+		const at = progress();
+		const all = answered();
+		if (chosen === question.right) {
+			all.asked++;
+			if (at.tried.length === 0)
+				all.right++;
+			at.done++;
+			at.tried = [];
+			at.said = question.answer;
+			at.good = true;
+		} else {
+			if (!at.tried.includes(chosen))
+				at.tried.push(chosen);
+			at.said = question.hint(chosen);
+			at.good = false;
+		}
+		show();
+		focusQuestion();
+	}
+
+	function showMe() {
+		const question = openQuestion();
+		if (!question)
+			return;
+		const at = progress();
+		const all = answered();
+		all.asked++;
+		at.done++;
+		at.tried = [];
+		at.said = question.answer.replace(/^Right: /, "The answer: ");
+		at.good = null;
+		show();
+		focusQuestion();
+	}
+
+	// After an answer, focus stays with the question: on the next one's
+	// first choice, or on Next once the step is answered.
+	function focusQuestion() {
+		const next = openQuestion();
+		if (next) {
+			const first = next.kind === "cell" ? $("cells").querySelector("button") : $("choices").querySelector("button");
+			first?.focus();
+		} else if (!$("next").disabled) {
+			$("next").focus();
+		}
+	}
+
+	function placeCellChoices({cellX, cellTop, cellWidth, cellHeight, count, current}) {
+		const holder = $("cells");
+		const question = openQuestion();
+		if (!question || question.kind !== "cell") {
+			holder.replaceChildren();
+			holder.hidden = true;
+			return;
+		}
+		holder.hidden = false;
+		const at = progress();
+		holder.replaceChildren(...Array.from({length: count}, (unused, k) => {
+			const value = current.balance ? printedValue(k, current.balance[k]) : "";
+			const button = element("button", {type: "button", class: at.tried.includes(k) ? "cell-choice tried" : "cell-choice",
+				"data-index": String(k), "aria-label": cellName(k) + (value ? ", holding " + value : "") +
+				(at.tried.includes(k) ? ", tried" : "")});
+			button.style.left = cellX(k) + "px";
+			button.style.top = cellTop + "px";
+			button.style.width = cellWidth + "px";
+			button.style.height = cellHeight + "px";
+			button.addEventListener("click", () => choose(k));
+			return button;
+		}));
+	}
+
+	function showQuestion() {
+		const question = openQuestion();
+		const at = predicting() ? progress() : null;
+		const box = $("question");
+		box.hidden = !predicting() || (question === null && (!at || at.said === ""));
+		box.classList.toggle("open", question !== null);
+		$("does").hidden = question !== null;
+		$("ask").replaceChildren(...(question ? question.ask : []));
+		$("ask").hidden = question === null;
+		$("choices").replaceChildren(...(question && question.kind === "choice" ? question.choices.map((choice) => {
+			const button = element("button", {type: "button", class: at.tried.includes(choice.id) ? "choice tried" : "choice"}, choice.label);
+			button.addEventListener("click", () => choose(choice.id));
+			return button;
+		}) : []));
+		$("show-me").hidden = question === null;
+		const feedback = $("feedback");
+		feedback.textContent = at ? at.said : "";
+		feedback.className = at && at.good === false ? "feedback wrong" : at && at.good ? "feedback right" : "feedback";
+		const all = answered();
+		$("tally-text").replaceChildren(all.right + " of " + all.asked + " right first time",
+			element("span", {class: "word"}, " on " + trace.machine));
+		$("tally").hidden = !predicting();
+		document.querySelector(".stage").classList.toggle("predicting", predicting());
 	}
 
 	// An instruction as the disassembly writes it.
@@ -389,7 +813,7 @@
 		return {
 			p: "p's own cell, at " + pCell + ": this reads or writes p itself",
 			balance: "forms balance's address from the frame, " + balanceAt + ": no pointer is read",
-			scale: "i × 8, the size of a double",
+			scale: "i × " + cellSize(trace) + ", the size of a double",
 		};
 	}
 
@@ -419,7 +843,7 @@
 	const kindOf = {
 		p: "reads p from its own cell",
 		balance: "forms balance's address, reading no pointer",
-		scale: "i × 8, the size of a double",
+		scale: "i × the size of a double",
 	};
 
 	function showComparison(current) {
@@ -468,6 +892,7 @@
 			  ", and sizeof balance is " + trace.sizeof.balance + ".";
 		const pointed = current.p !== null && current.balance !== null
 			? current.balance.findIndex((cell) => cell.address === current.p) : -1;
+		makeRows(cellCount(trace));
 		rows.forEach(({row, cells}, k) => {
 			const cell = current.balance && current.balance[k];
 			row.classList.toggle("read", current.read !== null && current.read.index === k);
@@ -481,11 +906,11 @@
 		const values = current.balance || trace.steps.find((each) => each.balance !== null)?.balance || [];
 		const first = current.read && printedValue(current.read.index, values[current.read.index]) !== current.read.value
 			? current.read.index : values.findIndex((cell, k) => printedValue(k, cell) !== cell.value);
+		const shown = first === -1 ? "" : printedValue(first, values[first]);
 		$("stored").textContent = first === -1 ? ""
-			: "balance[" + first + "] is printed " + printedValue(first, values[first]) + " but stored as " +
-			  values[first].value + ": " + printedValue(first, values[first]) + " has no exact binary form, so its cell " +
-			  "holds the nearest double, a hair away. gdb shows a double to 17 significant digits; std::cout " +
-			  "prints 6 unless told otherwise, which round it back.";
+			: "balance[" + first + "] is printed " + shown + ", but " + shown + " has no exact binary form, so its cell " +
+			  "holds the nearest double, which is exactly " + exactly(values[first].value) + ". gdb shows that to 17 " +
+			  "significant digits, " + values[first].value + "; std::cout prints 6 unless told otherwise, which give " + shown + ".";
 
 		const arithmetic = $("arithmetic");
 		const read = current.read;
@@ -493,14 +918,14 @@
 			const via = read.via.replace(/\bi$/, String(read.index));
 			const base = read.sum ? read.sum.base : current.balance[0].address;
 			arithmetic.replaceChildren(element("code", {}, via), " = ", element("code", {}, short(base)),
-				" + " + read.index + " × 8 = ", shortAgainst(read.address, base),
+				" + " + read.index + " × " + cellSize(trace) + " = ", shortAgainst(read.address, base),
 				", the address of balance[" + read.index + "].");
 		} else if (current.p !== null) {
 			arithmetic.replaceChildren("p holds ", element("code", {}, short(current.p)),
-				", the address of balance[0]; balance[k] lies at ", element("code", {}, short(current.p)), " + k × 8.");
+				", the address of balance[0]; balance[k] lies at ", element("code", {}, short(current.p)), " + k × " + cellSize(trace) + ".");
 		} else {
 			arithmetic.replaceChildren("p is not set yet; balance[k] lies at ",
-				element("code", {}, short(trace.cells.balance)), " + k × 8.");
+				element("code", {}, short(trace.cells.balance)), " + k × " + cellSize(trace) + ".");
 		}
 		const sum = read && read.sum;
 		$("sum").textContent = !sum ? ""
@@ -519,8 +944,18 @@
 		const visible = (line) => showBlanks.checked ? line.replace(/ +$/, (blanks) => "␣".repeat(blanks.length)) : line;
 		const output = $("output");
 		const isNew = shownOutput !== null && shownOutput.machine === trace.machine && lines.length > shownOutput.count;
+		output.style.setProperty("--output-lines", String(trace.steps[trace.steps.length - 1].output.split("\n").length - 1));
 		output.replaceChildren(...lines.map((line, k) =>
 			element("span", {class: isNew && k === lines.length - 1 ? "line new" : "line"}, visible(line) + "\n")));
+		// What waits in the buffer is shown where it will be written, and
+		// marked as not written yet.
+		if (current.waiting !== "") {
+			const waiting = element("span", {class: "waiting-text"});
+			waiting.append(element("span", {class: "visually-hidden"}, "Waiting in the buffer, not yet written: "),
+				element("span", {class: "held"}, visible(current.waiting)),
+				element("span", {class: "tag", "aria-hidden": "true"}, "waiting in the buffer, not written yet"));
+			output.append(waiting);
+		}
 		if (isNew)
 			$("announce").textContent = "New output: " + lines[lines.length - 1];
 		shownOutput = {machine: trace.machine, count: lines.length};
@@ -550,9 +985,11 @@
 		buttons.forEach((button, k) => {
 			button.disabled = disabling[k];
 		});
-		const sentences = current.loop_ends ? window.arrayReportLoopEnds || {} : window.arrayReportLines || {};
-		$("does").textContent = sentences[code(current.line)] || "";
+		$("does").replaceChildren(...doesWords(current));
+		$("hex").textContent = "Addresses are hexadecimal, base 16, with a to f for 10 to 15; the … leaves out " +
+			leftOut() + ", the digits every address here begins with.";
 		showSource(current, previous);
+		showQuestion();
 		showPicture(current, previous);
 		showOutput(current);
 		showDetail(current);
@@ -562,16 +999,48 @@
 		toFragment();
 	}
 
-	// The marked line a third of the way down the source, with the lines
-	// before it in view, and the line that just ran too where the line
-	// after the marked one still fits; the pane scrolls, never the window.
+	// The source holds still while the marked line, with a line on either
+	// side, is in view; otherwise the marked line goes a third of the way
+	// down, with the line that just ran too where the line after the marked
+	// one still fits. The pane scrolls, never the window.
+	// The lines each loop runs, from the steps that have its i: a loop's
+	// lines and one on either side are kept in view together.
+	function loopLines(of) {
+		const loops = [];
+		let run = null;
+		for (const at of of.steps) {
+			if (at.i === null) {
+				run = null;
+				continue;
+			}
+			if (run === null) {
+				run = {first: at.line, last: at.line};
+				loops.push(run);
+			}
+			run.first = Math.min(run.first, at.line);
+			run.last = Math.max(run.last, at.line);
+		}
+		return loops;
+	}
+
 	function scrollSource() {
 		const marked = source.querySelector("li.current");
 		const ran = source.querySelector("li.ran");
 		if (marked) {
-			let top = marked.offsetTop - source.clientHeight / 3;
-			const after = marked.nextElementSibling;
-			const bottom = marked.offsetTop + marked.offsetHeight + (after ? after.offsetHeight : 0);
+			const line = Number(marked.dataset.line);
+			const loop = loopLines(trace).find((each) => line >= each.first && line <= each.last);
+			const item = (number) => source.children[Math.max(0, Math.min(number, source.children.length) - 1)];
+			const whole = loop && item(loop.last + 1).offsetTop + item(loop.last + 1).offsetHeight - item(loop.first - 1).offsetTop + 8 <= source.clientHeight;
+			const above = whole ? item(loop.first - 1) : marked.previousElementSibling || marked;
+			const below = whole ? item(loop.last + 1) : marked.nextElementSibling || marked;
+			if (above.offsetTop >= source.scrollTop && below.offsetTop + below.offsetHeight <= source.scrollTop + source.clientHeight &&
+				source.dataset.scrolled === trace.machine)
+				return;
+			source.dataset.scrolled = trace.machine;
+			const bottom = below.offsetTop + below.offsetHeight;
+			let top = Math.min(marked.offsetTop - source.clientHeight / 3, above.offsetTop - 4);
+			if (bottom > top + source.clientHeight)
+				top = Math.min(bottom - source.clientHeight + 4, above.offsetTop);
 			if (ran && ran.offsetTop < top && bottom - ran.offsetTop + 8 <= source.clientHeight)
 				top = ran.offsetTop - 4;
 			source.scrollTop = top;
@@ -579,9 +1048,18 @@
 		$("output").scrollTop = $("output").scrollHeight;
 	}
 
-	function go(to) {
+	// A step with a question open stays until it is answered or shown.
+	function go(to, {past = true} = {}) {
 		say("");
-		step = Math.max(0, Math.min(to, trace.steps.length - 1));
+		const wanted = Math.max(0, Math.min(to, trace.steps.length - 1));
+		if (!past && wanted > step && openQuestion()) {
+			const at = progress();
+			at.said = "Answer first, or choose Show me.";
+			at.good = false;
+			showQuestion();
+			return;
+		}
+		step = wanted;
 		show();
 	}
 
@@ -607,10 +1085,19 @@
 
 	$("first").addEventListener("click", () => go(0));
 	$("previous").addEventListener("click", () => go(step - 1));
-	$("next").addEventListener("click", () => go(step + 1));
+	$("next").addEventListener("click", () => go(step + 1, {past: false}));
 	$("last").addEventListener("click", () => go(trace.steps.length - 1));
 	$("copy-link").addEventListener("click", copyLink);
-	$("notice").addEventListener("click", () => say(""));
+	$("close-notice").addEventListener("click", () => say(""));
+	$("show-me").addEventListener("click", showMe);
+	$("again").addEventListener("click", () => {
+		answers.delete(trace.machine);
+		go(0);
+	});
+	predictSwitch.addEventListener("change", () => {
+		remember(predictSwitch.checked);
+		show();
+	});
 	slider.addEventListener("input", () => go(Number(slider.value) - 1));
 	showBlanks.addEventListener("change", () => showOutput(trace.steps[step]));
 	machineSelect.addEventListener("change", () => {
@@ -627,17 +1114,18 @@
 			toFragment();
 		});
 	}
-	// ← and → step from anywhere but the controls that have those keys of
-	// their own: the menu and the slider, which steps with them itself.
+	// ← and → step from anywhere but the slider, which steps with them
+	// itself; the menu keeps ↑ and ↓ for choosing a machine, so that → steps
+	// on once a machine is chosen.
 	document.addEventListener("keydown", (event) => {
 		const target = event.target;
-		if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || target === machineSelect ||
+		if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey ||
 			target === slider || target.tagName === "TEXTAREA" || (target.tagName === "INPUT" && target.type !== "checkbox"))
 			return;
 		const moves = {ArrowLeft: step - 1, ArrowRight: step + 1};
 		if (event.key in moves) {
 			event.preventDefault();
-			go(moves[event.key]);
+			go(moves[event.key], {past: event.key === "ArrowLeft"});
 		}
 	});
 	window.addEventListener("hashchange", () => {
@@ -653,6 +1141,7 @@
 		}
 	});
 
+	predictSwitch.checked = chosenPredict();
 	const said = fromFragment();
 	$("static").hidden = true;
 	$("about-static").hidden = true;

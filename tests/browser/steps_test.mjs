@@ -2,12 +2,18 @@
 // from file://, steps through every recorded step of every machine with the
 // keyboard at a laptop's and a phone's size, and checks at each step that
 // the controls, the marked line with a line on either side, the picture with
-// p's box and the newest output line are on the screen at once; that the
-// step moved nothing but what it changed; that p's arrow ends inside the
-// cell p points at and the read's arrow inside the cell read, in the
-// picture's own geometry; that no instruction shows until it is asked for;
-// and that the marked line, the cells, the values and the output are the
-// trace's. Then: the last step against what the program prints; the keys,
+// p's box, the line's sentence and the newest output line are on the
+// screen at once; that the step moved nothing but what it changed, and the
+// code holds still through a loop; that p's arrow ends inside the cell p
+// points at and a read's arrow inside the cell read at the step after its
+// line, from beside p's box or from the array's name, in the picture's own
+// geometry; that no instruction shows until it is asked for; and that the
+// marked line, the cells, the values and the output are the trace's. With
+// Predict on: a link to a value line asks before it draws, → waits for the
+// answer, a wrong cell gets a hint, the right one draws the read, the tally
+// counts, every question of every machine takes the trace's answer, a
+// copied trace that reads another cell wants that cell, and the switch is
+// kept. Then: the last step against what the program prints; the keys,
 // the slider and the buttons, and focus kept on a control; Tab in the order
 // of the screen; links that name a step, a disclosure, or something the page
 // has not, which it says; the copy control; nothing wider than the window
@@ -224,13 +230,14 @@ function shown(tab) {
 		return {
 			hash: window.location.hash,
 			position: $("position").textContent,
-			notice: $("notice").hidden ? "" : $("notice").textContent,
+			notice: $("notice").hidden ? "" : $("notice-text").textContent,
 			slider: $("step").value,
 			lines: current.map((item) => Number(item.dataset.line)),
 			ran: [...document.querySelectorAll("#source li.ran")].map((item) => Number(item.dataset.line)),
 			read: read.map((row) => Number(row.dataset.index)),
 			pointer: rows.findIndex((row) => row.querySelector(".pointer").textContent.includes("p")),
-			output: output.textContent,
+			output: outputLines.map((line) => line.textContent).join(""),
+			held: output.querySelector(".held")?.textContent ?? "",
 			addresses: rows.map((row) => row.querySelector(".address").textContent),
 			bytes: rows.map((row) => row.querySelector(".bytes").textContent),
 			values: rows.map((row) => row.querySelector(".value").textContent),
@@ -253,7 +260,7 @@ function shown(tab) {
 			announced: $("announce").textContent,
 			words: $("picture-words").textContent,
 			// The boxes of fixed height that hold the sentences cut none.
-			cut: ["picture-words", "does"].filter((id) => $(id).scrollHeight > $(id).clientHeight + 1),
+			cut: ["picture-words", "about"].filter((id) => $(id).scrollHeight > $(id).clientHeight + 1),
 			cells,
 			pBox: rectOf(svg.querySelector("#p-box")),
 			pBoxChanged: svg.querySelector("#p-box")?.classList.contains("changed"),
@@ -268,9 +275,11 @@ function shown(tab) {
 			controlsInView: [...document.querySelectorAll(".controls button, .controls select, .controls input")]
 				.every((control) => inWindow(box(control))),
 			pictureInView: inWindow(box(svg)),
+			aboutInView: inWindow(box($("about"))),
 			pBoxInView: inWindow(box(svg.querySelector("#p-box"))),
 			newestOutputInView: !newest || (inWindow(newest) && newest.top >= outputBox.top - 1 &&
 				newest.bottom <= outputBox.bottom + 1),
+			sourceScroll: $("source").scrollTop,
 			layout: {height: document.documentElement.scrollHeight, source: top("source"),
 				picture: top("picture"), output: top("output")},
 			outputCount: $("output-count").textContent,
@@ -283,10 +292,12 @@ function shown(tab) {
 	});
 }
 
-// Opens the page anew at a fragment, as a followed link would.
-async function goTo(tab, fragment) {
+// Opens the page anew at a fragment, as a followed link would, asking no
+// questions unless told to: predict is "on", "off", or null for a link that
+// does not say.
+async function goTo(tab, fragment, {predict = "off", at = page} = {}) {
 	await tab.goto("about:blank");
-	await tab.goto(page + fragment);
+	await tab.goto(at + (predict === null ? "" : "?predict=" + predict) + fragment);
 }
 
 function middle(trace) {
@@ -322,17 +333,20 @@ async function walk({width, height, full}) {
 		await goTo(tab, "#" + machine + "/1");
 		await tab.evaluate(() => document.activeElement?.blur());
 		let before = null;
+		let sourceScroll = null;
 		// The cells hold their values from the moment their line has run.
 		const declared = facts.lines.declaration.number;
 		for (let k = 0; k < trace.steps.length; k++) {
 			const expected = trace.steps[k];
 			const now = await shown(tab);
 			const at = machine + " step " + (k + 1) + " at " + width + "×" + height;
+			const failuresBefore = failures;
 			const code = trace.source[expected.line - 1].trim();
 			equal(now.hash, "#" + machine + "/" + (k + 1), at + ", the fragment");
 			check(now.controlsInView, at + ": a control is out of the window");
 			check(now.markedInView, at + ": the marked line, or a line beside it, is out of the source pane's view or the window's");
 			check(now.pictureInView, at + ": the picture is out of the window");
+			check(now.aboutInView, at + ": the line's sentence is out of the window");
 			check(now.pBoxInView, at + ": p's box is out of the window");
 			check(now.newestOutputInView, at + ": the newest output line is out of the output pane's view or the window's");
 			equal(now.scrolled, 0, at + ", the window's scroll position");
@@ -341,6 +355,25 @@ async function walk({width, height, full}) {
 			if (before !== null)
 				equal(JSON.stringify(now.layout), JSON.stringify(before), at + ", the page's height and the tops of the source, picture and output against the step before");
 			before = now.layout;
+			// Within a loop the code holds still while the mark moves, where
+			// the loop's lines and one on either side fit the pane.
+			if (k > 1 && trace.steps[k - 1].i !== null && expected.i !== null && trace.steps[k - 2].i !== null) {
+				let first = k;
+				while (first > 0 && trace.steps[first - 1].i !== null)
+					first--;
+				let last = k;
+				while (last + 1 < trace.steps.length && trace.steps[last + 1].i !== null)
+					last++;
+				const lines = trace.steps.slice(first, last + 1).map((each) => each.line);
+				const fits = await tab.evaluate((from, to) => {
+					const pane = document.getElementById("source");
+					const item = (number) => pane.querySelector("li[data-line=\"" + number + "\"]");
+					return item(to).getBoundingClientRect().bottom - item(from).getBoundingClientRect().top + 8 <= pane.clientHeight;
+				}, Math.min(...lines) - 1, Math.max(...lines) + 1);
+				if (fits)
+					equal(now.sourceScroll, sourceScroll, at + ", the code's scroll position inside the loop");
+			}
+			sourceScroll = now.sourceScroll;
 			// The picture: a cell for each element, the values as printed, p's arrow
 			// from its box into the cell it points at, and at a value line a
 			// second arrow into the cell read.
@@ -361,16 +394,27 @@ async function walk({width, height, full}) {
 				equal(now.arrowP, null, at + ", an arrow from p before p is set");
 				check(now.words.includes("whatever was there"), at + ": the words do not say p holds whatever was there: " + now.words);
 			}
-			if (expected.read) {
-				const via = expected.read.via.replace(/i$/, String(expected.read.index));
-				check(now.arrowRead && inside(now.arrowRead.end, now.cells[expected.read.index]),
-					at + ": the read's arrow does not end inside balance[" + expected.read.index + "]'s cell: " + JSON.stringify(now.arrowRead?.end));
-				equal(now.readLabel, expected.read.via, at + ", the read arrow's label");
+			// The read is drawn at the step after its line, beside what the
+			// line printed; a read through p comes from beside p's box, one
+			// through balance from the array's name, above the cells.
+			const ran = k > 0 ? trace.steps[k - 1].read : null;
+			if (ran) {
+				const via = ran.via.replace(/i$/, String(ran.index));
+				const value = expected.output.slice(trace.steps[k - 1].output.length).slice(trace.steps[k - 1].waiting.length).replace(/\n$/, "");
+				check(now.arrowRead && inside(now.arrowRead.end, now.cells[ran.index]),
+					at + ": the read's arrow does not end inside balance[" + ran.index + "]'s cell: " + JSON.stringify(now.arrowRead?.end));
+				equal(now.readLabel, ran.via, at + ", the read arrow's label");
 				equal(now.readSum, "= " + via, at + ", the read arrow's sum");
-				check(now.words.includes("reads balance[" + expected.read.index + "] through " + via),
-					at + ", the picture's words on the read: " + now.words);
+				check(now.words.includes("read balance[" + ran.index + "] through " + via) && now.words.includes("printed " + value + "."),
+					at + ", the picture's words on the read that just ran: " + now.words);
+				check(expected.output.endsWith(" : " + value + "\n"), at + ": the read is drawn before its line's output");
+				const start = now.arrowRead?.start;
+				if (ran.via.startsWith("p"))
+					check(start && start.y >= now.pBox.y - 4, at + ": the read through p does not start beside p's box: " + JSON.stringify(start));
+				else
+					check(start && start.y < now.cells[0].y && start.x < now.cells[1].x, at + ": the read through balance does not start from the array's name, away from p's box: " + JSON.stringify(start));
 			} else {
-				equal(now.arrowRead, null, at + ", a read arrow at a line that reads nothing");
+				equal(now.arrowRead, null, at + ", a read arrow where the line that just ran read nothing");
 			}
 			// What the step changed is marked, and only that.
 			const previous = trace.steps[k - 1];
@@ -404,13 +448,22 @@ async function walk({width, height, full}) {
 					equal(now.pointer, index, at + ", the cell p points at in the table");
 				}
 				const sentences = expected.loop_ends ? pageData.arrayReportLoopEnds || {} : pageData.arrayReportLines;
-				equal(now.does, sentences[code] || "(lines.js has none)", at + ", what the line does");
+				const own = expected.loop_ends ? null : (pageData.arrayReportMachineLines?.[machine] || {})[code];
+				const sentence = own || sentences[code] || "(lines.js has none)";
+				check(now.does.startsWith(sentence), at + ", what the line does: " + now.does + ", want " + sentence);
+				if (machine === "windows")
+					check(!/Linux/.test(now.does), at + ": Windows' sentence speaks of Linux: " + now.does);
+				if (k === trace.steps.length - 1)
+					check(now.does.includes("exit status 0"), at + ": the last step does not say the program ended with exit status 0: " + now.does);
+				equal(now.held, expected.waiting, at + ", what waits in the buffer, in the output pane");
 				equal(now.waiting, expected.waiting === "" ? "nothing" : "\"" + expected.waiting + "\"",
 					at + ", what waits in the stream's buffer");
 				check(expected.p_bytes === null ? now.pCell.includes("whatever was there")
 					: now.pCell.includes("holding " + expected.p_bytes.join(" ")), at + ", p's own cell: " + now.pCell);
+				// The double nearest 3.4, exactly, and gdb's 17 digits of it.
 				if (expected.balance)
-					check(now.stored.includes("printed 3.4 but stored as 3.3999999999999999"), at + ", why 3.4 is stored otherwise: " + now.stored);
+					check(now.stored.includes("printed 3.4") && now.stored.includes("exactly 3.399999999999999911182158029987476766109466552734375") &&
+						now.stored.includes("17 significant digits, 3.3999999999999999"), at + ", why 3.4 is stored otherwise: " + now.stored);
 				// The line's instructions, each with its gloss and its marks.
 				const glosses = pageData.arrayReportInstructions[trace.instruction_set];
 				equal(JSON.stringify(now.instructions), JSON.stringify(expected.instructions.map((instruction) => ({
@@ -467,6 +520,13 @@ async function walk({width, height, full}) {
 				if (k > 0 && expected.output.length > trace.steps[k - 1].output.length)
 					check(now.announced.startsWith("New output: "), at + ": new output is not announced");
 			}
+			// One clear message for the first step that fails, not one for
+			// every step after it.
+			if (failures > failuresBefore) {
+				console.log("FAILED: the walk stops at " + at);
+				await tab.close();
+				return;
+			}
 			await tab.keyboard.press("ArrowRight");
 		}
 		// At the last step the twelve lines are all in view, or the pane
@@ -502,6 +562,217 @@ async function walk({width, height, full}) {
 
 await walk({width: 1280, height: 800, full: true});
 await walk({width: 375, height: 740, full: false});
+
+// Predict. The value line that reads balance[2] through p: a link to it
+// asks before it draws; → and Next stay on it; a wrong cell gets a hint
+// and keeps it; the right cell, by Enter, draws the read; the value asked
+// next, answered, lets → step on; and the tally counts what was right the
+// first time. The right answers here are read from the trace.
+const x86 = traces.find((each) => each.machine === "x86-64");
+const readAt = x86.steps.findIndex((each) => each.read && each.read.via.startsWith("p") && each.i === 2);
+const readStep = x86.steps[readAt];
+const printedThere = expectedOutput.split("\n").find((line) => line.startsWith(readStep.waiting)).slice(readStep.waiting.length);
+function asked(tab) {
+	return tab.evaluate(() => {
+		const $ = (id) => document.getElementById(id);
+		const visible = (element) => !!element && element.getClientRects().length > 0 && !element.closest("[hidden]");
+		const inWindow = (element) => {
+			const rect = element.getBoundingClientRect();
+			return rect.height > 0 && rect.top >= -1 && rect.bottom <= window.innerHeight + 1;
+		};
+		return {
+			predict: $("predict").checked,
+			question: visible($("ask")) ? $("ask").textContent : "",
+			feedback: $("feedback").textContent,
+			tally: visible($("tally")) ? $("tally-text").textContent : "",
+			cells: [...document.querySelectorAll("#cells button")].filter(visible).map((button) => ({
+				name: button.getAttribute("aria-label"), inView: inWindow(button)})),
+			choices: [...document.querySelectorAll("#choices button")].filter(visible).map((button) => button.textContent),
+			questionInView: visible($("question")) && inWindow($("question")),
+			readCells: [...document.querySelectorAll("#picture rect.cell.read")].map((cell) => Number(cell.dataset.index)),
+		};
+	});
+}
+// One engine's first failure in this part stops it, with that message.
+async function predicting({width, height}) {
+	const where = "with Predict on at " + width + "×" + height;
+	const tab = await openTab({width, height});
+	const stop = async (message) => {
+		check(false, where + ": " + message);
+		await tab.close();
+		return false;
+	};
+	const number = readAt + 1;
+	await goTo(tab, "#x86-64/" + number, {predict: null});
+	let now = await shown(tab);
+	let question = await asked(tab);
+	if (!question.predict)
+		return stop("the switch is off on a first visit");
+	if (now.arrowRead !== null || question.readCells.length > 0)
+		return stop("the link to step " + number + " draws a read before it is answered");
+	if (!question.question.includes("*(p + i)") || !question.questionInView)
+		return stop("step " + number + " asks " + JSON.stringify(question.question) + (question.questionInView ? "" : ", out of the window"));
+	if (question.cells.length !== readStep.balance.length || !question.cells.every((cell, k) => cell.name.startsWith("balance[" + k + "]") && cell.inView))
+		return stop("the cells to choose: " + JSON.stringify(question.cells));
+	await tab.keyboard.press("ArrowRight");
+	await tab.click("#next");
+	now = await shown(tab);
+	if (now.hash !== "#x86-64/" + number)
+		return stop("→ and Next step past the question, to " + now.hash);
+	const wrong = readStep.read.index + 1;
+	await tab.click("#cells button[data-index=\"" + wrong + "\"]");
+	now = await shown(tab);
+	question = await asked(tab);
+	if (now.hash !== "#x86-64/" + number || now.arrowRead !== null)
+		return stop("a wrong cell moved on or drew the read: " + now.hash);
+	if (!/too far/.test(question.feedback) || !question.feedback.includes("p + 0 is balance[0]"))
+		return stop("a cell one too far says " + JSON.stringify(question.feedback));
+	await tab.focus("#cells button[data-index=\"" + readStep.read.index + "\"]");
+	await tab.keyboard.press("Enter");
+	now = await shown(tab);
+	question = await asked(tab);
+	if (!now.arrowRead || !inside(now.arrowRead.end, now.cells[readStep.read.index]))
+		return stop("the right cell does not draw the read into balance[" + readStep.read.index + "]: " + JSON.stringify(now.arrowRead));
+	if (question.tally !== "0 of 1 right first time on x86-64")
+		return stop("after a wrong cell and the right one, the tally is " + JSON.stringify(question.tally));
+	if (!question.choices.includes(printedThere))
+		return stop("the values to choose from: " + JSON.stringify(question.choices) + ", want " + printedThere + " among them");
+	await tab.keyboard.press("ArrowRight");
+	if ((await shown(tab)).hash !== "#x86-64/" + number)
+		return stop("→ steps past the second question");
+	const right = await tab.$$("#choices button");
+	for (const button of right) {
+		if (await button.evaluate((element) => element.textContent) === printedThere)
+			await button.click();
+	}
+	question = await asked(tab);
+	if (question.tally !== "1 of 2 right first time on x86-64")
+		return stop("after the value right first time, the tally is " + JSON.stringify(question.tally));
+	if (!question.feedback.includes("3.399999999999999911182158029987476766109466552734375") && printedThere === "3.4")
+		return stop("the answer does not say what the cell holds exactly: " + question.feedback);
+	await tab.keyboard.press("ArrowRight");
+	now = await shown(tab);
+	if (now.hash !== "#x86-64/" + (number + 1) || !now.arrowRead)
+		return stop("once answered, → goes to " + now.hash + (now.arrowRead ? "" : ", and the read is not drawn"));
+	// Show me answers, and counts as not right.
+	await goTo(tab, "#x86-64/" + (number + 3), {predict: "on"});
+	await tab.click("#show-me");
+	question = await asked(tab);
+	if (question.tally !== "0 of 1 right first time on x86-64" || (await shown(tab)).arrowRead === null)
+		return stop("Show me leaves the tally at " + JSON.stringify(question.tally) + " or draws no read");
+	await tab.click("#again");
+	question = await asked(tab);
+	if ((await shown(tab)).hash !== "#x86-64/1" || question.tally !== "0 of 0 right first time on x86-64")
+		return stop("Start again goes to " + (await shown(tab)).hash + " with the tally " + JSON.stringify(question.tally));
+	// Every question of every machine, from the first step to the last,
+	// with the answer the trace gives, and → after each.
+	for (const trace of traces) {
+		await goTo(tab, "#" + trace.machine + "/1", {predict: "on"});
+		let asks = 0;
+		for (let k = 0; k < trace.steps.length - 1; k++) {
+			const at = trace.steps[k];
+			const next = trace.steps[k + 1];
+			for (let tries = 0; tries < 3; tries++) {
+				question = await asked(tab);
+				if (question.question === "")
+					break;
+				asks++;
+				let pick;
+				if (question.cells.length > 0) {
+					const cell = at.read ? at.read.index : next.balance.findIndex((each) => each.address === next.p);
+					pick = "#cells button[data-index=\"" + cell + "\"]";
+				} else {
+					const text = at.read ? expectedOutput.split("\n").find((line) => line.startsWith(at.waiting)).slice(at.waiting.length)
+						: at.loop_ends ? (next.line === at.line + 1 ? "Yes, once more" : "No, the loop ends")
+						: next.output === at.output ? "Nothing yet" : "The label";
+					const index = question.choices.indexOf(text);
+					if (index === -1)
+						return stop(trace.machine + " step " + (k + 1) + " offers " + JSON.stringify(question.choices) + ", not " + text);
+					pick = "#choices button:nth-child(" + (index + 1) + ")";
+				}
+				await tab.click(pick);
+			}
+			await tab.keyboard.press("ArrowRight");
+			now = await shown(tab);
+			if (now.hash !== "#" + trace.machine + "/" + (k + 2))
+				return stop(trace.machine + " step " + (k + 1) + ", answered as the trace says, stays: " + JSON.stringify(await asked(tab)));
+		}
+		question = await asked(tab);
+		if (question.tally !== asks + " of " + asks + " right first time on " + trace.machine)
+			return stop(trace.machine + ", every answer right: the tally says " + JSON.stringify(question.tally) + " after " + asks + " questions");
+		// One for p = balance, three at each value line and its label, one
+		// at each loop's end.
+		const reads = trace.steps.filter((each) => each.read).length;
+		const ends = trace.steps.filter((each) => each.loop_ends).length;
+		if (asks !== 1 + 3 * reads + ends)
+			return stop(trace.machine + " asked " + asks + " questions, want " + (1 + 3 * reads + ends));
+	}
+	// The question open, in the audit, in either scheme.
+	await tab.close();
+	for (const scheme of ["light", "dark"]) {
+		const audited = await openTab({scheme, width, height});
+		await goTo(audited, "#x86-64/" + number, {predict: "on"});
+		await audited.click("#cells button[data-index=\"" + wrong + "\"]");
+		await audit(audited, "a question open with a wrong answer, " + scheme + ", at " + width + " px");
+		await goTo(audited, "#x86-64/" + (number - 1), {predict: "on"});
+		await audit(audited, "the label line's question, " + scheme + ", at " + width + " px");
+		await audited.close();
+	}
+	return true;
+}
+for (const size of [{width: 1280, height: 800}, {width: 375, height: 740}]) {
+	if (!await predicting(size))
+		break;
+}
+
+// The answer is the trace's: a copy of the page whose trace reads another
+// cell at that step wants that cell.
+{
+	const copy = mkdtempSync(join(tmpdir(), "array-report-page-"));
+	mkdirSync(join(copy, "steps"));
+	writeFileSync(join(copy, "memory.svg"), readFileSync(resolve(steps, "../memory.svg")));
+	for (const file of readdirSync(steps).filter((name) => /\.(html|css|js)$/.test(name)))
+		writeFileSync(join(copy, "steps", file), readFileSync(join(steps, file)));
+	const changed = JSON.parse(JSON.stringify(x86));
+	const other = (readStep.read.index + 1) % readStep.balance.length;
+	Object.assign(changed.steps[readAt].read, {index: other, address: readStep.balance[other].address});
+	writeFileSync(join(copy, "steps", "trace-x86-64.js"), "window.arrayReportTraces = window.arrayReportTraces || [];\n" +
+		"window.arrayReportTraces.push(" + JSON.stringify(changed) + ");\n");
+	const tab = await openTab();
+	await goTo(tab, "#x86-64/" + (readAt + 1), {predict: "on", at: pathToFileURL(join(copy, "steps", "index.html")).href});
+	await tab.click("#cells button[data-index=\"" + readStep.read.index + "\"]");
+	const before = await asked(tab);
+	check(before.question.includes("*(p + i)") && before.feedback !== "" && before.readCells.length === 0,
+		"with the trace reading balance[" + other + "], balance[" + readStep.read.index + "] is taken as right: " + JSON.stringify(before));
+	const choice = await tab.$("#cells button[data-index=\"" + other + "\"]");
+	if (choice) {
+		await choice.click();
+		const after = await shown(tab);
+		check(after.arrowRead && inside(after.arrowRead.end, after.cells[other]),
+			"with the trace reading balance[" + other + "], choosing it draws no read into it");
+	}
+	await tab.close();
+	rmSync(copy, {recursive: true, force: true});
+}
+
+// The switch: on for a first visit, the learner's choice kept for the next
+// one, and a link's ?predict= over it.
+{
+	const tab = await openTab();
+	await goTo(tab, "#x86-64/3", {predict: null});
+	check((await asked(tab)).predict, "Predict is off on a first visit");
+	await tab.click("#predict");
+	check((await asked(tab)).question === "", "with Predict switched off, a question is still asked");
+	await goTo(tab, "#x86-64/3", {predict: null});
+	check(!(await asked(tab)).predict, "Predict switched off is not kept for the next visit");
+	await goTo(tab, "#x86-64/3", {predict: "on"});
+	check((await asked(tab)).predict && (await asked(tab)).question !== "", "a link's ?predict=on does not ask");
+	await tab.click("#predict");
+	await tab.click("#predict");
+	await goTo(tab, "#x86-64/3", {predict: null});
+	check((await asked(tab)).predict, "Predict switched on again is not kept");
+	await tab.close();
+}
 
 const tab = await openTab();
 const lastX86 = traces.find((each) => each.machine === "x86-64").steps.length;
@@ -554,11 +825,16 @@ for (const [what, focus, key, modifier, want] of [
 	["→ in the source pane", "#source", "ArrowRight", null, 6],
 	["← in the output pane", "#output", "ArrowLeft", null, 4],
 	["→ on a disclosure", "#bytes summary", "ArrowRight", null, 6],
-	["→ in the machine menu", "#machine", "ArrowRight", null, 5],
+	["→ in the machine menu, once a machine is chosen", "#machine", "ArrowRight", null, 6],
+	["← in the machine menu", "#machine", "ArrowLeft", null, 4],
 	["Shift+→", null, "ArrowRight", "Shift", 5],
 	["End on the page", null, "End", null, 5],
 ]) {
 	await goTo(tab, "#x86-64/5");
+	if (focus === "#machine") {
+		await tab.select("#machine", "i686");
+		await tab.select("#machine", "x86-64");
+	}
 	if (focus)
 		await tab.focus(focus);
 	else
@@ -606,18 +882,20 @@ equal(blanks[6], "Array values using balance as address␣", "the second header 
 const s390xSteps = traces.find((each) => each.machine === "s390x").steps.length;
 const i686Steps = traces.find((each) => each.machine === "i686").steps.length;
 for (const [fragment, want, notice] of [
-	["#s390x/9999", "#s390x/" + s390xSteps, "no step 9999 on IBM Z: showing step " + s390xSteps],
-	["#i686/99", "#i686/" + i686Steps, "no step 99 on 32-bit x86: showing step " + i686Steps],
-	["#x86_64/7", "#x86-64/7", "no machine x86_64: showing x86-64"],
-	["#S390X/14", "#s390x/14", "no machine S390X: showing s390x"],
-	["#sparc/3", "#x86-64/3", "no machine sparc: showing x86-64"],
-	["#i686/0", "#i686/1", "no step 0 on 32-bit x86: showing step 1"],
-	["#x86-64/three", "#x86-64/1", "no step three on 64-bit x86: showing step 1"],
+	["#s390x/9999", "#s390x/" + s390xSteps, "s390x has no step “9999”, so this is step " + s390xSteps + ", its last."],
+	["#i686/99", "#i686/" + i686Steps, "i686 has no step “99”, so this is step " + i686Steps + ", its last."],
+	["#x86_64/7", "#x86-64/7", "This page has no machine called “x86_64”, so it shows x86-64."],
+	["#S390X/14", "#s390x/14", "This page has no machine called “S390X”, so it shows s390x."],
+	["#sparc/3", "#x86-64/3", "This page has no machine called “sparc”, so it shows x86-64."],
+	["#i686/0", "#i686/1", "i686 has no step “0”, so this is step 1, its first."],
+	["#x86-64/three", "#x86-64/1", "x86-64 has no step “three”, so this is step 1, its first."],
 	["#x86-64/13/bytes", "#x86-64/13/bytes", ""],
-	["#x86-64/13/nothing", "#x86-64/13", "no detail nothing"],
-	["#%ZZ/1", "#x86-64/1", "no machine %ZZ"],
-	["#%E0%A4%A/1", "#x86-64/1", "no machine"],
+	["#x86-64/13/nothing", "#x86-64/13", "This page has no detail called “nothing”, so only the step is shown."],
+	["#%ZZ/1", "#x86-64/1", "This page has no machine called “%ZZ”, so it shows x86-64."],
+	["#%E0%A4%A/1", "#x86-64/1", "This page has no machine called"],
 	["#x86-64/5", "#x86-64/5", ""],
+	["#x86-64", "#x86-64/1", ""],
+	["#windows", "#windows/1", ""],
 	["", "#x86-64/1", ""],
 ]) {
 	await goTo(tab, fragment);
@@ -626,6 +904,18 @@ for (const [fragment, want, notice] of [
 	check(notice === "" ? now.notice === "" : now.notice.includes(notice),
 		"the fragment " + JSON.stringify(fragment) + " says " + JSON.stringify(now.notice) + ", want " + JSON.stringify(notice));
 	check(now.lines.length === 1, "the fragment " + JSON.stringify(fragment) + " marks no line");
+	// A notice is sentences, covers none of the code, and can be closed.
+	if (notice !== "") {
+		check(/^[A-Za-z0-9].*\.$/.test(now.notice), "the notice for " + JSON.stringify(fragment) + " is not a sentence: " + now.notice);
+		const covers = await tab.evaluate(() => {
+			const a = document.getElementById("notice").getBoundingClientRect();
+			const b = document.getElementById("source").getBoundingClientRect();
+			return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+		});
+		check(!covers, "the notice for " + JSON.stringify(fragment) + " covers the code");
+		await tab.click("#close-notice");
+		equal((await shown(tab)).notice, "", "the notice for " + JSON.stringify(fragment) + " after Close");
+	}
 }
 // A link with a disclosure open opens it, and opening one names it.
 await goTo(tab, "#x86-64/13/bytes");
@@ -662,12 +952,12 @@ if (engine === "chromium") {
 }
 await goTo(tab, "#s390x/14/address");
 await tab.click("#copy-link");
-await tab.waitForFunction(() => document.getElementById("notice").textContent !== "", {timeout: 5000}).catch(() => {});
+await tab.waitForFunction(() => document.getElementById("notice-text").textContent !== "", {timeout: 5000}).catch(() => {});
 const copiedNotice = (await shown(tab)).notice;
 check(copiedNotice.startsWith("Copied: ") && copiedNotice.endsWith("#s390x/14/address"), "the copy control says " + JSON.stringify(copiedNotice));
 if (engine === "chromium") {
 	const copied = await tab.evaluate(() => navigator.clipboard.readText()).catch((error) => "(unreadable: " + error.message + ")");
-	equal(copied, page + "#s390x/14/address", "the link on the clipboard");
+	equal(copied, page + "?predict=off#s390x/14/address", "the link on the clipboard");
 } else {
 	notChecked("the clipboard in " + engine + ": WebDriver BiDi cannot read it back");
 }
@@ -765,7 +1055,7 @@ for (const width of [375, 768, 1280]) {
 		await goTo(tab, fragment);
 		await openAll(tab);
 		const now = await shown(tab);
-		check(now.wide <= width, "at " + width + " px, " + fragment + " with every disclosure open is " + now.wide + " px wide");
+		check(now.wide <= width, "at " + width + " px, " + fragment + " with every disclosure open is " + now.wide + " px wide: " + await tab.evaluate(() => [...document.querySelectorAll("*")].filter((e) => e.getBoundingClientRect().right > window.innerWidth + 1).slice(0, 4).map((e) => e.tagName + "#" + e.id + "." + e.className).join(" ")));
 		const trace = traces.find((each) => each.machine === fragment.slice(1).split("/")[0]);
 		const instructions = trace.steps[Number(fragment.split("/")[1]) - 1].instructions.map(asm);
 		check(instructions.every((text) => shows(now.visibleText, text)), "at " + width + " px, " + fragment + ": the instructions opened are not shown");
@@ -864,6 +1154,35 @@ for (const scheme of ["light", "dark"]) {
 			check(track && (scheme === "dark" ? light < 80 : light > 180),
 				"the scroll bars' colours in the " + scheme + " scheme at " + width + " px: " + bar);
 		}
+		// The line that just ran is marked at 3:1 or more against its pane,
+		// with an edge as the line about to run has; the disclosures' names
+		// are their words, with no glyph; the sentences are announced.
+		await goTo(audited, "#x86-64/3");
+		const marks = await audited.evaluate(() => {
+			const rgb = (colour) => colour.match(/[\d.]+/g).slice(0, 3).map(Number);
+			const luminance = (colour) => {
+				const [r, g, b] = rgb(colour).map((part) => {
+					const c = part / 255;
+					return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+				});
+				return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+			};
+			const contrast = (a, b) => (Math.max(luminance(a), luminance(b)) + 0.05) / (Math.min(luminance(a), luminance(b)) + 0.05);
+			const ran = document.querySelector("#source li.ran");
+			const edge = getComputedStyle(ran).backgroundImage;
+			const pane = getComputedStyle(document.getElementById("source")).backgroundColor;
+			const edgeColour = (edge.match(/rgba?\([^)]*\)/) || [])[0];
+			return {
+				contrast: edgeColour ? contrast(edgeColour, pane) : 0,
+				edge,
+				glyphs: [...document.querySelectorAll("summary")].map((summary) => getComputedStyle(summary, "::before").content + summary.textContent)
+					.filter((text) => /[▸▾►▼]/.test(text)),
+				live: ["does", "picture-words", "feedback", "position"].filter((id) => !document.getElementById(id).getAttribute("aria-live")),
+			};
+		});
+		check(marks.contrast >= 3, "the line that just ran, in the " + scheme + " scheme, is marked at " + marks.contrast.toFixed(2) + ":1 against its pane: " + marks.edge);
+		equal(marks.glyphs.join(", "), "", "the disclosures' names with a glyph in them");
+		equal(marks.live.join(" "), "", "the sentences not announced");
 		for (const trace of traces) {
 			for (const number of [1, middle(trace), trace.steps.length]) {
 				// Followed within the page, which keeps the audit loaded.
@@ -902,11 +1221,22 @@ if (screenshots) {
 	for (const scheme of ["light", "dark"]) {
 		for (const [width, height] of [[1280, 800], [768, 1000], [375, 740]]) {
 			const shot = await openTab({scheme, width, height});
-			for (const fragment of ["#x86-64/1", "#x86-64/4", "#x86-64/13", "#s390x/" + s390xSteps, "#i686/29", "#x86-64/13/address"]) {
+			for (const fragment of ["#x86-64/1", "#x86-64/4", "#x86-64/13", "#x86-64/14", "#s390x/" + s390xSteps, "#i686/32", "#x86-64/13/address"]) {
 				await goTo(shot, fragment);
 				const name = engine + "-" + scheme + "-" + width + "-" + fragment.slice(1).replaceAll("/", "-") + ".png";
 				await shot.screenshot({path: join(screenshots, name), fullPage: fragment.split("/").length > 2});
 			}
+			// Predict: a question open, a wrong answer with its hint, and the
+			// tally after a right one.
+			await goTo(shot, "#x86-64/" + (readAt + 1), {predict: "on"});
+			await shot.screenshot({path: join(screenshots, engine + "-" + scheme + "-" + width + "-predict-asked.png")});
+			await shot.click("#cells button[data-index=\"" + (readStep.read.index + 1) + "\"]");
+			await shot.screenshot({path: join(screenshots, engine + "-" + scheme + "-" + width + "-predict-wrong.png")});
+			await shot.click("#cells button[data-index=\"" + readStep.read.index + "\"]");
+			await shot.screenshot({path: join(screenshots, engine + "-" + scheme + "-" + width + "-predict-value.png")});
+			await goTo(shot, "#x86-64/" + readAt, {predict: "on"});
+			await shot.click("#choices button");
+			await shot.screenshot({path: join(screenshots, engine + "-" + scheme + "-" + width + "-predict-tally.png")});
 			await shot.close();
 		}
 	}
