@@ -351,8 +351,10 @@ function(update_file file)
     elseif(file STREQUAL "docs/steps/lines.js")
         set(name "the declaration's sentence")
         copy_at("\"double balance\\[[0-9]+\\] = {[^}\n]*};\"" "\"${declaration}\"")
-        set(name "the title's sentence")
-        copy_at("\"SetConsoleTitleA\\(\\\\\"[^\"\\\\]*\\\\\"\\);\"" "\"SetConsoleTitleA(\\\"${title}\\\");\"")
+        # Each of the title's sentences, keyed by its line.
+        string(REPLACE ";" "<semicolon>" text "${text}")
+        say("\"SetConsoleTitleA\\(\\\\\"" "[^\"\\\\]*" "\\\\\"\\)<semicolon>\"" "${title}")
+        string(REPLACE "<semicolon>" ";" text "${text}")
         # Each loop's sentences, keyed by its line.
         string(REGEX REPLACE "\"for \\(int i = 0; i < [0-9]+; i\\+\\+\\) {\"" "\"${loop}\"" text "${text}")
     elseif(file STREQUAL "packaging/README-windows.txt")

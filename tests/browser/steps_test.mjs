@@ -421,7 +421,7 @@ async function walk({width, height, full}) {
 			if (previous) {
 				equal(!!now.pBoxChanged, previous.p !== expected.p, at + ", p's box marked as changed");
 				const changedCells = now.cells.map((cell) => cell.changed);
-				equal(JSON.stringify(changedCells), JSON.stringify([0, 1, 2, 3, 4].map((index) => expected.balance !== null &&
+				equal(JSON.stringify(changedCells), JSON.stringify([...Array(facts.count).keys()].map((index) => expected.balance !== null &&
 					(previous.balance === null || previous.balance[index].value !== expected.balance[index].value))),
 				at + ", the cells marked as changed");
 				equal(JSON.stringify(now.ran), JSON.stringify(previous.line === expected.line ? [] : [previous.line]), at + ", the line that just ran");
@@ -875,7 +875,7 @@ await goTo(tab, "#x86-64/" + lastX86);
 await tab.click("#show-blanks");
 const blanks = (await shown(tab)).output.split("\n");
 equal(blanks[0], "Array values using pointer␣", "the first header with its blank shown");
-equal(blanks[6], "Array values using balance as address␣", "the second header with its blank shown");
+equal(blanks[facts.count + 1], "Array values using balance as address␣", "the second header with its blank shown");
 
 // Fragments: what a link names that the page has not is said, and the rest
 // kept; malformed ones show a step without an error.
