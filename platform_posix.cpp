@@ -15,7 +15,14 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
+
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
+#endif
 
 namespace {
 
@@ -35,8 +42,8 @@ struct IgnoreSignalsOfFailedWrites {
 
 const IgnoreSignalsOfFailedWrites ignore_signals_of_failed_writes;
 
-// Opening a pseudo-terminal's master side makes a new terminal, not another
-// way into this one.
+// A pseudo-terminal's master side is no way into the terminal that its
+// slave side is: to open it is to make a new terminal.
 bool is_terminal_master(int fd)
 {
 #ifdef TIOCGPTN
@@ -48,11 +55,67 @@ bool is_terminal_master(int fd)
 #endif
 }
 
+// Nor is a terminal in exclusive mode (TIOCEXCL) opened again: it is for
+// its owner alone, though root may open it all the same.
+bool is_exclusive(int fd)
+{
+#ifdef TIOCGEXCL
+	int exclusive = 0;
+	return ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
+#else
+	(void)fd;
+	return false;
+#endif
+}
+
 bool same_file(const struct stat &a, const struct stat &b)
 {
 	return a.st_dev == b.st_dev && a.st_ino == b.st_ino &&
 	       (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT);
 }
+
+#ifdef __linux__
+// Whether two descriptors of one terminal's inode reach the same terminal.
+// /dev/tty, /dev/console and /dev/tty0 stand for one chosen when they are
+// opened, so TIOCGDEV tells; where it is not answered (an emulator may not
+// pass it on), the inode's own device number does, but for those three.
+bool same_terminal(int a, int b, const struct stat &inode)
+{
+	unsigned int first = 0;
+	unsigned int second = 0;
+	if (ioctl(a, TIOCGDEV, &first) == 0 && ioctl(b, TIOCGDEV, &second) == 0)
+		return first == second;
+	const dev_t device = inode.st_rdev;
+	return device != makedev(5, 0) && device != makedev(5, 1) && device != makedev(4, 0);
+}
+
+// Standard output opened again through the kernel's own /proc, for writing
+// only: a /proc made up, as a container may have, can name any file, and
+// to open a FIFO there would be to wake its reader with a writer that
+// leaves at once. -1 where there is no such way.
+int open_standard_output_again()
+{
+	const int fds = open("/proc/self/fd", O_PATH | O_DIRECTORY | O_CLOEXEC);
+	if (fds == -1)
+		return -1;
+	struct statfs system {};
+	int own = -1;
+	if (fstatfs(fds, &system) == 0 && system.f_type == PROC_SUPER_MAGIC)
+		own = openat(fds, "1", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+	close(fds);
+	return own;
+}
+#else
+bool same_terminal(int, int, const struct stat &)
+{
+	return false;
+}
+
+int open_standard_output_again()
+{
+	return -1;
+}
+#endif
 
 // A pipe or a terminal that another program made non-blocking says EAGAIN
 // while it is full, and C's stdout then drops what it holds. Standard
@@ -78,23 +141,22 @@ struct BlockingStandardOutput {
 		if (access != O_WRONLY && access != O_RDWR)
 			return;
 		struct stat sink {};
-		if (fstat(STDOUT_FILENO, &sink) == -1 || S_ISREG(sink.st_mode))
+		if (fstat(STDOUT_FILENO, &sink) == -1)
 			return;
+		const bool terminal = isatty(STDOUT_FILENO) == 1;
 		const bool second_way_in =
-		        S_ISFIFO(sink.st_mode) ||
-		        (isatty(STDOUT_FILENO) == 1 && !is_terminal_master(STDOUT_FILENO));
+		        S_ISFIFO(sink.st_mode) || (terminal && !is_terminal_master(STDOUT_FILENO) &&
+		                                   !is_exclusive(STDOUT_FILENO));
 		if (!second_way_in)
 			return;
 		// Write-only even where the shared one reads too: a reader of its
 		// own would keep a FIFO open after its last reader had gone.
-		const int own =
-		        open("/proc/self/fd/1", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+		const int own = open_standard_output_again();
 		if (own == -1)
 			return;
-		// What /proc names is not taken on trust: a /proc made up, as a
-		// container may have, can name any file.
 		struct stat opened {};
 		if (fstat(own, &opened) == 0 && same_file(opened, sink) &&
+		    (!terminal || same_terminal(own, STDOUT_FILENO, sink)) &&
 		    fcntl(own, F_SETFL, flags & ~O_NONBLOCK) == 0)
 			(void)dup2(own, STDOUT_FILENO);
 		close(own);
@@ -114,11 +176,12 @@ bool terminal_takes_titles()
 // Writes all of the bytes to a non-blocking terminal, or none of them. A
 // terminal with no room at the first write gets nothing. One that took
 // part of the sequence would show what follows as title text until the
-// rest came, so the rest is waited for, a little while at most: a terminal
-// that is only behind catches up well within it, and one stopped with ^S
-// at that very moment holds the run no longer. A write interrupted by a
-// signal is made again.
-bool write_whole(int fd, const char *bytes, std::size_t size)
+// rest came, so the rest is waited for: without end where the lines wait
+// on the same terminal anyway, and otherwise half a second at most, so
+// that a terminal stopped with ^S at that very moment holds the run no
+// longer, left inside the sequence. A write interrupted by a signal is
+// made again within the same half second.
+bool write_whole(int fd, const char *bytes, std::size_t size, bool lines_wait_on_it)
 {
 	using clock = std::chrono::steady_clock;
 	std::size_t sent = 0;
@@ -129,9 +192,9 @@ bool write_whole(int fd, const char *bytes, std::size_t size)
 			sent += static_cast<std::size_t>(written);
 			continue;
 		}
-		if (written == -1 && errno == EINTR)
-			continue;
-		if (sent == 0 || written == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+		const bool interrupted = written == -1 && errno == EINTR;
+		const bool full = written == -1 && (errno == EAGAIN || errno == EWOULDBLOCK);
+		if (!interrupted && !(full && sent > 0))
 			return false;
 		const auto now = clock::now();
 		if (give_up == clock::time_point{})
@@ -139,12 +202,24 @@ bool write_whole(int fd, const char *bytes, std::size_t size)
 		const auto left =
 		        std::chrono::duration_cast<std::chrono::milliseconds>(give_up - now)
 		                .count();
-		if (left <= 0)
-			return false;
 		pollfd room{fd, POLLOUT, 0};
-		(void)poll(&room, 1, static_cast<int>(left));
+		if (full && lines_wait_on_it)
+			(void)poll(&room, 1, -1);
+		else if (left <= 0)
+			return false;
+		else if (full)
+			(void)poll(&room, 1, static_cast<int>(left));
 	}
 	return true;
+}
+
+// Whether the lines wait on the controlling terminal: standard output is
+// that terminal, through a description that waits.
+bool lines_wait_on_controlling_terminal()
+{
+	const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+	return flags != -1 && (flags & O_NONBLOCK) == 0 && isatty(STDOUT_FILENO) == 1 &&
+	       !is_terminal_master(STDOUT_FILENO) && tcgetsid(STDOUT_FILENO) == getsid(0);
 }
 
 } // namespace
@@ -187,7 +262,8 @@ BOOL SetConsoleTitleA(LPCSTR title)
 	sigemptyset(&stop_signal);
 	sigaddset(&stop_signal, SIGTTOU);
 	sigprocmask(SIG_BLOCK, &stop_signal, &mask);
-	const bool sent = tcgetpgrp(tty) == getpgrp() && write_whole(tty, sequence, length);
+	const bool sent = tcgetpgrp(tty) == getpgrp() &&
+	                  write_whole(tty, sequence, length, lines_wait_on_controlling_terminal());
 	sigprocmask(SIG_SETMASK, &mask, nullptr);
 	close(tty);
 	return sent ? 1 : 0;

@@ -130,11 +130,12 @@ std::string make_full_pipe(Pair &pair, std::size_t room);
 // The same, or a stream socket pair or a terminal full to the brim, whose
 // writer is told that it is full rather than made to wait for room: the
 // writing end is non-blocking, as another program may have made it. The
-// terminal's writing end is its slave side, or its master side.
+// terminal's writing end is its slave side, or its master side; once full,
+// room bytes at least are read from it again, to leave that much room.
 std::string make_busy_pipe(Pair &pair, std::size_t room);
 std::string make_busy_socket(Pair &pair);
 std::string make_busy_datagram_socket(Pair &pair);
-std::string make_busy_terminal(Pair &pair, bool master_side);
+std::string make_busy_terminal(Pair &pair, bool master_side, std::size_t room = 0);
 // A terminal whose slave side, the writing end, has room for fewer than
 // under bytes more, and that already holds what is returned; room says how
 // many, or is 0 where this system's terminals cannot be left so.
@@ -142,6 +143,16 @@ std::string make_nearly_full_terminal(Pair &pair, std::size_t under, std::size_t
 // Waits, ten seconds at most, until the process is asleep, waiting for
 // something, or has ended.
 void wait_until_asleep(int pid);
+// Waits as wait_until_asleep does, and says whether the process is asleep
+// in poll (or ppoll), as /proc/PID/wchan shows.
+bool asleep_in_poll(int pid);
+// Kills the process when it has not ended within ten seconds, and says
+// whether it did. It is not waited for.
+bool killed_when_hung(int pid);
+// /dev/tty opened for writing, non-blocking, by a process in a session of
+// its own whose controlling terminal is the given one: a description that
+// reaches that terminal whoever holds it.
+int open_dev_tty_of(Handle terminal);
 // Reads what the descriptor holds now, without waiting for more.
 std::string read_held(Handle read);
 // How many bytes a pipe or a socket holds that have not been read.

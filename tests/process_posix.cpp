@@ -20,6 +20,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -267,12 +268,15 @@ std::string make_busy_datagram_socket(Pair &pair)
 	return fill(pair.write);
 }
 
-std::string make_busy_terminal(Pair &pair, bool master_side)
+std::string make_busy_terminal(Pair &pair, bool master_side, std::size_t room)
 {
 	make_terminal(pair);
 	if (master_side)
 		std::swap(pair.read, pair.write);
-	return fill(pair.write);
+	std::string filler = fill(pair.write);
+	if (read_exactly(pair.read, room) != filler.substr(0, room))
+		throw std::runtime_error("the terminal did not give back what filled it");
+	return filler.erase(0, room);
 }
 
 std::string make_nearly_full_terminal(Pair &pair, std::size_t under, std::size_t &room)
@@ -352,6 +356,85 @@ void wait_until_asleep(int pid)
 			return;
 		usleep(1000);
 	}
+}
+
+bool asleep_in_poll(int pid)
+{
+	wait_until_asleep(pid);
+	// The kernel function it sleeps in, where poll and ppoll sleep alike,
+	// and an emulator's poll as well as the program's own.
+	const std::string path = "/proc/" + std::to_string(pid) + "/wchan";
+	const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+	if (fd == -1)
+		return false;
+	char name[128] = {};
+	const ssize_t n = ::read(fd, name, sizeof name - 1);
+	::close(fd);
+	return n > 0 && std::strstr(name, "poll") != nullptr;
+}
+
+bool killed_when_hung(int pid)
+{
+	for (int tries = 0; tries < 10000; tries++) {
+		siginfo_t ended{};
+		const bool waited = waitid(P_PID, static_cast<id_t>(pid), &ended,
+		                           WEXITED | WNOHANG | WNOWAIT) == 0;
+		if (waited && ended.si_pid == pid)
+			return false;
+		usleep(1000);
+	}
+	kill(pid, SIGKILL);
+	return true;
+}
+
+int open_dev_tty_of(Handle terminal)
+{
+	int sockets[2];
+	if (socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, sockets) == -1)
+		fail("socketpair");
+	const pid_t pid = fork();
+	if (pid == -1)
+		fail("fork");
+	if (pid == 0) {
+		int tty = -1;
+		if (setsid() != -1 && ioctl(terminal, TIOCSCTTY, 0) == 0)
+			tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+		char byte = 0;
+		iovec data{&byte, 1};
+		alignas(cmsghdr) char control[CMSG_SPACE(sizeof tty)] = {};
+		msghdr message{};
+		message.msg_iov = &data;
+		message.msg_iovlen = 1;
+		if (tty != -1) {
+			message.msg_control = control;
+			message.msg_controllen = sizeof control;
+			cmsghdr *rights = CMSG_FIRSTHDR(&message);
+			rights->cmsg_level = SOL_SOCKET;
+			rights->cmsg_type = SCM_RIGHTS;
+			rights->cmsg_len = CMSG_LEN(sizeof tty);
+			std::memcpy(CMSG_DATA(rights), &tty, sizeof tty);
+		}
+		_exit(sendmsg(sockets[1], &message, 0) == 1 ? 0 : 1);
+	}
+	char byte = 0;
+	iovec data{&byte, 1};
+	alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+	msghdr message{};
+	message.msg_iov = &data;
+	message.msg_iovlen = 1;
+	message.msg_control = control;
+	message.msg_controllen = sizeof control;
+	const ssize_t received = recvmsg(sockets[0], &message, MSG_CMSG_CLOEXEC);
+	::close(sockets[0]);
+	::close(sockets[1]);
+	int status = 0;
+	waitpid(pid, &status, 0);
+	const cmsghdr *rights = received == 1 ? CMSG_FIRSTHDR(&message) : nullptr;
+	if (rights == nullptr || rights->cmsg_type != SCM_RIGHTS)
+		throw std::runtime_error("no /dev/tty could be opened in a session of its own");
+	int tty = -1;
+	std::memcpy(&tty, CMSG_DATA(rights), sizeof tty);
+	return tty;
 }
 
 std::string read_held(Handle read)

@@ -86,14 +86,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001780",
      "mnemonic": "larl",
-     "operands": "%r2,0x114eb68",
+     "operands": "%r2,0x114f168",
      "marks": [],
      "gloss": "larl"
     },
     {
      "address": "0x1001786",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1002028 <SetConsoleTitleA(char const*)>",
+     "operands": "%r14,0x1002440 <SetConsoleTitleA(char const*)>",
      "marks": [],
      "gloss": "brasl/SetConsoleTitleA"
     }
@@ -112,7 +112,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100178c",
      "mnemonic": "larl",
-     "operands": "%r1,0x114ebe8",
+     "operands": "%r1,0x114f1e8",
      "marks": [],
      "gloss": "larl"
     },
@@ -324,14 +324,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017a6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114eb82",
+     "operands": "%r3,0x114f182",
      "marks": [],
      "gloss": "larl"
     },
     {
      "address": "0x10017ac",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -346,14 +346,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017b6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
     {
      "address": "0x10017bc",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
+     "operands": "%r1,0x11bb2f0",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "lgrl/std::endl"
@@ -368,7 +368,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017c6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077988 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077db0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -573,14 +573,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114eb9e",
+     "operands": "%r3,0x114f19e",
      "marks": [],
      "gloss": "larl"
     },
     {
      "address": "0x10017dc",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -595,7 +595,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -616,7 +616,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10794a8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -630,7 +630,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114eba6",
+     "operands": "%r3,0x114f1a6",
      "marks": [],
      "gloss": "larl"
     },
@@ -644,7 +644,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -794,7 +794,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100182c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -809,14 +809,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a0d8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a500 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
     {
      "address": "0x100183c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
+     "operands": "%r1,0x11bb2f0",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "lgrl/std::endl"
@@ -831,7 +831,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077988 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077db0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -1050,14 +1050,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114eb9e",
+     "operands": "%r3,0x114f19e",
      "marks": [],
      "gloss": "larl"
     },
     {
      "address": "0x10017dc",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -1072,7 +1072,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -1093,7 +1093,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10794a8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -1107,7 +1107,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114eba6",
+     "operands": "%r3,0x114f1a6",
      "marks": [],
      "gloss": "larl"
     },
@@ -1121,7 +1121,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -1271,7 +1271,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100182c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -1286,14 +1286,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a0d8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a500 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
     {
      "address": "0x100183c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
+     "operands": "%r1,0x11bb2f0",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "lgrl/std::endl"
@@ -1308,7 +1308,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077988 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077db0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -1527,14 +1527,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114eb9e",
+     "operands": "%r3,0x114f19e",
      "marks": [],
      "gloss": "larl"
     },
     {
      "address": "0x10017dc",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -1549,7 +1549,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -1570,7 +1570,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10794a8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -1584,7 +1584,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114eba6",
+     "operands": "%r3,0x114f1a6",
      "marks": [],
      "gloss": "larl"
     },
@@ -1598,7 +1598,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -1748,7 +1748,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100182c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -1763,14 +1763,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a0d8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a500 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
     {
      "address": "0x100183c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
+     "operands": "%r1,0x11bb2f0",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "lgrl/std::endl"
@@ -1785,7 +1785,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077988 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077db0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -2004,14 +2004,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114eb9e",
+     "operands": "%r3,0x114f19e",
      "marks": [],
      "gloss": "larl"
     },
     {
      "address": "0x10017dc",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -2026,7 +2026,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -2047,7 +2047,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10794a8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -2061,7 +2061,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114eba6",
+     "operands": "%r3,0x114f1a6",
      "marks": [],
      "gloss": "larl"
     },
@@ -2075,7 +2075,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -2225,7 +2225,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100182c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -2240,14 +2240,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a0d8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a500 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
     {
      "address": "0x100183c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
+     "operands": "%r1,0x11bb2f0",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "lgrl/std::endl"
@@ -2262,7 +2262,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077988 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077db0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -2481,14 +2481,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114eb9e",
+     "operands": "%r3,0x114f19e",
      "marks": [],
      "gloss": "larl"
     },
     {
      "address": "0x10017dc",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -2503,7 +2503,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -2524,7 +2524,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10794a8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -2538,7 +2538,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114eba6",
+     "operands": "%r3,0x114f1a6",
      "marks": [],
      "gloss": "larl"
     },
@@ -2552,7 +2552,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -2702,7 +2702,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100182c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -2717,14 +2717,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a0d8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a500 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
     {
      "address": "0x100183c",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
+     "operands": "%r1,0x11bb2f0",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "lgrl/std::endl"
@@ -2739,7 +2739,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077988 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077db0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -3072,14 +3072,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x100185e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114ebac",
+     "operands": "%r3,0x114f1ac",
      "marks": [],
      "gloss": "larl"
     },
     {
      "address": "0x1001864",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -3094,14 +3094,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x100186e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
     {
      "address": "0x1001874",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
+     "operands": "%r1,0x11bb2f0",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "lgrl/std::endl"
@@ -3116,7 +3116,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100187e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077988 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077db0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -3321,14 +3321,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114ebd4",
+     "operands": "%r3,0x114f1d4",
      "marks": [],
      "gloss": "larl"
     },
     {
      "address": "0x1001894",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -3343,7 +3343,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -3364,7 +3364,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10794a8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -3378,7 +3378,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114eba6",
+     "operands": "%r3,0x114f1a6",
      "marks": [],
      "gloss": "larl"
     },
@@ -3392,7 +3392,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -3549,7 +3549,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018e8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -3564,14 +3564,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a0d8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a500 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
     {
      "address": "0x10018f8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
+     "operands": "%r1,0x11bb2f0",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "lgrl/std::endl"
@@ -3586,7 +3586,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077988 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077db0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -3805,14 +3805,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114ebd4",
+     "operands": "%r3,0x114f1d4",
      "marks": [],
      "gloss": "larl"
     },
     {
      "address": "0x1001894",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -3827,7 +3827,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -3848,7 +3848,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10794a8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -3862,7 +3862,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114eba6",
+     "operands": "%r3,0x114f1a6",
      "marks": [],
      "gloss": "larl"
     },
@@ -3876,7 +3876,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -4033,7 +4033,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018e8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -4048,14 +4048,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a0d8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a500 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
     {
      "address": "0x10018f8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
+     "operands": "%r1,0x11bb2f0",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "lgrl/std::endl"
@@ -4070,7 +4070,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077988 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077db0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -4289,14 +4289,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114ebd4",
+     "operands": "%r3,0x114f1d4",
      "marks": [],
      "gloss": "larl"
     },
     {
      "address": "0x1001894",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -4311,7 +4311,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -4332,7 +4332,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10794a8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -4346,7 +4346,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114eba6",
+     "operands": "%r3,0x114f1a6",
      "marks": [],
      "gloss": "larl"
     },
@@ -4360,7 +4360,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -4517,7 +4517,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018e8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -4532,14 +4532,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a0d8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a500 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
     {
      "address": "0x10018f8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
+     "operands": "%r1,0x11bb2f0",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "lgrl/std::endl"
@@ -4554,7 +4554,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077988 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077db0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -4773,14 +4773,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114ebd4",
+     "operands": "%r3,0x114f1d4",
      "marks": [],
      "gloss": "larl"
     },
     {
      "address": "0x1001894",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -4795,7 +4795,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -4816,7 +4816,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10794a8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -4830,7 +4830,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114eba6",
+     "operands": "%r3,0x114f1a6",
      "marks": [],
      "gloss": "larl"
     },
@@ -4844,7 +4844,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -5001,7 +5001,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018e8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -5016,14 +5016,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a0d8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a500 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
     {
      "address": "0x10018f8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
+     "operands": "%r1,0x11bb2f0",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "lgrl/std::endl"
@@ -5038,7 +5038,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077988 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077db0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -5257,14 +5257,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114ebd4",
+     "operands": "%r3,0x114f1d4",
      "marks": [],
      "gloss": "larl"
     },
     {
      "address": "0x1001894",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -5279,7 +5279,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -5300,7 +5300,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10794a8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -5314,7 +5314,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114eba6",
+     "operands": "%r3,0x114f1a6",
      "marks": [],
      "gloss": "larl"
     },
@@ -5328,7 +5328,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079000 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079428 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -5485,7 +5485,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018e8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba358",
+     "operands": "%r1,0x11bb358",
      "marks": [],
      "refers_to": "std::cout",
      "gloss": "lgrl/std::cout"
@@ -5500,14 +5500,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a0d8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a500 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
     {
      "address": "0x10018f8",
      "mnemonic": "lgrl",
-     "operands": "%r1,0x11ba2f0",
+     "operands": "%r1,0x11bb2f0",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "lgrl/std::endl"
@@ -5522,7 +5522,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077988 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077db0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }

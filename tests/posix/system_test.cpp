@@ -18,6 +18,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -171,12 +173,14 @@ INSTANTIATE_TEST_SUITE_P(System, BusyOutput, testing::Values(BusySink::Pipe, Bus
 // as it found it, as any program does: the other program, which may rely
 // on being told EAGAIN, finds its description non-blocking still, and a
 // full sink costs the program lines, never a wait. Each sink is full to
-// the brim, or a pipe with room for the pointer section.
+// the brim, or a pipe or a terminal's master side with room for the
+// pointer section, which must then reach its reader.
 struct SharedSink {
 	enum Kind {
 		StreamSocket,
 		DatagramSocket,
 		TerminalMasterSide,
+		ExclusiveTerminal,
 		PipeItMayNotOpen,
 		FifoWithoutAReader,
 		PipeWithoutProc,
@@ -213,23 +217,6 @@ std::string why_it_cannot_run(process::Launch launch, const std::string &as)
 	       outcome.status() + "): " + outcome.err.substr(0, outcome.err.find('\n'));
 }
 
-// Kills the program when it has not ended within ten seconds, and says
-// whether it did.
-bool killed_when_hung(int pid)
-{
-	using namespace std::chrono_literals;
-	for (int tries = 0; tries < 10000; tries++) {
-		siginfo_t ended{};
-		const bool waited = waitid(P_PID, static_cast<id_t>(pid), &ended,
-		                           WEXITED | WNOHANG | WNOWAIT) == 0;
-		if (waited && ended.si_pid == pid)
-			return false;
-		std::this_thread::sleep_for(1ms);
-	}
-	kill(pid, SIGKILL);
-	return true;
-}
-
 class SinkWithoutADescriptionOfItsOwn : public testing::TestWithParam<SharedSink> {};
 
 TEST_P(SinkWithoutADescriptionOfItsOwn, IsLeftNonBlockingAndCostsLinesNotAWait)
@@ -239,8 +226,11 @@ TEST_P(SinkWithoutADescriptionOfItsOwn, IsLeftNonBlockingAndCostsLinesNotAWait)
 	TempDir dir;
 	std::string filler;
 	// What the program wrote is read from here after the run, where it can
-	// be read at once; a terminal's input comes in its own time.
+	// be read at once; a terminal's input comes in its own time, and is
+	// waited for as long as room says there was.
 	int written_to = -1;
+	bool in_its_own_time = false;
+	std::size_t room = 0;
 	auto launch = array_report();
 	std::string how;
 	switch (sink.kind) {
@@ -253,10 +243,27 @@ TEST_P(SinkWithoutADescriptionOfItsOwn, IsLeftNonBlockingAndCostsLinesNotAWait)
 		written_to = pair.read;
 		break;
 	case SharedSink::TerminalMasterSide:
-		filler = process::make_busy_terminal(pair, true);
+		// To open it again is to make a new terminal, which the lines would
+		// go to instead of this one's slave side.
+		room = pointer_section();
+		filler = process::make_busy_terminal(pair, true, room);
+		written_to = pair.read;
+		in_its_own_time = true;
 		break;
+	case SharedSink::ExclusiveTerminal: {
+		// For its owner alone, though root may open it again.
+		filler = process::make_busy_terminal(pair, false);
+		ASSERT_EQ(ioctl(pair.write, TIOCEXCL), 0);
+		int exclusive = 0;
+		if (ioctl(pair.write, TIOCGEXCL, &exclusive) != 0 || exclusive == 0)
+			GTEST_SKIP()
+			        << "a terminal's exclusive mode cannot be read here (TIOCGEXCL; an "
+			           "emulator may not pass it on)";
+		break;
+	}
 	case SharedSink::PipeItMayNotOpen:
-		filler = process::make_busy_pipe(pair, pointer_section());
+		room = pointer_section();
+		filler = process::make_busy_pipe(pair, room);
 		written_to = pair.read;
 		// Its owner may not open it again once it is mode 0; root may, so
 		// root runs the program as another user.
@@ -277,13 +284,15 @@ TEST_P(SinkWithoutADescriptionOfItsOwn, IsLeftNonBlockingAndCostsLinesNotAWait)
 		break;
 	}
 	case SharedSink::PipeWithoutProc:
-		filler = process::make_busy_pipe(pair, pointer_section());
+		room = pointer_section();
+		filler = process::make_busy_pipe(pair, room);
 		written_to = pair.read;
 		launch.without_proc = true;
 		how = "without /proc";
 		break;
 	case SharedSink::PipeWithNoDescriptorToSpare:
-		filler = process::make_busy_pipe(pair, pointer_section());
+		room = pointer_section();
+		filler = process::make_busy_pipe(pair, room);
 		written_to = pair.read;
 		// Standard input open, as a shell leaves it, so that the program
 		// has no descriptor to spare under a limit of 3 or less.
@@ -298,7 +307,7 @@ TEST_P(SinkWithoutADescriptionOfItsOwn, IsLeftNonBlockingAndCostsLinesNotAWait)
 	bool hung = false;
 	launch.out = process::Stream::to(pair.write);
 	launch.meanwhile = [&](int pid) {
-		hung = killed_when_hung(pid);
+		hung = process::killed_when_hung(pid);
 	};
 	const auto outcome = process::run(launch);
 
@@ -308,11 +317,15 @@ TEST_P(SinkWithoutADescriptionOfItsOwn, IsLeftNonBlockingAndCostsLinesNotAWait)
 	expect_quiet_success(outcome);
 	if (written_to != -1) {
 		// Lines lost, as any program loses them, and no line cut short.
-		const std::string received = process::read_held(written_to);
+		const std::string received =
+		        in_its_own_time ? process::read_exactly(written_to, filler.size() + room)
+		                        : process::read_held(written_to);
 		ASSERT_EQ(received.compare(0, filler.size(), filler), 0)
 		        << "the filler did not come back first";
 		const auto lines = received.substr(filler.size());
 		EXPECT_EQ(expected::output().compare(0, lines.size(), lines), 0) << lines;
+		EXPECT_GE(lines.size(), room)
+		        << "what there was room for did not arrive: " << lines;
 		EXPECT_TRUE(lines.empty() || lines.back() == '\n') << lines;
 	}
 }
@@ -327,6 +340,7 @@ std::vector<SharedSink> shared_sinks()
 	        {"StreamSocket", SharedSink::StreamSocket, -1},
 	        {"DatagramSocket", SharedSink::DatagramSocket, -1},
 	        {"TerminalMasterSide", SharedSink::TerminalMasterSide, -1},
+	        {"ExclusiveTerminal", SharedSink::ExclusiveTerminal, -1},
 	        {"PipeItMayNotOpen", SharedSink::PipeItMayNotOpen, -1},
 	        {"FifoWithoutAReader", SharedSink::FifoWithoutAReader, -1},
 	        {"PipeWithoutProc", SharedSink::PipeWithoutProc, -1},
@@ -380,7 +394,7 @@ TEST(FifoOpenedToReadToo, IsNotKeptOpenForReadingByTheProgram)
 	launch.out = process::Stream::to(fifo.write);
 	launch.meanwhile = [&](int pid) {
 		fifo.close_write();
-		hung = killed_when_hung(pid);
+		hung = process::killed_when_hung(pid);
 	};
 	const auto outcome = process::run(launch);
 
@@ -389,12 +403,36 @@ TEST(FifoOpenedToReadToo, IsNotKeptOpenForReadingByTheProgram)
 }
 
 // Where /proc/self/fd/1 names another file than standard output, as a
-// /proc made up by a container may, that file is not written.
-TEST(MadeUpProc, AnotherFileItNamesIsNotWritten)
+// /proc made up by a container may, that file is neither written nor even
+// opened: a FIFO's reader that waits for a writer would see one come and
+// go, and take it for the end of its input.
+enum class OtherFile { Regular, FifoWithAReader };
+
+const char *name_of(OtherFile file)
 {
+	return file == OtherFile::Regular ? "RegularFile" : "FifoWithAReader";
+}
+
+void PrintTo(OtherFile file, std::ostream *out)
+{
+	*out << name_of(file);
+}
+
+class MadeUpProc : public testing::TestWithParam<OtherFile> {};
+
+TEST_P(MadeUpProc, AnotherFileItNamesIsNeitherOpenedNorWritten)
+{
+	const bool fifo = GetParam() == OtherFile::FifoWithAReader;
 	TempDir dir;
-	const std::string other = dir.path() + "/other.txt";
-	const process::OutputFile file(other);
+	const std::string other = dir.path() + "/other";
+	process::Pair file;
+	if (fifo) {
+		ASSERT_EQ(mkfifo(other.c_str(), 0600), 0);
+		file.read = open(other.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+	} else {
+		file.read = open(other.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+	}
+	ASSERT_NE(file.read, -1);
 	process::Pair pipe;
 	const std::string filler = process::make_busy_pipe(pipe, pointer_section());
 	auto launch = array_report();
@@ -407,8 +445,41 @@ TEST(MadeUpProc, AnotherFileItNamesIsNotWritten)
 	const auto outcome = process::run(launch);
 
 	expect_quiet_success(outcome);
-	EXPECT_EQ(read_file(other), "");
+	if (fifo) {
+		pollfd hangup{file.read, POLLIN, 0};
+		EXPECT_EQ(poll(&hangup, 1, 0), 0) << "a writer came to the FIFO and went";
+	}
+	EXPECT_EQ(process::read_held(file.read), "");
 	EXPECT_NE(fcntl(pipe.write, F_GETFL) & O_NONBLOCK, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(System, MadeUpProc,
+                         testing::Values(OtherFile::Regular, OtherFile::FifoWithAReader),
+                         [](const testing::TestParamInfo<OtherFile> &param) {
+	                         return std::string(name_of(param.param));
+                         });
+
+// /dev/tty reaches the controlling terminal of whoever opened it, whoever
+// holds it after: given one that another session opened, the program must
+// not open it again, which would reach its own terminal instead. The
+// lines go to the terminal standard output was given.
+TEST(DevTtyOfAnotherSession, GetsTheLinesAndTheProgramsOwnTerminalNone)
+{
+	process::Pair given;
+	process::Pair own;
+	process::make_terminal(given);
+	process::make_terminal(own);
+	process::Pair tty;
+	tty.write = process::open_dev_tty_of(given.write);
+	auto launch = array_report();
+	launch.controlling_terminal = own.write;
+	launch.out = process::Stream::to(tty.write);
+	const auto outcome = process::run(launch);
+
+	expect_quiet_success(outcome);
+	EXPECT_EQ(process::read_exactly(given.read, expected::output().size()), expected::output());
+	EXPECT_EQ(process::read_held(own.read), "");
+	EXPECT_NE(fcntl(tty.write, F_GETFL) & O_NONBLOCK, 0);
 }
 
 // A job stopped (^Z, SIGSTOP) while it waits to write to a full pipe, and

@@ -104,7 +104,7 @@ TEST_F(Title, ABackgroundJobLeavesTheTerminalAlone)
 // so strace makes the title's, the program's first write, do so: "cut
 // short" writes nothing and answers 5, after which a sound program writes
 // what it takes to be the rest, from the sixth byte on. A title that would
-// have to wait is given up.
+// have to wait is given up, and so is one interrupted again and again.
 struct TitleWriteFault {
 	const char *name;
 	const char *injection;
@@ -128,9 +128,16 @@ TEST_P(TitleWrite, IsFinishedOrGivenUpBeforeTheTwelveLines)
 	if (const auto why = why_not_traced(); !why.empty())
 		GTEST_SKIP() << why;
 	const auto fault = GetParam();
-	const auto outcome = process::run(
-	        under_strace(on_terminal("xterm"),
-	                     {"trace=write", std::string("inject=write:") + fault.injection}));
+	// Only the writes to /dev/tty, the title's, go wrong.
+	auto launch = under_strace(on_terminal("xterm"),
+	                           {"trace=write", std::string("inject=write:") + fault.injection});
+	launch.argv.insert(launch.argv.begin() + 1, {"-P", "/dev/tty"});
+	bool hung = false;
+	launch.meanwhile = [&](int pid) {
+		hung = process::killed_when_hung(pid);
+	};
+	const auto outcome = process::run(launch);
+	EXPECT_FALSE(hung) << "the title's write was made again without end";
 	EXPECT_EQ(screen(),
 	          expected::title_sequence().substr(fault.from, fault.length) + expected::output());
 	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
@@ -140,46 +147,105 @@ INSTANTIATE_TEST_SUITE_P(
         Title, TitleWrite,
         testing::Values(TitleWriteFault{"CutShort", "retval=5:when=1", 5, whole},
                         TitleWriteFault{"Interrupted", "error=EINTR:when=1", 0, whole},
+                        TitleWriteFault{"InterruptedForEver", "error=EINTR:when=1+", 0, 0},
                         TitleWriteFault{"WouldBlock", "error=EAGAIN:when=1", 0, 0},
                         TitleWriteFault{"FailedForGood", "error=EIO:when=1", 0, 0}),
         testing::PrintToStringParamName());
 
 // A terminal in raw output mode (stty -opost) that is far behind takes a
 // write in part. Cut there, the title would leave the terminal inside its
-// escape sequence, showing the twelve lines as title text: it gets the
-// whole sequence or none of it, and the lines after it. Its reader drains
-// it once the program waits, for the rest of the title or for room for the
-// first line.
-TEST(TitleOnABusyTerminal, IsSentWholeOrNotAtAllBeforeTheTwelveLines)
+// escape sequence, showing the twelve lines as title text. With standard
+// output on that terminal, where the lines wait for it anyway, the rest is
+// waited for however long the reader stalls: here a second, past the half
+// second that bounds the wait where standard output goes elsewhere. The
+// room a terminal is left with is measured on another and may differ, so
+// a run counts only once the program is seen waiting in poll, with part of
+// the title taken; in one that does not, the title must have gone whole or
+// not at all, and a new terminal is tried.
+TEST(TitleOnABusyTerminal, IsFinishedThoughItsReaderStallsPartWay)
 {
-	process::Pair pty;
-	std::size_t room = 0;
-	const std::string filler =
-	        process::make_nearly_full_terminal(pty, expected::title_sequence().size(), room);
-	if (room == 0)
-		GTEST_SKIP()
-		        << "a terminal here cannot be left with less room than the title takes";
+	using namespace std::chrono_literals;
+	const std::string &title = expected::title_sequence();
+	const std::string prompt = "$ ";
+	for (int attempt = 0; attempt < 5; attempt++) {
+		process::Pair pty;
+		std::size_t room = 0;
+		const std::string filler =
+		        process::make_nearly_full_terminal(pty, title.size(), room);
+		if (room == 0)
+			continue;
 
-	auto launch = array_report();
-	launch.controlling_terminal = pty.write;
-	launch.out = process::Stream::to(pty.write);
-	launch.env = {"TERM=xterm"};
-	std::string shown;
-	launch.meanwhile = [&](int pid) {
-		process::wait_until_asleep(pid);
-		shown = process::read_exactly(pty.read, filler.size() +
-		                                                expected::title_sequence().size() +
-		                                                expected::output().size());
-	};
-	const auto outcome = process::run(launch);
+		auto launch = array_report();
+		launch.controlling_terminal = pty.write;
+		launch.out = process::Stream::to(pty.write);
+		launch.env = {"TERM=xterm"};
+		bool cut = false;
+		std::string shown;
+		launch.meanwhile = [&](int pid) {
+			cut = process::asleep_in_poll(pid);
+			if (cut)
+				std::this_thread::sleep_for(1s);
+			shown = process::read_exactly(pty.read,
+			                              filler.size() + expected::output().size());
+		};
+		const auto outcome = process::run(launch);
+		// What the shell prints next marks the end of what the program sent.
+		ASSERT_EQ(write(pty.write, prompt.data(), prompt.size()),
+		          static_cast<ssize_t>(prompt.size()));
+		while (shown.size() < prompt.size() ||
+		       shown.compare(shown.size() - prompt.size(), prompt.size(), prompt) != 0) {
+			const std::string more = process::read_exactly(pty.read, 1);
+			ASSERT_FALSE(more.empty()) << "the prompt did not come";
+			shown += more;
+		}
 
-	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
-	ASSERT_EQ(shown.compare(0, filler.size(), filler), 0)
-	        << "the filler did not come back first";
-	const auto after = shown.substr(filler.size());
-	EXPECT_TRUE(after == expected::title_sequence() + expected::output() ||
-	            after == expected::output())
-	        << "with room for " << room << " bytes, the terminal was shown: " << after;
+		EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
+		ASSERT_EQ(shown.compare(0, filler.size(), filler), 0)
+		        << "the filler did not come back first";
+		const auto after =
+		        shown.substr(filler.size(), shown.size() - filler.size() - prompt.size());
+		if (cut) {
+			EXPECT_EQ(after, title + expected::output())
+			        << "with room for " << room << " bytes, the title was cut";
+			return;
+		}
+		ASSERT_TRUE(after == title + expected::output() || after == expected::output())
+		        << "with room for " << room << " bytes, the terminal was shown: " << after;
+	}
+	GTEST_SKIP() << "in five terminals the program never waited with part of the title taken";
+}
+
+// With standard output elsewhere the lines do not wait on the terminal,
+// and neither does the run for long: a title that the terminal stops
+// taking part-way is given half a second, and the terminal is left inside
+// the sequence. Its reader never drains it here.
+TEST(TitleOnABusyTerminal, WithStdoutElsewhereDoesNotHoldTheRunWhenItsReaderStalls)
+{
+	for (int attempt = 0; attempt < 5; attempt++) {
+		process::Pair pty;
+		std::size_t room = 0;
+		const std::string filler = process::make_nearly_full_terminal(
+		        pty, expected::title_sequence().size(), room);
+		if (room == 0)
+			continue;
+
+		auto launch = array_report();
+		launch.controlling_terminal = pty.write;
+		launch.env = {"TERM=xterm"};
+		bool cut = false;
+		bool hung = false;
+		launch.meanwhile = [&](int pid) {
+			cut = process::asleep_in_poll(pid);
+			hung = process::killed_when_hung(pid);
+		};
+		const auto outcome = run_to_file(launch);
+
+		EXPECT_FALSE(hung) << "the run waited for the rest of the title";
+		expect_report(outcome);
+		if (cut || hung)
+			return;
+	}
+	GTEST_SKIP() << "in five terminals the program never waited with part of the title taken";
 }
 
 // ^S at the terminal stops its output until ^Q. The title is not worth

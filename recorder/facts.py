@@ -1,0 +1,80 @@
+"""What each step's line did, as facts a page turns into sentences: which
+variable changed and from what to what, which cell was read or written and
+through which name or pointer, what was printed and what went to wait in
+the buffer, where a pointer now points. Each is made from two steps in a
+row and the accesses the tracer saw the line make, never from the source."""
+
+
+def variables(step):
+    """Every variable of a step by where it lives: (frame, name)."""
+    found = {}
+    for depth, frame in enumerate(step["frames"]):
+        for seen in frame["variables"]:
+            found[(depth, seen["name"])] = seen
+    for seen in step.get("globals", []):
+        found[("global", seen["name"])] = seen
+    return found
+
+
+def shown(seen):
+    """A variable's value as one comparable thing."""
+    if seen.get("unset"):
+        return None
+    if seen["kind"] == "array":
+        return [cell["value"] for cell in seen["cells"]]
+    return seen.get("value", seen.get("text"))
+
+
+def facts_of(step, after):
+    """The facts of step's line, with after the step it led to."""
+    facts = []
+    seen_access = set()
+    for access in step.get("accesses", []):
+        key = (access["access"], repr(access["cell"]), repr(access["via"]))
+        if key not in seen_access:
+            seen_access.add(key)
+            facts.append({"fact": access["access"], "cell": access["cell"], "via": access["via"]})
+    if after is None:
+        return facts
+    was, now = variables(step), variables(after)
+    same_frames = [f["function"] for f in step["frames"]] == [f["function"] for f in after["frames"]]
+    for key, seen in now.items():
+        before = was.get(key)
+        if before is None or not same_frames and key[0] != "global" and key[0] >= len(step["frames"]) - 1:
+            continue
+        if shown(before) != shown(seen):
+            fact = {"fact": "changed", "frame": key[0], "name": key[1], "from": shown(before), "to": shown(seen)}
+            if seen["kind"] == "array":
+                fact["cells"] = [k for k, (a, b) in enumerate(zip(fact["from"] or [], fact["to"] or []))
+                                 if a != b] if fact["from"] else list(range(len(fact["to"] or [])))
+            facts.append(fact)
+        if seen["kind"] in ("pointer", "reference") and seen.get("target") != before.get("target"):
+            facts.append({"fact": "points", "frame": key[0], "name": key[1], "target": seen["target"]})
+    if after["stdout"] != step["stdout"]:
+        facts.append({"fact": "written", "text": after["stdout"][len(step["stdout"]):]
+                      if after["stdout"].startswith(step["stdout"]) else after["stdout"]})
+    if after["waiting"] != step["waiting"]:
+        facts.append({"fact": "waiting", "text": after["waiting"]})
+    if after["stderr"] != step["stderr"]:
+        facts.append({"fact": "stderr", "text": after["stderr"][len(step["stderr"]):]})
+    if len(after["frames"]) > len(step["frames"]):
+        facts.append({"fact": "called", "function": after["frames"][-1]["function"]})
+    elif len(after["frames"]) < len(step["frames"]):
+        facts.append({"fact": "returned", "function": step["frames"][-1]["function"]})
+    return facts
+
+
+def with_facts(steps, end):
+    """The steps, each with the facts of its line; the last one's are what
+    the end of the run shows: the output it finished with, its crash."""
+    for k, step in enumerate(steps):
+        after = steps[k + 1] if k + 1 < len(steps) else None
+        if after is None and end.get("stdout") is not None:
+            after = {**step, "stdout": end["stdout"], "stderr": end["stderr"], "waiting": ""}
+        step["facts"] = facts_of(step, after)
+    for step in steps:
+        # The accesses are in the facts now, once each.
+        step.pop("accesses", None)
+        if step.get("crash"):
+            step["facts"].append({"fact": "crashed", **step["crash"]})
+    return steps

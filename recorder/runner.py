@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+"""Records a C++ program of one file step by step, with this machine's
+compiler and gdb, and writes the run for a page to load:
+
+    recorder/runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] PROGRAM.cpp OUTPUT
+
+OUTPUT is a .js file, which a page opened from file:// loads with a script
+tag, or a .json file. The program is compiled unoptimized, with debug
+information (statically where its machine says so), and run under
+tracer.py in gdb, its standard input FILE or none, for at most N steps
+(1000) and S seconds (120): a program stopped there keeps its steps so
+far, and one that crashes ends at the line that crashed. A program that
+does not compile gets its compiler's own message and exit status 1, and
+OUTPUT is not written, whatever stood there before staying as it was. The
+machines are machines.json's; x86-64, this machine's own, is the default."""
+
+import json
+import os
+import re
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+import facts
+import trace_format
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ACCEPTED = "the recorder takes one C++ program in one file whose name ends in .cpp"
+USAGE = ("usage: runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] PROGRAM.cpp OUTPUT.js|OUTPUT.json\n"
+         + ACCEPTED)
+
+
+def machines():
+    with open(os.path.join(HERE, "machines.json")) as text:
+        return json.load(text)
+
+
+def version(tool, compiler):
+    if compiler:
+        said = subprocess.run([tool, "-dumpfullversion"], capture_output=True, text=True).stdout.strip()
+    else:
+        first = subprocess.run([tool, "--version"], capture_output=True, text=True).stdout.split("\n")[0]
+        said = first.split()[-1] if first else ""
+    return "%s %s" % (os.path.basename(tool), said)
+
+
+class Refused(Exception):
+    """A recording that cannot be made, said in a sentence, with the exit
+    status the runner gives."""
+
+    def __init__(self, sentence, status=1):
+        super().__init__(sentence)
+        self.status = status
+
+
+def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=()):
+    """The trace of a run of source, whole, every step in full."""
+    table = machines()
+    if machine not in table:
+        raise Refused("no machine %s; known: %s" % (machine, ", ".join(table)), 2)
+    setup = table[machine]
+    if not source.endswith(".cpp") or not os.path.isfile(source):
+        raise Refused("%s: %s" % (source, ACCEPTED) if os.path.isfile(source) or not source.endswith(".cpp")
+                      else "%s: no such file; %s" % (source, ACCEPTED), 2)
+    if stdin is not None and not os.path.isfile(stdin):
+        raise Refused("%s: no such file to give the program as its standard input" % stdin, 2)
+    missing = [tool for tool in (setup["compiler"], setup["gdb"], setup.get("emulator")) if tool and shutil.which(tool) is None]
+    if missing:
+        raise Refused("recording needs %s, not installed here" % " and ".join(missing))
+    with tempfile.TemporaryDirectory(prefix="recorder-") as work:
+        program = os.path.join(work, "program")
+        compiled = subprocess.run([setup["compiler"]] + setup["flags"] + ["-o", program, source] + list(also),
+                                  stdin=subprocess.DEVNULL)
+        if compiled.returncode != 0:
+            raise Refused("%s does not compile: the compiler's message is above" % source)
+        paths = {name: os.path.join(work, name) for name in ("stdout", "stderr", "trace.jsonl")}
+        for path in paths.values():
+            open(path, "w").close()
+        config = {"machine": setup, "source": os.path.abspath(source), "trace": paths["trace.jsonl"],
+                  "stdin": os.path.abspath(stdin) if stdin else os.devnull,
+                  "stdout": paths["stdout"], "stderr": paths["stderr"], "limit": limit}
+        emulator = start_emulator(setup, program, config, work)
+        with open(os.path.join(work, "config.json"), "w") as out:
+            json.dump(config, out)
+        env = {"PATH": os.environ.get("PATH", ""), "HOME": work, "TERM": "dumb",
+               "TRACER_CONFIG": os.path.join(work, "config.json")}
+        command = [setup["gdb"], "-q", "-batch", "-nx"]
+        if setup.get("architecture"):
+            command += ["-ex", "set architecture " + setup["architecture"]]
+        gdb = subprocess.Popen(command + ["-x", os.path.join(HERE, "tracer.py"), program],
+                               env=env, cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE, start_new_session=True)
+        timed_out = False
+        try:
+            _, said = gdb.communicate(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            # A line that never ends (a loop on one line): the steps so far.
+            os.killpg(gdb.pid, signal.SIGKILL)
+            _, said = gdb.communicate()
+            timed_out = True
+        finally:
+            if emulator is not None:
+                emulator.kill()
+                emulator.wait()
+        records = []
+        with open(paths["trace.jsonl"]) as text:
+            for line in text:
+                if line.endswith("\n"):
+                    records.append(json.loads(line))
+    listing = next((r for r in records if r["kind"] == "listing"), None)
+    if listing is None:
+        raise Refused("gdb did not run %s: %s" % (source, said.decode(errors="replace").strip()))
+    steps = []
+    for found in records:
+        if found["kind"] == "step":
+            steps.append({**{k: v for k, v in found.items() if k != "kind"}, "accesses": []})
+        elif found["kind"] == "did":
+            steps[-1].update({k: v for k, v in found.items() if k != "kind"})
+    end = next((r for r in records if r["kind"] == "end"), None)
+    if timed_out:
+        end = {"stopped": "time", "seconds": seconds}
+    elif end is None:
+        raise Refused("the recording of %s stopped without an end: %s" % (source, said.decode(errors="replace").strip()))
+    end = {k: v for k, v in end.items() if k != "kind"}
+    if end.get("failed"):
+        raise Refused("gdb could not follow %s: %s" % (source, end["failed"]))
+    return {"program": os.path.basename(source), "machine": machine, "title": setup["title"],
+            "compiler": version(setup["compiler"], True), "debugger": version(setup["gdb"], False),
+            "source": listing["source"], "instructions": listing["instructions"],
+            "steps": facts.with_facts(steps, end), "end": end}
+
+
+def start_emulator(setup, program, config, work):
+    """The machine's emulator running the program with its files, waiting
+    for gdb at a port of its stub, which config then names; None for a
+    machine that runs here."""
+    if not setup.get("emulator"):
+        return None
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        config["remote"] = probe.getsockname()[1]
+    with open(config["stdin"]) as stdin, open(config["stdout"], "w") as stdout, open(config["stderr"], "w") as stderr:
+        emulator = subprocess.Popen([setup["emulator"], "-g", str(config["remote"]), program], stdin=stdin,
+                                    stdout=stdout, stderr=stderr, env={"TERM": "dumb"}, cwd=work)
+    # The stub takes one connection, gdb's: it is waited for listening.
+    for _ in range(250):
+        if listening(config["remote"]) or emulator.poll() is not None:
+            break
+        time.sleep(0.02)
+    return emulator
+
+
+def listening(port):
+    """Whether a TCP socket listens at port on this machine."""
+    for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+        try:
+            with open(table) as text:
+                rows = [line.split() for line in text.read().split("\n")[1:] if line.strip()]
+        except OSError:
+            continue
+        if any(row[3] == "0A" and int(row[1].rsplit(":", 1)[1], 16) == port for row in rows):
+            return True
+    return False
+
+
+def write(trace, output):
+    """Writes the trace where it is asked for, whole or not at all."""
+    if output.endswith(".js"):
+        text = trace_format.as_script(trace)
+    else:
+        text = json.dumps(trace_format.compact(trace), separators=(",", ":")) + "\n"
+    folder = os.path.dirname(os.path.abspath(output))
+    with tempfile.NamedTemporaryFile("w", dir=folder, delete=False, suffix=".part") as out:
+        out.write(text)
+    umask = os.umask(0)
+    os.umask(umask)
+    os.chmod(out.name, 0o666 & ~umask)
+    os.replace(out.name, output)
+
+
+def said_of(trace):
+    """What the runner says of a recording, in a sentence."""
+    end, count = trace["end"], len(trace["steps"])
+    last = trace["steps"][-1] if trace["steps"] else {"line": 0}
+    if end.get("stopped") == "limit":
+        return "stopped at the step limit, %d steps: the steps so far are recorded" % end["limit"]
+    if end.get("stopped") == "time":
+        return "stopped after %d seconds, at line %d, which had not finished: the steps so far (%d) are recorded" % (
+            end["seconds"], last["line"], count)
+    if last.get("crash"):
+        return "the program crashed at line %d: %s (%s); %d steps recorded" % (
+            last["line"], last["crash"]["what"], last["crash"]["signal"], count)
+    return "%d steps recorded; the program exited with %d" % (count, end.get("exit", 0))
+
+
+def main(arguments):
+    options = {"--stdin": None, "--steps": "1000", "--seconds": "120", "--machine": "x86-64", "--with": None}
+    rest = []
+    k = 0
+    while k < len(arguments):
+        if arguments[k] in options and k + 1 < len(arguments):
+            options[arguments[k]] = arguments[k + 1]
+            k += 2
+            continue
+        rest.append(arguments[k])
+        k += 1
+    if len(rest) != 2 or not re.fullmatch(r"\d+", options["--steps"]) or not re.fullmatch(r"\d+", options["--seconds"]):
+        print(USAGE, file=sys.stderr)
+        return 2
+    source, output = rest
+    if not output.endswith((".js", ".json")):
+        print("%s: the output is a .js file, for a page, or a .json file\n%s" % (output, USAGE), file=sys.stderr)
+        return 2
+    # --with names the project's own platform file, which its main.cpp is
+    # built with; a learner's program is one file.
+    also = [options["--with"]] if options["--with"] else []
+    try:
+        trace = record(source, options["--machine"], options["--stdin"], int(options["--steps"]),
+                       int(options["--seconds"]), also)
+    except Refused as refused:
+        print("runner.py: %s" % refused, file=sys.stderr)
+        return refused.status
+    write(trace, output)
+    print("%s: %s" % (output, said_of(trace)), file=sys.stderr)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

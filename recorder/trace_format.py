@@ -1,0 +1,84 @@
+"""The compact form of a recorded run, which a page loads from file:// with
+a script tag: the program's listing and instructions once, the first step
+whole, and every later step only as what changed since the one before.
+A change is a patch: {"=": value} replaces, {"+": text} extends a string,
+{"d": {key: patch}, "x": [key, ...]} changes and drops an object's keys,
+{"l": length, "i": {index: patch}} resizes a list and changes its items."""
+
+import json
+
+PREFIX = "window.arrayReportRecordings = window.arrayReportRecordings || [];\nwindow.arrayReportRecordings.push("
+SUFFIX = ");\n"
+
+
+def patch(was, now):
+    """What turns was into now; None where they are equal."""
+    if was == now:
+        return None
+    if isinstance(was, dict) and isinstance(now, dict):
+        changed = {key: patch(was.get(key), value) if key in was else {"=": value}
+                   for key, value in now.items() if key not in was or was[key] != value}
+        dropped = [key for key in was if key not in now]
+        result = {"d": changed} if changed else {}
+        if dropped:
+            result["x"] = dropped
+        return result
+    if isinstance(was, list) and isinstance(now, list):
+        changed = {str(k): patch(was[k], now[k]) if k < len(was) else {"=": now[k]}
+                   for k in range(len(now)) if k >= len(was) or was[k] != now[k]}
+        result = {"i": changed} if changed else {}
+        if len(now) != len(was):
+            result["l"] = len(now)
+        return result
+    if isinstance(was, str) and isinstance(now, str) and now.startswith(was):
+        return {"+": now[len(was):]}
+    return {"=": now}
+
+
+def apply(was, change):
+    """was with a patch applied, was left as it is."""
+    if not change:
+        return was
+    if "=" in change:
+        return change["="]
+    if "+" in change:
+        return was + change["+"]
+    if "d" in change or "x" in change:
+        result = {key: value for key, value in was.items() if key not in change.get("x", [])}
+        for key, sub in change.get("d", {}).items():
+            result[key] = apply(was.get(key), sub)
+        return result
+    result = list(was[:change.get("l", len(was))])
+    for index, sub in change.get("i", {}).items():
+        k = int(index)
+        if k < len(result):
+            result[k] = apply(result[k], sub)
+        else:
+            result.append(apply(None, sub))
+    return result
+
+
+def compact(trace):
+    """The trace with each step after the first as its patch."""
+    steps = trace["steps"]
+    changes = [patch(was, now) or {} for was, now in zip(steps, steps[1:])]
+    return {**{k: v for k, v in trace.items() if k != "steps"}, "first": steps[0] if steps else None,
+            "changes": changes}
+
+
+def expand(stored):
+    """The whole trace again, every step in full."""
+    steps = [] if stored["first"] is None else [stored["first"]]
+    for change in stored["changes"]:
+        steps.append(apply(steps[-1], change))
+    return {**{k: v for k, v in stored.items() if k not in ("first", "changes")}, "steps": steps}
+
+
+def as_script(trace):
+    return ("// Recorded by recorder/runner.py: do not edit.\n" + PREFIX
+            + json.dumps(compact(trace), separators=(",", ":")) + SUFFIX)
+
+
+def from_script(text):
+    start = text.index(PREFIX) + len(PREFIX)
+    return expand(json.loads(text[start:text.rindex(SUFFIX)]))

@@ -1,0 +1,713 @@
+"""Records a run of a one-file C++ program step by step, from inside gdb
+(gdb -q -batch -nx -x tracer.py PROGRAM), as the runner starts it. Each line
+of the program's own file is a step: what stands on the stack then, every
+local and parameter of every frame, pointers resolved to the cell they hold
+the address of, the output so far, and the memory the line's instructions
+read and wrote. Everything comes from the debugger; the source is only
+listed. The runner says what to do in the JSON file TRACER_CONFIG names, and
+the tracer writes one JSON object a line to the file it names there, each
+flushed, so that a run stopped from outside keeps its steps so far."""
+
+import glob
+import json
+import os
+import re
+import signal
+import sys
+
+import gdb
+
+CONFIG = json.load(open(os.environ["TRACER_CONFIG"]))
+MACHINE = CONFIG["machine"]
+SOURCE = os.path.realpath(CONFIG["source"])
+OUT = open(CONFIG["trace"], "w")
+
+SCALARS = {gdb.TYPE_CODE_INT, gdb.TYPE_CODE_CHAR, gdb.TYPE_CODE_BOOL, gdb.TYPE_CODE_FLT, gdb.TYPE_CODE_ENUM}
+REFERENCES = {gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF}
+TEXT_LIMIT = 2000
+# Each variable's value as gdb gave it, in the order described, for the
+# pointers whose target is none of the program's variables.
+VALUES = []
+
+
+def emit(record):
+    OUT.write(json.dumps(record) + "\n")
+    OUT.flush()
+
+
+def hexa(number):
+    return "0x%x" % number
+
+
+def in_source(pc):
+    sal = gdb.find_pc_line(pc)
+    return sal.symtab is not None and sal.line > 0 and sal.symtab.fullname() == SOURCE
+
+
+def memory(address, size):
+    return bytes(gdb.selected_inferior().read_memory(address, size))
+
+
+def as_text(value):
+    try:
+        text = value.format_string()
+    except gdb.error as error:
+        text = "<%s>" % error
+    return text if len(text) <= TEXT_LIMIT else text[:TEXT_LIMIT] + "..."
+
+
+class Listing:
+    """The program's own lines and the instructions of every function the
+    file defines, each with its line, disassembled once."""
+
+    def __init__(self, frame):
+        symtab = frame.find_sal().symtab
+        entries = sorted({(entry.pc, entry.line) for entry in symtab.linetable() if entry.line > 0})
+        self.starts = {pc for pc, _ in entries}
+        functions = {}
+        for pc, _ in entries:
+            block = gdb.block_for_pc(pc)
+            while block is not None and block.function is None:
+                block = block.superblock
+            if block is not None:
+                functions[block.start] = block
+        architecture = frame.architecture()
+        # Each function's instructions as [address, line, text].
+        self.instructions = []
+        self.first_range = {}
+        for start in sorted(functions):
+            block = functions[start]
+            code = []
+            at = block.start
+            while at < block.end:
+                found = architecture.disassemble(at)[0]
+                code.append([hexa(at), gdb.find_pc_line(at).line, re.sub(r"\s+", " ", found["asm"]).strip()])
+                at += found["length"]
+            self.instructions.append({"function": block.function.print_name, "code": code})
+        # Each line's first stretch of instructions in its function: a
+        # declaration has run once the step has left it.
+        pcs = [pc for pc, _ in entries]
+        for k, (pc, line) in enumerate(entries):
+            function = gdb.block_for_pc(pc).function
+            key = (function.print_name if function else "", line)
+            if key not in self.first_range:
+                self.first_range[key] = (pc, pcs[k + 1] if k + 1 < len(pcs) else pc + 1)
+        with open(SOURCE, errors="replace") as text:
+            self.source = text.read().split("\n")
+        if self.source and self.source[-1] == "":
+            self.source.pop()
+
+
+def symbols_of(frame):
+    """The frame's parameters in their order, then its locals, innermost
+    block first; a name an inner block shadows is shown once, as it reads
+    at this line."""
+    found, seen = [], set()
+    block = frame.block()
+    while block is not None:
+        for symbol in block:
+            if (symbol.is_variable or symbol.is_argument) and symbol.name not in seen:
+                seen.add(symbol.name)
+                found.append(symbol)
+        if block.function is not None:
+            break
+        block = block.superblock
+    return [s for s in found if s.is_argument] + sorted((s for s in found if not s.is_argument),
+                                                        key=lambda s: s.line)
+
+
+def globals_of(frame):
+    """The variables the program's own file defines outside any function."""
+    found = []
+    for block in (frame.block().global_block, frame.block().static_block):
+        for symbol in block:
+            if symbol.is_variable and symbol.symtab is not None and symbol.symtab.fullname() == SOURCE:
+                found.append(symbol)
+    return sorted(found, key=lambda s: s.line)
+
+
+def describe(symbol, frame, is_set):
+    """A variable as the page shows it: a scalar, a one-dimensional array
+    of scalars, a pointer or reference, or else gdb's own text."""
+    value = symbol.value(frame) if frame is not None else symbol.value()
+    kind = value.type.strip_typedefs()
+    VALUES.append(value)
+    seen = {"name": symbol.name, "type": str(value.type), "line": symbol.line, "size": kind.sizeof}
+    if symbol.is_argument:
+        seen["parameter"] = True
+    # gdb gives a reference the address of what it refers to: its own cell
+    # is not known.
+    if value.address is not None and kind.code not in REFERENCES:
+        seen["address"] = hexa(int(value.address))
+    if not is_set:
+        seen["unset"] = True
+    if kind.code in SCALARS:
+        seen["kind"] = "scalar"
+    elif kind.code == gdb.TYPE_CODE_ARRAY and kind.target().strip_typedefs().code in SCALARS \
+            and kind.range()[0] == 0 and kind.target().sizeof > 0:
+        element = kind.target().strip_typedefs()
+        seen.update(kind="array", element=element.sizeof, count=kind.range()[1] + 1,
+                    element_type=str(element.unqualified()))
+    elif kind.code == gdb.TYPE_CODE_PTR or kind.code in REFERENCES:
+        seen["kind"] = "pointer" if kind.code == gdb.TYPE_CODE_PTR else "reference"
+        seen["target_type"] = str(kind.target().strip_typedefs().unqualified())
+    else:
+        seen["kind"] = "text"
+    if not is_set and seen["kind"] != "reference":
+        return seen
+    try:
+        if seen["kind"] == "scalar":
+            seen["value"] = as_text(value)
+            seen["bytes"] = memory(int(value.address), kind.sizeof).hex() if value.address is not None else None
+        elif seen["kind"] == "array":
+            whole = memory(int(value.address), kind.sizeof)
+            size = seen["element"]
+            start = int(value.address)
+            seen["cells"] = [{"address": hexa(start + k * size), "value": as_text(value[k]),
+                              "bytes": whole[k * size:(k + 1) * size].hex()} for k in range(seen["count"])]
+            # gdb gives C++'s char the code of an integer.
+            if size == 1 and str(element.unqualified()) in ("char", "signed char", "unsigned char", "char8_t"):
+                seen["string"] = whole.split(b"\0")[0].decode(errors="replace")
+        elif seen["kind"] == "pointer":
+            seen["value"] = hexa(int(value))
+            seen["bytes"] = memory(int(value.address), kind.sizeof).hex() if value.address is not None else None
+            if kind.target().strip_typedefs().code == gdb.TYPE_CODE_FUNC:
+                seen["text"] = as_text(value)
+        elif seen["kind"] == "reference":
+            seen["value"] = hexa(int(value.referenced_value().address))
+        else:
+            seen["text"] = as_text(value)
+    except gdb.MemoryError as error:
+        seen["text"] = "<%s>" % error
+    return seen
+
+
+def pointee(value):
+    """What a pointer that points at no variable points at, as gdb prints
+    it: a string's text, a cell of the heap."""
+    try:
+        target = value.type.strip_typedefs().target().strip_typedefs().unqualified()
+        if str(target) == "char":
+            found = memory(int(value), 256).split(b"\0")
+            return {"string": found[0].decode(errors="replace")} if len(found) > 1 else {}
+        return {"text": as_text(value.dereference())}
+    except (gdb.error, gdb.MemoryError):
+        return {}
+
+
+def resolve(variables, pointer, origins):
+    """Where a pointer points, from the addresses alone: into which
+    variable (and cell) of which frame, one past an array's end, null,
+    not yet set, or nowhere the program's variables lie."""
+    if pointer.get("unset"):
+        return {"unset": True}
+    if "value" not in pointer:
+        return {"nowhere": True}
+    address = int(pointer["value"], 16)
+    if address == 0 and pointer["kind"] == "pointer":
+        return {"null": True}
+    inside, past = None, None
+    for where, seen in variables:
+        if "address" not in seen or seen["size"] == 0:
+            continue
+        start = int(seen["address"], 16)
+        if start <= address < start + seen["size"]:
+            inside = {"frame": where, "name": seen["name"], "type": seen.get("element_type", seen["type"]),
+                      "start": start}
+            if seen["kind"] == "array":
+                inside["index"] = (address - start) // seen["element"]
+                if (address - start) % seen["element"]:
+                    inside["offset"] = (address - start) % seen["element"]
+            elif address != start:
+                inside["offset"] = address - start
+        elif address == start + seen["size"] and seen["kind"] == "array":
+            past = {"frame": where, "name": seen["name"], "index": seen["count"], "past_end": True,
+                    "element_type": seen["element_type"], "start": start}
+    # Where one array's end is another variable's start, the pointer is in
+    # the one its address was made from, or else the one of its own type;
+    # the other is said beside it.
+    origin = origins.get(int(pointer["address"], 16)) if "address" in pointer else None
+    in_past = past is not None and (inside is None or origin == past["start"] or origin != inside["start"]
+                                    and past["element_type"] == pointer["target_type"] != inside["type"])
+    for found in (inside, past):
+        if found is not None:
+            for key in ("type", "element_type", "start"):
+                found.pop(key, None)
+    if in_past:
+        if inside:
+            past["also_at"] = inside
+        return past
+    if inside and past:
+        inside["also_past_end_of"] = {"frame": past["frame"], "name": past["name"]}
+    return inside or {"nowhere": True}
+
+
+class Declarations:
+    """Which variables have been set: a parameter always; a local once the
+    frame has run past its declaration's line, or left the first stretch of
+    that line's instructions (a loop's counter, back at its line). A frame
+    is known by gdb's own frame identity, and forgotten once it returns."""
+
+    def __init__(self, listing):
+        self.listing = listing
+        self.frames = []
+
+    def tracker(self, frame):
+        live = []
+        for known, done in self.frames:
+            if known.is_valid():
+                live.append((known, done))
+        self.frames = live
+        for known, done in self.frames:
+            if known == frame:
+                return done
+        done = set()
+        self.frames.append((frame, done))
+        return done
+
+    def is_set(self, frame, symbol, innermost):
+        if symbol.is_argument:
+            return True
+        done = self.tracker(frame)
+        key = (symbol.name, symbol.line)
+        line = frame.find_sal().line
+        function = frame.function().print_name if frame.function() else ""
+        first = self.listing.first_range.get((function, symbol.line))
+        if key in done or line > symbol.line:
+            done.add(key)
+            return True
+        if line == symbol.line and innermost and first and not first[0] <= frame.pc() < first[1]:
+            done.add(key)
+            return True
+        return False
+
+
+def program_frames():
+    """The frames that run the program's own code, main's first."""
+    frames = []
+    frame = gdb.newest_frame()
+    while frame is not None:
+        if in_source(frame.pc() - (0 if frame == gdb.newest_frame() else 1)):
+            frames.append(frame)
+        if frame.name() == "main":
+            break
+        frame = frame.older()
+    return list(reversed(frames))
+
+
+def waiting(pointer_size):
+    """What waits in C's stdout buffer: glibc's FILE holds it from
+    _IO_write_base to _IO_write_ptr, its fifth and sixth fields, after an
+    int padded to a pointer's size and three read pointers."""
+    try:
+        at = int(gdb.parse_and_eval("(char *) &_IO_2_1_stdout_"))
+        start, end = (int.from_bytes(memory(at + k * pointer_size, pointer_size), MACHINE["byte_order"])
+                      for k in (4, 5))
+        return memory(start, end - start).decode(errors="replace") if end > start else ""
+    except gdb.error:
+        return ""
+
+
+def read_file(path):
+    with open(path, "rb") as text:
+        return text.read().decode(errors="replace").replace("\r\n", "\n")
+
+
+def snapshot(declarations, pointer_size, origins):
+    frames = program_frames()
+    step = {"frames": [], "globals": []}
+    variables = []
+    VALUES.clear()
+    for depth, frame in enumerate(frames):
+        innermost = depth == len(frames) - 1
+        shown = [describe(symbol, frame, declarations.is_set(frame, symbol, innermost))
+                 for symbol in symbols_of(frame)]
+        step["frames"].append({"function": frame.function().print_name if frame.function() else frame.name(),
+                               "line": frame.find_sal().line, "variables": shown})
+        variables += [(depth, seen) for seen in shown]
+    if frames:
+        step["globals"] = [describe(symbol, None, True) for symbol in globals_of(frames[-1])]
+        variables += [("global", seen) for seen in step["globals"]]
+    for (_, seen), value in zip(variables, VALUES):
+        if seen["kind"] in ("pointer", "reference"):
+            seen["target"] = resolve(variables, seen, origins)
+            if seen["target"].get("nowhere") and seen["kind"] == "pointer" and "text" not in seen:
+                seen["target"].update(pointee(value))
+    step["line"] = step["frames"][-1]["line"] if frames else 0
+    step["pc"] = hexa(frames[-1].pc()) if frames else None
+    step["stdout"] = read_file(CONFIG["stdout"])
+    step["waiting"] = waiting(pointer_size)
+    step["stderr"] = read_file(CONFIG["stderr"])
+    return step, variables
+
+
+class Stops:
+    """How the last command left the program: stopped, by a signal, or
+    exited with its status."""
+
+    def __init__(self):
+        self.signal = None
+        self.exit_code = None
+        gdb.events.stop.connect(self.stopped)
+        gdb.events.exited.connect(self.exited)
+
+    def stopped(self, event):
+        if isinstance(event, gdb.SignalEvent):
+            self.signal = event.stop_signal
+
+    def exited(self, event):
+        self.exit_code = getattr(event, "exit_code", 0)
+
+
+REGISTER_FAMILY = {}
+
+
+def family(register):
+    """A register's 64-bit name: %eax and %al are %rax."""
+    register = register.lstrip("%")
+    return REGISTER_FAMILY.get(register, register)
+
+
+def operands_of(text):
+    """An instruction's mnemonic and operands, split at the commas outside
+    parentheses, with gdb's trailing comment dropped."""
+    text = re.sub(r"\s+", " ", text.split("#")[0]).strip()
+    mnemonic, _, rest = text.partition(" ")
+    parts, depth, current = [], 0, ""
+    for c in rest:
+        if c == "," and depth == 0:
+            parts.append(current.strip())
+            current = ""
+            continue
+        depth += c == "("
+        depth -= c == ")"
+        current += c
+    if current.strip():
+        parts.append(current.strip())
+    return mnemonic, parts
+
+
+FRAME = {"frame's own": True}
+
+
+class Accesses:
+    """The memory one line's instructions read and write, each access's
+    address made from the registers as the instruction is about to run,
+    and the name it goes through: the variable itself where the address is
+    made from the frame's base, or the pointer a register was loaded from.
+    Each pointer's origin, the variable whose address it was made from, is
+    kept from step to step: where one array's end is another variable's
+    start, it says which the pointer is in. The machine's table says how
+    its instructions are written: which operand is the one written (the
+    last in AT&T's syntax, the first on s390x), which instructions only
+    read, only store, form an address, copy or add to a register."""
+
+    def __init__(self, pointer_size):
+        self.pointer_size = pointer_size
+        rules = MACHINE["instructions"]
+        self.written_first = rules["written"] == "first"
+        self.memory = re.compile(rules["memory"])
+        self.frame_registers = set(rules["frame_registers"])
+        self.kinds = {kind: re.compile(rules[kind]) for kind in
+                      ("ignored", "reads_only", "stores", "forms_address", "copies", "keeps_pointer", "calls")}
+        for name, members in rules["register_families"].items():
+            for member in members:
+                REGISTER_FAMILY[member] = name
+        self.origins = {}
+        self.reset()
+
+    def reset(self):
+        self.found = []
+        self.held = {}
+        self.origin = {}
+        self.pending = None
+
+    def after(self, frame):
+        """An address made from the frame's base is known once made: the
+        register holds it after the instruction, and the variable it lies
+        in (or just past) is where a pointer stored from it starts."""
+        if self.pending and self.held.get(self.pending) is FRAME and self.origin.get(self.pending) is None:
+            value = int(frame.read_register(self.pending)) & ((1 << 8 * self.pointer_size) - 1)
+            self.origin[self.pending] = start_of(self.variables, value)
+        self.pending = None
+
+    def hold(self, register, via, origin):
+        self.held[register] = via
+        self.origin[register] = origin
+
+    def drop(self, register):
+        self.held.pop(register, None)
+        self.origin.pop(register, None)
+
+    def calls(self, mnemonic):
+        return self.kinds["calls"].match(mnemonic)
+
+    def address(self, frame, found, pc, length):
+        parts = found.groupdict()
+        total = int(parts["disp"], 0) if parts.get("disp") else 0
+        if parts.get("base"):
+            total += pc + length if family(parts["base"]) == "rip" else int(frame.read_register(family(parts["base"])))
+        if parts.get("index"):
+            total += int(frame.read_register(family(parts["index"]))) * int(parts.get("scale") or 1)
+        return total & ((1 << 8 * self.pointer_size) - 1)
+
+    def memory_operand(self, operand):
+        found = self.memory.fullmatch(operand)
+        return found if found and not found.groupdict().get("segment") else None
+
+    def before(self, frame, instruction, variables):
+        pc, length = frame.pc(), instruction["length"]
+        self.variables = variables
+        mnemonic, operands = operands_of(instruction["asm"])
+        if self.calls(mnemonic):
+            self.held, self.origin = {}, {}
+            return
+        if self.kinds["ignored"].match(mnemonic):
+            return
+        kind = next((k for k in ("forms_address", "reads_only", "stores") if self.kinds[k].match(mnemonic)), None)
+        registers = [k for k, operand in enumerate(operands) if operand.startswith("%")]
+        written = (0 if self.written_first else len(operands) - 1) if operands else None
+        stored = False
+        for position, operand in enumerate(operands):
+            found = self.memory_operand(operand)
+            if not found:
+                continue
+            address = self.address(frame, found, pc, length)
+            base = family(found.group("base")) if found.group("base") else None
+            if kind == "forms_address":
+                into = family(operands[written]) if written in registers else None
+                if into:
+                    if base in self.frame_registers:
+                        self.hold(into, FRAME, start_of(variables, address))
+                    else:
+                        self.hold(into, self.held.get(base), self.origin.get(base))
+                return
+            target = cell_at(variables, address)
+            if target is None:
+                continue
+            via = self.held.get(base) if base is not None and base not in self.frame_registers else FRAME
+            if via is FRAME:
+                via = {"name": target["name"], "frame": target["frame"]}
+            via = via or {"address": True}
+            # A store writes its memory operand (a move the first of two);
+            # an instruction that writes its written operand reads it too
+            # unless it only copies into it.
+            writes = (kind == "stores" and not stored) or (kind is None and position == written)
+            stored = stored or writes
+            if not writes or kind is None and not self.kinds["copies"].match(mnemonic):
+                self.found.append({"access": "read", "cell": target, "via": via})
+            if writes:
+                self.found.append({"access": "write", "cell": target, "via": via})
+                source = [k for k in registers if k != written] if kind is None else registers[:1]
+                if source and self.kinds["copies"].match(mnemonic) or kind == "stores" and source:
+                    self.origins[address] = self.origin.get(family(operands[source[0]]))
+        if kind not in ("stores", "reads_only") and written in registers:
+            self.track(mnemonic, operands, written, variables, frame, pc, length)
+
+    def track(self, mnemonic, operands, written, variables, frame, pc, length):
+        """Which registers hold an address taken from a pointer: loaded
+        from the pointer's own cell, copied, or moved on by an addition."""
+        into = family(operands[written])
+        sources = [operand for k, operand in enumerate(operands) if k != written]
+        source = sources[0] if sources else None
+        found = self.memory_operand(source) if source else None
+        adds = self.kinds["keeps_pointer"].match(mnemonic)
+        if found and (self.kinds["copies"].match(mnemonic) or adds and self.held.get(into) is None):
+            address = self.address(frame, found, pc, length)
+            held = next((seen for where, seen in variables if seen["kind"] == "pointer"
+                         and "address" in seen and int(seen["address"], 16) == address), None)
+            if held is None and cell_at(variables, address) is None:
+                # gdb gives a reference the address it refers to, not its
+                # own cell's: a cell of the frame that holds that address.
+                try:
+                    loaded = hexa(int.from_bytes(memory(address, self.pointer_size), MACHINE["byte_order"]))
+                except gdb.MemoryError:
+                    loaded = None
+                held = next((seen for where, seen in variables if seen["kind"] == "reference"
+                             and seen.get("value") == loaded), None)
+            if held:
+                where = next(w for w, seen in variables if seen is held)
+                origin = self.origins.get(address)
+                if origin is None and "value" in held:
+                    origin = start_of(variables, int(held["value"], 16))
+                self.hold(into, {held["kind"]: held["name"], "frame": where}, origin)
+                return
+        from_register = [family(operand) for operand in sources if operand.startswith("%")]
+        if from_register and self.kinds["copies"].match(mnemonic) and not found:
+            self.hold(into, self.held.get(from_register[0]), self.origin.get(from_register[0]))
+            return
+        if adds:
+            if self.held.get(into) is None:
+                for register in from_register:
+                    if register in self.frame_registers:
+                        self.hold(into, FRAME, None)
+                    elif self.held.get(register) is not None:
+                        self.hold(into, self.held[register], self.origin.get(register))
+            # An address made from the base and moved on is in the variable
+            # it first lands in: s390x makes one from the frame's end.
+            if self.held.get(into) is FRAME and self.origin.get(into) is None:
+                self.pending = into
+            return
+        self.drop(into)
+
+
+def start_of(variables, address):
+    """The address of the variable an address lies in, or just past the
+    end of, where it is an array's."""
+    for _, seen in variables:
+        if "address" in seen and seen["kind"] != "reference":
+            start = int(seen["address"], 16)
+            if start <= address < start + seen["size"] or seen["kind"] == "array" and address == start + seen["size"]:
+                return start
+    return None
+
+
+def cell_at(variables, address):
+    """The variable, and the cell of an array, an address lies in."""
+    for where, seen in variables:
+        if "address" not in seen or seen["kind"] == "reference":
+            continue
+        start = int(seen["address"], 16)
+        if start <= address < start + seen["size"]:
+            cell = {"frame": where, "name": seen["name"]}
+            if seen["kind"] == "array":
+                cell["index"] = (address - start) // seen["element"]
+            return cell
+    return None
+
+
+def call_target(frame, text):
+    """Where a call goes: the address it names, or the register it goes
+    through, as a call through a function pointer does."""
+    operands = text.split("#")[0]
+    through = re.search(r"\*%(\w+)\s*$", operands)
+    if through:
+        return int(frame.read_register(family(through.group(1))))
+    found = re.search(r"\b0x([0-9a-f]+)\b", operands)
+    return int(found.group(1), 16) if found else None
+
+
+def run():
+    gdb.execute("set pagination off")
+    gdb.execute("set confirm off")
+    gdb.execute("set print asm-demangle on")
+    gdb.execute("set print inferior-events off")
+    gdb.execute("set suppress-cli-notifications on")
+    gdb.execute("set width 0")
+    # A static program has no libstdc++.so to load the standard library's
+    # printers with; GCC installs them beside gdb's own data.
+    shared = os.path.dirname(os.path.dirname(gdb.PYTHONDIR))
+    sys.path[:0] = sorted(glob.glob(os.path.join(shared, "gcc*", "python")))
+    try:
+        import libstdcxx.v6
+        libstdcxx.v6.register_libstdcxx_printers(None)
+    except ImportError:
+        pass
+    stops = Stops()
+    gdb.execute("break main", to_string=True)
+    if CONFIG.get("remote"):
+        # The emulator runs the program, its files already given, and
+        # waits for gdb at its stub.
+        gdb.execute("target remote 127.0.0.1:%d" % CONFIG["remote"], to_string=True)
+        gdb.execute("continue", to_string=True)
+    else:
+        # The environment and the program's path lie on the stack above
+        # main's frame, so a run gets the same ones wherever it is recorded.
+        gdb.execute("unset environment", to_string=True)
+        gdb.execute("set environment TERM=dumb", to_string=True)
+        quote = lambda path: "'" + path.replace("'", "'\\''") + "'"
+        gdb.execute("run <%s >%s 2>%s" % (quote(CONFIG["stdin"]), quote(CONFIG["stdout"]), quote(CONFIG["stderr"])),
+                    to_string=True)
+    gdb.execute("delete", to_string=True)
+    frame = gdb.selected_frame()
+    listing = Listing(frame)
+    emit({"kind": "listing", "source": listing.source, "instructions": listing.instructions})
+    pointer_size = gdb.lookup_type("void").pointer().sizeof
+    declarations = Declarations(listing)
+    accesses = Accesses(pointer_size)
+    inferior = gdb.selected_inferior()
+    count = 0
+    while True:
+        step, variables = snapshot(declarations, pointer_size, accesses.origins)
+        count += 1
+        if count > CONFIG["limit"]:
+            emit({"kind": "end", "stopped": "limit", "limit": CONFIG["limit"]})
+            break
+        # The step is written before its line runs, and what the line did
+        # after it: a line that never finishes still shows.
+        emit({"kind": "step", **step})
+        accesses.reset()
+        end = advance(listing, accesses, stops, inferior, step["line"], variables)
+        did = {"kind": "did", "accesses": accesses.found}
+        # A crash is the line's that made it: the step shows the line, and
+        # what the program had done before it.
+        if end is not None and end.get("signal"):
+            did["crash"] = {"signal": end["signal"], "what": end["what"]}
+        emit(did)
+        if end is not None:
+            emit({"kind": "end", **end})
+            break
+    if inferior.pid != 0:
+        gdb.execute("kill", to_string=True)
+
+
+def advance(listing, accesses, stops, inferior, line, variables):
+    """Runs the line about to run, one instruction at a time, stepping over
+    calls into code that is not the program's own and into calls that are,
+    to the next step: the start of another line, a jump back to the start
+    of this one, or another function. Says how the run ended, if it did."""
+    started = gdb.newest_frame()
+    while True:
+        frame = gdb.newest_frame()
+        pc = frame.pc()
+        instruction = frame.architecture().disassemble(pc)[0]
+        mnemonic = instruction["asm"].split()[0]
+        accesses.before(frame, instruction, variables)
+        stops.signal = None
+        if accesses.calls(mnemonic):
+            target = call_target(frame, instruction["asm"])
+            command = "step" if target is not None and in_source(target) else "nexti"
+        else:
+            command = "stepi"
+        gdb.execute(command, to_string=True)
+        if command == "stepi" and inferior.pid != 0 and stops.exit_code is None and not stops.signal:
+            accesses.after(gdb.newest_frame())
+        if inferior.pid == 0 or stops.exit_code is not None:
+            return {"exit": stops.exit_code if stops.exit_code is not None else 0,
+                    "stdout": read_file(CONFIG["stdout"]), "stderr": read_file(CONFIG["stderr"])}
+        if stops.signal:
+            return {"signal": stops.signal, "what": signal.strsignal(getattr(signal, stops.signal, 0)) or
+                    stops.signal}
+        if command == "step":
+            return None
+        now = gdb.newest_frame()
+        if not in_source(now.pc()):
+            if now.older() is None or not any(in_source(f.pc()) for f in walk(now)):
+                # main has returned into the C library, which exits.
+                gdb.execute("continue", to_string=True)
+                if stops.signal:
+                    return {"signal": stops.signal, "what": stops.signal}
+                return {"exit": stops.exit_code if stops.exit_code is not None else 0,
+                        "stdout": read_file(CONFIG["stdout"]), "stderr": read_file(CONFIG["stderr"])}
+            gdb.execute("finish", to_string=True)
+            continue
+        if now != started:
+            return None
+        # A jump back, to the start of the line or into it, is the loop's
+        # next pass and a step of its own.
+        at = now.pc()
+        if at in listing.starts and gdb.find_pc_line(at).line != line or at < pc:
+            return None
+
+
+def walk(frame):
+    while frame is not None:
+        yield frame
+        frame = frame.older()
+
+
+try:
+    run()
+except gdb.error as error:
+    emit({"kind": "end", "failed": str(error)})
+OUT.close()

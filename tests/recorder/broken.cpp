@@ -1,0 +1,5 @@
+// Does not compile: a name that was never declared.
+int main()
+{
+	return undeclared;
+}

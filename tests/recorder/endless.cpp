@@ -1,0 +1,7 @@
+// A loop that never ends.
+int main()
+{
+	unsigned turns = 0;
+	while (true)
+		turns++;
+}

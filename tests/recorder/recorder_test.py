@@ -1,0 +1,339 @@
+#!/usr/bin/env python3
+"""Checks the recorder (recorder/runner.py) as a learner runs it, on the
+small programs beside this file and on every exercise: where pointers
+point and which cells lines read, across frames; a step limit, a crash, a
+program that does not compile, standard input. Each check reads the trace
+the runner wrote, through the format's own reader, and finds a fixture's
+lines by their text.
+
+    recorder_test.py CASE MACHINE [PROGRAM]
+
+MACHINE is one of recorder/machines.json's. PROGRAM, for
+TraceOfEachProgramHoldsWhatItPrints, is array-report as the build made it.
+Exits 77, saying why, where the machine's compiler, gdb or a static C++
+library is missing."""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+RUNNER = os.path.join(ROOT, "recorder", "runner.py")
+sys.path.insert(0, os.path.join(ROOT, "recorder"))
+import trace_format  # noqa: E402
+
+FAULTS = []
+with open(os.path.join(ROOT, "recorder", "machines.json")) as listed:
+    MACHINES = json.load(listed)
+MACHINE = {}
+
+
+def expect(condition, what):
+    if not condition:
+        FAULTS.append(what)
+    return condition
+
+
+def run(arguments):
+    return subprocess.run([sys.executable, RUNNER] + arguments, capture_output=True, text=True,
+                          stdin=subprocess.DEVNULL)
+
+
+def record(work, program, *options):
+    """The trace the runner writes of a fixture, read back, and what the
+    runner said."""
+    output = os.path.join(work, os.path.basename(program) + ".json")
+    source = program if os.path.isabs(program) else os.path.join(HERE, program)
+    ran = run(["--machine", MACHINE["name"]] + list(options) + [source, output])
+    if ran.returncode != 0:
+        sys.exit("runner.py %s exited with %d:\n%s" % (program, ran.returncode, ran.stderr))
+    with open(output) as text:
+        return trace_format.expand(json.load(text)), ran.stderr
+
+
+def line_of(program, text):
+    with open(os.path.join(HERE, program)) as source:
+        return next(n for n, line in enumerate(source, 1) if text in line)
+
+
+def lines_of(program, text):
+    with open(os.path.join(HERE, program)) as source:
+        return [n for n, line in enumerate(source, 1) if line.strip() == text]
+
+
+def variable(step, name, frame=-1):
+    return next(v for v in step["frames"][frame]["variables"] if v["name"] == name)
+
+
+def steps_at(trace, line):
+    return [step for step in trace["steps"] if step["line"] == line]
+
+
+def after(trace, line):
+    """The step right after the first one at line."""
+    steps = trace["steps"]
+    return steps[steps.index(steps_at(trace, line)[0]) + 1]
+
+
+def facts(step, kind):
+    return [fact for fact in step["facts"] if fact["fact"] == kind]
+
+
+def PointerWalksAndReadsTheRightCells(work):
+    name = "pointer_walk.cpp"
+    trace, _ = record(work, name)
+    cells = lambda k: {"frame": 0, "name": "cells", "index": k}
+    first_step = steps_at(trace, line_of(name, "int *p = cells;"))[0]
+    expect(variable(first_step, "p")["target"] == {"unset": True},
+           "p before its declaration runs: %s, not unset" % variable(first_step, "p")["target"])
+    expect(variable(first_step, "none")["target"] == {"null": True}, "none is not said as null")
+    read = steps_at(trace, line_of(name, "= *(p + 1);"))[0]
+    expect({"fact": "read", "cell": cells(1), "via": {"pointer": "p", "frame": 0}} in read["facts"],
+           "*(p + 1) reads %s, not cells[1] through p" % facts(read, "read"))
+    expect({"fact": "changed", "frame": 0, "name": "second", "from": None, "to": "20"} in read["facts"],
+           "*(p + 1) sets second: %s" % facts(read, "changed"))
+    increments = [step for step in trace["steps"] if step["line"] in lines_of(name, "p++;")]
+    expect(len(increments) == 2, "%d steps at p++, not 2" % len(increments))
+    for k, step in enumerate(increments, 1):
+        now = trace["steps"][trace["steps"].index(step) + 1]
+        expect(variable(now, "p")["target"] == cells(k), "after p++ number %d p points at %s, not cells[%d]"
+               % (k, variable(now, "p")["target"], k))
+        expect({"fact": "points", "frame": 0, "name": "p", "target": cells(k)} in step["facts"],
+               "p++ number %d has no fact that p now points at cells[%d]: %s" % (k, k, step["facts"]))
+    third = steps_at(trace, line_of(name, "int third = *p;"))[0]
+    expect({"fact": "read", "cell": cells(2), "via": {"pointer": "p", "frame": 0}} in third["facts"],
+           "*p reads %s, not cells[2] through p" % facts(third, "read"))
+    end = after(trace, line_of(name, "p = cells + 4;"))
+    expect({"frame": 0, "name": "cells", "index": 4, "past_end": True}.items() <= variable(end, "p")["target"].items(),
+           "p = cells + 4 points at %s, not one past cells' end" % variable(end, "p")["target"])
+    expect(trace["end"] == {"exit": 0, "stdout": "50\n", "stderr": ""}, "the run ended %s" % trace["end"])
+    # The page's script holds the same trace as the JSON.
+    script = os.path.join(work, "pointer_walk.js")
+    expect(run(["--machine", MACHINE["name"], os.path.join(HERE, name), script]).returncode == 0, "no .js written")
+    with open(script) as text:
+        expect(trace_format.from_script(text.read()) == trace, "the .js holds another trace than the .json")
+
+
+def ShowsOtherKindsAsGdbPrintsThem(work):
+    name = "other_kinds.cpp"
+    trace, _ = record(work, name)
+    step = steps_at(trace, line_of(name, "alias = 10;"))[0]
+    shown = {seen["name"]: seen for seen in step["frames"][-1]["variables"]}
+    for each, text in [("at", "{x = 1, y = 2}"), ("numbers", "{4, 5, 6}"), ("name", '"learner"'),
+                       ("grid", "{{1, 2}, {3, 4}}")]:
+        expect(shown[each]["kind"] == "text" and text in shown[each].get("text", ""),
+               "%s is shown as %s %r, not as text holding %s" % (each, shown[each]["kind"], shown[each].get("text"), text))
+    expect(shown["alias"]["target"] == {"frame": "global", "name": "counter"},
+           "alias refers to %s, not the global counter" % shown["alias"]["target"])
+    expect(shown["text"]["target"] == {"nowhere": True, "string": "hello"},
+           "text points at %s, not at a string hello outside every variable" % shown["text"]["target"])
+    expect(shown["heap"]["target"] == {"nowhere": True, "text": "7"},
+           "heap points at %s, not at a 7 outside every variable" % shown["heap"]["target"])
+    counter = next(seen for seen in step["globals"] if seen["name"] == "counter")
+    expect(counter["value"] == "3", "counter is %s before alias = 10" % counter["value"])
+    expect({"fact": "write", "cell": {"frame": "global", "name": "counter"}, "via": {"reference": "alias", "frame": 0}}
+           in step["facts"], "alias = 10 writes %s, not counter through alias" % facts(step, "write"))
+    expect({"fact": "changed", "frame": "global", "name": "counter", "from": "3", "to": "10"} in step["facts"],
+           "alias = 10 has no fact that counter changed from 3 to 10: %s" % step["facts"])
+
+
+def PageReaderExpandsAsThePythonReaderDoes(work):
+    """The page's reader, recording.js, run by node on the scripts as a page
+    loads them, gives every step as the Python reader does."""
+    if shutil.which("node") is None:
+        print("skipped: node is not installed")
+        sys.exit(77)
+    scripts = []
+    # What waits in the buffer grows line by line in the walk.
+    for source in [os.path.join(HERE, "pointer_parameter.cpp"), os.path.join(HERE, "other_kinds.cpp"),
+                   os.path.join(HERE, "endless.cpp"), os.path.join(ROOT, "exercises", "walk.cpp")]:
+        scripts.append(os.path.join(work, os.path.basename(source) + ".js"))
+        expect(run(["--machine", MACHINE["name"], "--steps", "40", source, scripts[-1]]).returncode == 0,
+               "%s not recorded" % source)
+    read = subprocess.run(["node", os.path.join(HERE, "expand.mjs")] + scripts, capture_output=True, text=True)
+    expect(read.returncode == 0, "expand.mjs failed: %s" % read.stderr)
+    by_page = json.loads(read.stdout) if read.returncode == 0 else []
+    for script, seen in zip(scripts, by_page):
+        with open(script) as text:
+            by_python = trace_format.from_script(text.read())
+        expect(seen == by_python, "%s: the page's reader and the Python reader differ" % os.path.basename(script))
+    expect(len(by_page) == len(scripts), "the page's reader gave %d recordings of %d" % (len(by_page), len(scripts)))
+
+
+def ParameterPointsIntoTheCallersFrame(work):
+    name = "pointer_parameter.cpp"
+    trace, _ = record(work, name)
+    inside = steps_at(trace, line_of(name, "sum += values[k];"))
+    expect(len(inside) == 3, "%d passes through the loop's body, not 3" % len(inside))
+    for k, step in enumerate(inside):
+        expect([frame["function"].split("(")[0] for frame in step["frames"]] == ["main", "total"],
+               "the frames at the body are %s" % [frame["function"] for frame in step["frames"]])
+        expect({"frame": 0, "name": "balance", "index": 0}.items() <= variable(step, "values")["target"].items(),
+               "values points at %s, not main's balance[0]" % variable(step, "values")["target"])
+        expect(variable(step, "word", 0).get("string") == "step", "main's word is not kept as \"step\"")
+        reads = [fact for fact in facts(step, "read") if fact["cell"]["name"] == "balance"]
+        expect(reads == [{"fact": "read", "cell": {"frame": 0, "name": "balance", "index": k},
+                          "via": {"pointer": "values", "frame": 1}}],
+               "values[%d] reads %s, not main's balance[%d] through values" % (k, reads, k))
+    back = after(trace, line_of(name, "return sum;"))
+    expect(len(back["frames"]) == 2 and back["line"] == line_of(name, "return sum;") + 1,
+           "after return sum the step is line %d" % back["line"])
+    expect(trace["end"]["stdout"] == "step 7.5\n", "the output is %r" % trace["end"]["stdout"])
+
+
+def StopsAtTheStepLimitKeepingTheSteps(work):
+    trace, said = record(work, "endless.cpp", "--steps", "50")
+    expect(len(trace["steps"]) == 50, "%d steps kept at a limit of 50" % len(trace["steps"]))
+    expect(trace["end"] == {"stopped": "limit", "limit": 50}, "the end is %s" % trace["end"])
+    expect("step limit" in said, "the runner said %r" % said)
+    turns = [variable(step, "turns").get("value") for step in trace["steps"]
+             if step["line"] == line_of("endless.cpp", "turns++;")]
+    expect(turns[:3] == ["0", "1", "2"], "turns goes %s" % turns[:3])
+    # A loop on one line: each jump back is a step, so the limit ends it;
+    # and where a second is too short for the steps, the time does.
+    trace, said = record(work, "endless_line.cpp", "--steps", "30")
+    expect(trace["end"] == {"stopped": "limit", "limit": 30}, "the one-line loop ended %s" % trace["end"])
+    trace, said = record(work, "endless_line.cpp", "--steps", "1000000", "--seconds", "1")
+    expect(trace["end"] == {"stopped": "time", "seconds": 1}, "the one-line loop ended %s" % trace["end"])
+    expect(trace["steps"] and trace["steps"][-1]["line"] == line_of("endless_line.cpp", "while (forever)"),
+           "the last step kept is not the loop's line")
+
+
+def CrashEndsAtTheLineThatCrashed(work):
+    trace, said = record(work, "crash.cpp")
+    last = trace["steps"][-1]
+    expect(last["line"] == line_of("crash.cpp", "*nowhere = 1;"), "the last step is line %d" % last["line"])
+    expect(last.get("crash") == {"signal": "SIGSEGV", "what": "Segmentation fault"}, "the crash is %s" % last.get("crash"))
+    expect({"fact": "crashed", "signal": "SIGSEGV", "what": "Segmentation fault"} in last["facts"],
+           "no fact says the line crashed")
+    # A file's stdout is written a buffer at a time: the line waits, and the
+    # crash loses it.
+    expect((last["stdout"], last["waiting"]) == ("", "before\n"),
+           "written %r and waiting %r at the crash" % (last["stdout"], last["waiting"]))
+    expect("crashed at line %d" % last["line"] in said, "the runner said %r" % said)
+    trace, _ = record(work, "aborts.cpp")
+    last = trace["steps"][-1]
+    expect(last["line"] == line_of("aborts.cpp", "std::abort();") and last.get("crash", {}).get("signal") == "SIGABRT",
+           "the abort ends at line %d with %s" % (last["line"], last.get("crash")))
+    expect([frame["function"].split("(")[0] for frame in last["frames"]] == ["main", "give_up"],
+           "the frames at the abort are %s" % [frame["function"] for frame in last["frames"]])
+
+
+def RefusesWhatDoesNotCompileAndWritesNothing(work):
+    output = os.path.join(work, "broken.js")
+    ran = run(["--machine", MACHINE["name"], os.path.join(HERE, "broken.cpp"), output])
+    expect(ran.returncode == 1, "a program that does not compile exits %d" % ran.returncode)
+    expect("broken.cpp:4" in ran.stderr and "error:" in ran.stderr and "undeclared" in ran.stderr,
+           "the compiler's message is not passed on: %r" % ran.stderr)
+    expect(not os.path.exists(output), "a program that does not compile leaves %s" % output)
+    earlier = "an earlier recording\n"
+    with open(output, "w") as out:
+        out.write(earlier)
+    ran = run(["--machine", MACHINE["name"], os.path.join(HERE, "broken.cpp"), output])
+    with open(output) as text:
+        expect(ran.returncode == 1 and text.read() == earlier, "an earlier output is not left as it was")
+    for arguments, said in [(["notes.txt", output], "ends in .cpp"), (["program.c", output], "ends in .cpp"),
+                            ([os.path.join(HERE, "crash.cpp"), os.path.join(HERE, "aborts.cpp"), output], "one file"),
+                            (["missing.cpp", output], "no such file")]:
+        ran = run(arguments)
+        expect(ran.returncode == 2 and said in ran.stderr,
+               "%s: exit %d, said %r" % (" ".join(os.path.basename(a) for a in arguments), ran.returncode, ran.stderr))
+
+
+def GivesStandardInputFromAFileOrNone(work):
+    trace, _ = record(work, "reads_input.cpp")
+    expect(trace["end"] == {"exit": 0, "stdout": "", "stderr": "no number\n"}, "with no input the run ended %s" % trace["end"])
+    expect(trace["steps"][-1]["stderr"] == "no number\n", "standard error is not shown apart at the last step")
+    given = os.path.join(work, "number.txt")
+    with open(given, "w") as out:
+        out.write("21\n")
+    trace, _ = record(work, "reads_input.cpp", "--stdin", given)
+    expect(trace["end"] == {"exit": 0, "stdout": "42\n", "stderr": ""}, "with 21 as input the run ended %s" % trace["end"])
+    printed = [fact for step in trace["steps"] for fact in facts(step, "written") + facts(step, "waiting")]
+    expect(printed == [{"fact": "waiting", "text": "42\n"}, {"fact": "written", "text": "42\n"},
+                       {"fact": "waiting", "text": ""}],
+           "what the run printed and held is said as %s" % printed)
+    read = after(trace, line_of("reads_input.cpp", "if (std::cin >> number)"))
+    expect(variable(read, "number")["value"] == "21", "number holds %s after reading" % variable(read, "number")["value"])
+
+
+def TraceOfEachProgramHoldsWhatItPrints(work, program=None):
+    """Each exercise that compiles, recorded, holds what it prints when it
+    runs; one that is meant not to compile is refused; main.cpp, with its
+    platform file, holds what array-report prints."""
+    with open(os.path.join(ROOT, "tests", "exercises.txt")) as text:
+        listed = [line.split() for line in text if line.strip() and not line.startswith("#")]
+    for name, kind, *_ in listed:
+        source = os.path.join(ROOT, "exercises", name + ".cpp")
+        if kind == "sanitizer-report":
+            continue
+        if kind == "compile-error":
+            ran = run(["--machine", MACHINE["name"], source, os.path.join(work, name + ".js")])
+            expect(ran.returncode == 1 and "error:" in ran.stderr, "%s: exit %d" % (name, ran.returncode))
+            continue
+        built = os.path.join(work, name)
+        subprocess.run([MACHINE["compiler"]] + MACHINE["flags"] + ["-o", built, source], check=True,
+                       stderr=subprocess.DEVNULL)
+        emulator = [MACHINE["emulator"]] if MACHINE.get("emulator") else []
+        ran = subprocess.run(emulator + [built], capture_output=True, text=True, stdin=subprocess.DEVNULL)
+        prints = ran.stdout
+        trace, _ = record(work, source)
+        expect(trace["end"].get("stdout") == prints, "%s: the trace's output is %r, the program prints %r"
+               % (name, trace["end"].get("stdout"), prints))
+        expect(trace["end"].get("exit") == ran.returncode, "%s: the trace's run exits %s, the program %d"
+               % (name, trace["end"].get("exit"), ran.returncode))
+        expect(trace["steps"][-1]["stdout"] + trace["steps"][-1]["waiting"] in (prints, ""),
+               "%s: the last step holds %r" % (name, trace["steps"][-1]["stdout"]))
+    if program:
+        prints = subprocess.run([program], capture_output=True, text=True, stdin=subprocess.DEVNULL).stdout
+        trace, _ = record(work, os.path.join(ROOT, "main.cpp"), "--with", os.path.join(ROOT, "platform_posix.cpp"))
+        expect(trace["end"].get("stdout") == prints, "main.cpp's trace prints %r, array-report %r"
+               % (trace["end"].get("stdout"), prints))
+
+
+def cannot_build():
+    """Why the machine's compiler cannot build a C++ program as the
+    recorder does, with its flags; "" when it can."""
+    with tempfile.TemporaryDirectory() as work:
+        probe = os.path.join(work, "probe.cpp")
+        with open(probe, "w") as out:
+            out.write("#include <iostream>\nint main() { std::cout << 1; }\n")
+        built = subprocess.run([MACHINE["compiler"]] + MACHINE["flags"] + ["-o", probe + ".out", probe],
+                               capture_output=True, text=True)
+        return built.stderr.strip().split("\n")[-1] if built.returncode != 0 else ""
+
+
+CASES = [PointerWalksAndReadsTheRightCells, ShowsOtherKindsAsGdbPrintsThem, ParameterPointsIntoTheCallersFrame, StopsAtTheStepLimitKeepingTheSteps,
+         CrashEndsAtTheLineThatCrashed, RefusesWhatDoesNotCompileAndWritesNothing, GivesStandardInputFromAFileOrNone,
+         TraceOfEachProgramHoldsWhatItPrints, PageReaderExpandsAsThePythonReaderDoes]
+
+
+def main(arguments):
+    cases = {case.__name__: case for case in CASES}
+    if len(arguments) < 2 or arguments[0] not in cases or arguments[1] not in MACHINES:
+        sys.exit("usage: recorder_test.py %s %s [PROGRAM]" % ("|".join(cases), "|".join(MACHINES)))
+    MACHINE.update(MACHINES[arguments[1]], name=arguments[1])
+    missing = [tool for tool in (MACHINE["compiler"], MACHINE["gdb"], MACHINE.get("emulator"))
+               if tool and shutil.which(tool) is None]
+    if missing:
+        print("skipped: recording for %s needs %s, not installed" % (arguments[1], " and ".join(missing)))
+        return 77
+    why = cannot_build()
+    if why:
+        print("skipped: %s cannot build a program as the recorder does here: %s" % (MACHINE["compiler"], why))
+        return 77
+    with tempfile.TemporaryDirectory(prefix="recorder-test-") as work:
+        cases[arguments[0]](work, *arguments[2:])
+    if FAULTS:
+        print("\n".join(FAULTS))
+        return 1
+    print("%s: every check holds" % arguments[0])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
