@@ -1,9 +1,13 @@
 # Runs array-report to the moment p has been set, then shows where p and
 # balance point, where each element lies, and how big each thing is:
 #   gdb -q -batch -x docs/walkthrough.gdb build/array-report
-# The stop is found by the source text, so that editing main.cpp moves it
-# along; gdb's own messages about starting the program are left out.
+# The stop, and balance's length, are what the build read of main.cpp
+# (facts.json, in the build folder beside the program or above it), so
+# that editing main.cpp moves them along; gdb's own messages about
+# starting the program are left out.
 python
+import json
+import os
 import re
 import sys
 # A program with no symbols at all has no main to find.
@@ -23,20 +27,29 @@ if re.search(r" -O([1-9sz]|fast)", source.producer or ""):
     sys.stderr.write(
         "%s is optimized: gdb may show values not yet stored. A build given no build\n"
         "type is not:  cmake -S . -B build && cmake --build build\n" % gdb.current_progspace().filename)
-with open(source.fullname()) as text:
-    assigned = next(n for n, line in enumerate(text, 1) if "p = balance;" in line)
+program = os.path.dirname(os.path.realpath(gdb.current_progspace().filename))
+said = [os.path.join(folder, "facts.json") for folder in (program, os.path.dirname(program))]
+found = [path for path in said if os.path.exists(path)]
+if not found:
+    sys.stderr.write("No facts.json beside %s or above it: the walkthrough needs the build folder\n"
+                     "that made the program, which writes it when it is configured.\n" % program)
+    gdb.execute("quit 1")
+with open(found[0]) as text:
+    facts = json.load(text)
+assigned = facts["lines"]["assignment"]["number"]
+gdb.set_convenience_variable("count", facts["count"])
 gdb.Breakpoint("%s:%d" % (source.filename, assigned + 1), internal=True, temporary=True)
 gdb.execute("set suppress-cli-notifications on")
 gdb.execute("run", to_string=True)
 gdb.execute("set suppress-cli-notifications off")
-print("stopped in main, right after line %d: p = balance;" % assigned)
+print("stopped in main, right after line %d: %s" % (assigned, facts["lines"]["assignment"]["text"]))
 end
 print p
 print &balance[0]
 print &balance
 print balance
 set $i = 0
-while $i < 5
+while $i < $count
   printf "p + %d = %p   &balance[%d] = %p   byte offset %d\n", $i, p + $i, $i, &balance[$i], (char *)(p + $i) - (char *)p
   set $i = $i + 1
 end

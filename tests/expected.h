@@ -1,35 +1,33 @@
-// What the program is meant to print: the values main.cpp declares, in
-// the stream's default format.
+// What the program is meant to print and the title it is meant to set, as
+// tests/expected/output.txt and tests/expected/title.txt say: the build
+// hands their text over in expected.inc, so that every case compares the
+// program with what is written there, never with what main.cpp says.
 
 #ifndef ARRAY_REPORT_TESTS_EXPECTED_H
 #define ARRAY_REPORT_TESTS_EXPECTED_H
 
-#include <cstddef>
-#include <iterator>
-#include <locale>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace expected {
 
-#include "balance.inc"
+#include "expected.inc"
 
-// The twelve lines: each section's header, then each value of balance in
-// the stream's default format, labelled with the expression that reads it.
+// What a failed comparison with the expected output or title says, so that
+// the failure names the file that holds it.
+inline const std::string said_by = "(the expected output is " + std::string(output_file) + ")";
+inline const std::string title_said_by = "(the expected title is " + std::string(title_file) + ")";
+
+// The lines, each without its line end.
 inline std::vector<std::string> lines()
 {
 	std::vector<std::string> all;
-	for (const std::string name : {"p", "balance"}) {
-		all.emplace_back(name == "p" ? "Array values using pointer "
-		                             : "Array values using balance as address ");
-		for (std::size_t i = 0; i < std::size(balance); i++) {
-			std::ostringstream line;
-			line.imbue(std::locale::classic());
-			line << "*(" << name << " + " << i << ") : " << balance[i];
-			all.push_back(line.str());
-		}
+	std::string_view rest = output_text;
+	while (!rest.empty()) {
+		const auto end = rest.find('\n');
+		all.emplace_back(rest.substr(0, end));
+		rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
 	}
 	return all;
 }
@@ -42,8 +40,8 @@ inline constexpr std::string_view end_of_line = "\r\n";
 inline constexpr std::string_view end_of_line = "\n";
 #endif
 
-// The twelve lines, each with its line end, as the writes of a program
-// that flushes every line.
+// The lines, each with its line end, as the writes of a program that
+// flushes every line.
 inline std::vector<std::string> writes()
 {
 	std::vector<std::string> all;
@@ -52,7 +50,7 @@ inline std::vector<std::string> writes()
 	return all;
 }
 
-// The twelve lines, each with its line end.
+// The lines, each with its line end.
 inline std::string output()
 {
 	std::string all;
@@ -61,9 +59,7 @@ inline std::string output()
 	return all;
 }
 
-inline constexpr std::string_view title = "array-report.example.org";
-
-// What a terminal is sent to set that title.
+// What a terminal is sent to set the title.
 inline std::string title_sequence()
 {
 	return "\033]0;" + std::string(title) + "\a";

@@ -1,10 +1,11 @@
 # What the checks read of README.md and of the project's other files, in one
 # place: the block after a line <!-- checked by the tests: WHAT -->, the
 # listing of a line's instructions that some blocks hold, the exercises in
-# tests/exercises.txt, main.cpp's declaration of balance and a compiler's
+# tests/exercises.txt, the expected output, what the build read of main.cpp
+# (facts.json, which cmake/facts.cmake writes) and a compiler's
 # disassembly. The build reads them here and hands the C++ cases what it
 # read; the scripts that run as tests and update_copies.cmake, which writes
-# the blocks, include it. Needs SOURCE_DIR.
+# the blocks, include it. Needs SOURCE_DIR, and FACTS for main.cpp's lines.
 
 file(READ "${SOURCE_DIR}/README.md" readme)
 
@@ -97,17 +98,37 @@ function(listing_entries block out)
     set(${out} "${entries}" PARENT_SCOPE)
 endfunction()
 
-# The number of the first line of main.cpp whose text, blanks around it
-# left out, is CODE; 0 where there is none.
+# What main.cpp holds, as the build read it into FACTS (facts.json): the
+# JSON value at the path of keys and indexes given, as OUT.
+function(main_cpp_fact out)
+    file(READ "${FACTS}" facts)
+    string(JSON value GET "${facts}" ${ARGN})
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# The number of the line of main.cpp, among those the build read, whose
+# text, blanks around it left out, is CODE; 0 where there is none.
 function(main_cpp_line code out)
-    file(READ "${SOURCE_DIR}/main.cpp" source)
-    lines_of("${source}" source)
-    set(number 0)
-    foreach(text IN LISTS source)
-        math(EXPR number "${number} + 1")
-        string(REPLACE "<semicolon>" ";" text "${text}")
-        string(STRIP "${text}" text)
+    file(READ "${FACTS}" facts)
+    set(paths "")
+    string(JSON named LENGTH "${facts}" lines)
+    math(EXPR last "${named} - 1")
+    foreach(k RANGE ${last})
+        string(JSON name MEMBER "${facts}" lines ${k})
+        list(APPEND paths "lines|${name}")
+    endforeach()
+    foreach(group loops reads)
+        string(JSON count LENGTH "${facts}" ${group})
+        math(EXPR last "${count} - 1")
+        foreach(k RANGE ${last})
+            list(APPEND paths "${group}|${k}")
+        endforeach()
+    endforeach()
+    foreach(path IN LISTS paths)
+        string(REPLACE "|" ";" path "${path}")
+        string(JSON text GET "${facts}" ${path} text)
         if(text STREQUAL code)
+            string(JSON number GET "${facts}" ${path} number)
             set(${out} ${number} PARENT_SCOPE)
             return()
         endif()
@@ -274,15 +295,41 @@ function(exercise_with_answer exercise out)
     set(${out} "${before}${answer}${after}" PARENT_SCOPE)
 endfunction()
 
-# What main.cpp fills balance with: the whole declaration, and what stands
-# between its braces.
-function(balance_declaration declaration_out initializers_out)
-    file(READ "${SOURCE_DIR}/main.cpp" source)
-    if(NOT source MATCHES "double balance\\[5\\] = {([^}\n]*)};")
-        message(FATAL_ERROR "main.cpp does not declare double balance[5] = {...};")
+# Each exercise that tests/exercises.txt lists without an answer in
+# README.md, or with an empty one (its own, or its 32-bit x86 one), as one
+# line of text naming it; "" where every one has its answer.
+function(exercise_answer_faults out)
+    read_exercises(names)
+    set(faults "")
+    foreach(name IN LISTS names)
+        foreach(what "exercise ${name}" "exercise ${name} on 32-bit x86")
+            readme_block_span("${what}" start end)
+            if(start EQUAL -1)
+                if(what STREQUAL "exercise ${name}")
+                    string(APPEND faults "README.md has no answer block for exercise ${name}\n")
+                endif()
+            elseif(start EQUAL end)
+                string(APPEND faults "README.md's block \"${what}\" is empty: write the answer to exercise ${name}\n")
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} "${faults}" PARENT_SCOPE)
+endfunction()
+
+# What the program must print, and the title it must set, as the tests hold
+# them: OUTPUT_OUT the lines, each ended by '\n', TITLE_OUT the title. Where
+# they are is expected_output_file and expected_title_file, from the top of
+# the source tree.
+set(expected_output_file tests/expected/output.txt)
+set(expected_title_file tests/expected/title.txt)
+function(read_expected output_out title_out)
+    file(READ "${SOURCE_DIR}/${expected_output_file}" output)
+    file(STRINGS "${SOURCE_DIR}/${expected_title_file}" title LIMIT_COUNT 1)
+    if(NOT output MATCHES "\n$" OR title STREQUAL "")
+        message(FATAL_ERROR "${expected_output_file} must end its last line, and ${expected_title_file} hold a title")
     endif()
-    set(${declaration_out} "${CMAKE_MATCH_0}" PARENT_SCOPE)
-    set(${initializers_out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    set(${output_out} "${output}" PARENT_SCOPE)
+    set(${title_out} "${title}" PARENT_SCOPE)
 endfunction()
 
 # The file written where it does not already hold the content, so that what

@@ -1,4 +1,4 @@
-// The report itself, on every platform: the same twelve lines wherever they
+// The report itself, on every platform: the expected lines wherever they
 // go and whatever the program is given, and an exit status of 0 even when
 // they cannot be written.
 
@@ -13,12 +13,12 @@
 
 namespace {
 
-TEST(Report, WritesExactlyTheTwelveLinesToAPipe)
+TEST(Report, WritesExactlyTheExpectedLinesToAPipe)
 {
 	expect_report(process::run(array_report()));
 }
 
-TEST(Report, WritesExactlyTheTwelveLinesToAFile)
+TEST(Report, WritesExactlyTheExpectedLinesToAFile)
 {
 	expect_report(run_to_file(array_report()));
 }

@@ -1,15 +1,17 @@
-# What the program prints, and what main.cpp says, stand in many files: the
-# README's checked blocks, the manual page, the picture and its
-# descriptions, the page's fallback, the Windows README and the benchmark's
-# floor and peer. This script writes every one of them anew from the program
-# as this build made it and from main.cpp's text, so that a change to
-# main.cpp is brought in line by one command, and, asked to check, names each
-# copy that is no longer what it would write. Run by the build's target
+# What the program prints, and what main.cpp holds, stand in many files: the
+# README's checked blocks and its sentences, BUILDING.md's and the
+# benchmark's figures' sentences, the manual page, the picture and its
+# descriptions, the page's fallback and sentences, the Windows README and the
+# benchmark's floor and peer. This script renders every one of them anew
+# from the program as this build made it and from what the build read of
+# main.cpp (FACTS, facts.json), so that a change to main.cpp is brought in
+# line by one command, and, asked to check, renders them and names each copy
+# that is no longer what it would write. Run by the build's target
 # update-copies, or its test Copies.HoldWhatTheProgramShows:
-#   cmake -DMODE=write|check -DSOURCE_DIR=... -DPROGRAM=... -DDEBUGGABLE=...
-#         -DSOURCES=a.cpp|b.cpp -DGDB=... -DSTRACE=... -DCAT=... -DGXX=...
-#         -DGXX_I686=... -DPYTHON3=... -DX86_64_GCC=ON|OFF -DCOMMAND=...
-#         -DBUILD_DIR=... -P update_copies.cmake
+#   cmake -DMODE=write|check -DSOURCE_DIR=... -DFACTS=... -DPROGRAM=...
+#         -DDEBUGGABLE=... -DSOURCES=a.cpp|b.cpp -DGDB=... -DSTRACE=...
+#         -DCAT=... -DGXX=... -DGXX_I686=... -DPYTHON3=... -DX86_64_GCC=ON|OFF
+#         -DCOMMAND=... -DBUILD_DIR=... -P update_copies.cmake
 # A tool given as "" is not installed, and what needs it is said to be left
 # as it was. The Windows .exe's instructions are those that
 # docs/steps/record.py has read from it into the page, so writing runs the
@@ -18,6 +20,11 @@
 cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/worksheet.cmake)
+
+exercise_answer_faults(faults)
+if(faults)
+    message(FATAL_ERROR "${faults}")
+endif()
 
 set(readme_before "${readme}")
 set(stale "")
@@ -49,16 +56,18 @@ foreach(line IN LISTS value_lines)
     string(REGEX REPLACE "^[^:]*: " "" value "${line}")
     list(APPEND values "${value}")
 endforeach()
-list(LENGTH values count)
-if(NOT count EQUAL 5)
-    message(FATAL_ERROR "${PROGRAM} does not print five values through p:\n${output}")
+# What main.cpp holds, as the build read it.
+main_cpp_fact(count count)
+main_cpp_fact(bytes bytes)
+main_cpp_fact(element_size element_size)
+main_cpp_fact(declaration lines declaration text)
+main_cpp_fact(title title)
+main_cpp_fact(loop loops 0 text)
+list(LENGTH values printed)
+if(NOT printed EQUAL count)
+    message(FATAL_ERROR "${PROGRAM} prints ${printed} values through p, and main.cpp declares ${count}:\n${output}")
 endif()
-list(GET values 0 v0)
-list(GET values 1 v1)
 list(GET values 2 v2)
-list(GET values 3 v3)
-list(GET values 4 v4)
-balance_declaration(declaration initializers)
 
 # The text with what matches PATTERN, its first match, written as WITH; the
 # copy NAME is stale where there is no match.
@@ -92,68 +101,280 @@ foreach(line IN LISTS output_lines)
     string(APPEND output_as_c_strings "\t\"${c_line}\\n\",\n")
     string(APPEND output_indented "    ${line}\n")
 endforeach()
-set(values_in_prose "${v0}, ${v1}, ${v2}, ${v3} and ${v4}")
-set(offset_pattern "[^ ,]+, [^ ,]+, [^ ,]+, [^ ,]+ and [^ ,]+ at byte offsets 0, 8, 16, 24 and 32")
+# A list as prose: "a, b and c".
+function(in_prose list out)
+    list(POP_BACK list last)
+    list(JOIN list ", " prose)
+    if(NOT prose STREQUAL "")
+        set(prose "${prose} and ")
+    endif()
+    set(${out} "${prose}${last}" PARENT_SCOPE)
+endfunction()
+in_prose("${values}" values_in_prose)
+set(offsets "")
+set(value_at_offset "")
+math(EXPR last_index "${count} - 1")
+foreach(k RANGE ${last_index})
+    math(EXPR offset "${k} * ${element_size}")
+    list(APPEND offsets ${offset})
+    list(GET values ${k} value)
+    if(k EQUAL 0)
+        list(APPEND value_at_offset "${value} at byte offset 0")
+    else()
+        list(APPEND value_at_offset "${value} at ${offset}")
+    endif()
+endforeach()
+in_prose("${offsets}" offsets_in_prose)
+in_prose("${value_at_offset}" value_at_offset)
+# The values and offsets as any count of them is written.
+set(values_pattern "[^ ,]+(, [^ ,]+)* and [^ ,]+ at byte offsets [0-9]+(, [0-9]+)* and [0-9]+")
+set(values_written "${values_in_prose} at byte offsets ${offsets_in_prose}")
+
+# The picture's cells, one for each element, and a tick at each one's
+# start and at the end, its byte offset under it, sharing the 550 units
+# from x = 160 that the brace above them spans.
+set(svg_cells "")
+set(svg_ticks "")
+foreach(k RANGE ${count})
+    math(EXPR x "160 + (550 * ${k}) / ${count}")
+    math(EXPR offset "${k} * ${element_size}")
+    string(APPEND svg_ticks "    <line class=\"tick\" x1=\"${x}\" y1=\"194\" x2=\"${x}\" y2=\"204\"/>\n"
+        "    <text x=\"${x}\" y=\"222\" text-anchor=\"middle\">${offset}</text>\n")
+    if(k EQUAL count)
+        break()
+    endif()
+    math(EXPR next "160 + (550 * (${k} + 1)) / ${count}")
+    math(EXPR width "${next} - ${x}")
+    math(EXPR centre "${x} + ${width} / 2")
+    list(GET values ${k} value)
+    set(class "cell")
+    if(k EQUAL 0)
+        set(class "cell first")
+    endif()
+    string(APPEND svg_cells "    <rect class=\"${class}\" x=\"${x}\" y=\"118\" width=\"${width}\" height=\"76\"/>\n"
+        "    <text class=\"value code\" x=\"${centre}\" y=\"156\" text-anchor=\"middle\">${value}</text>\n"
+        "    <text class=\"small code muted\" x=\"${centre}\" y=\"180\" text-anchor=\"middle\">balance[${k}]</text>\n")
+endforeach()
+string(APPEND svg_cells "\n${svg_ticks}")
+
+# A number in words, as the copies write a count: 0 to 99.
+function(number_in_words number out)
+    set(ones zero one two three four five six seven eight nine ten eleven twelve thirteen
+        fourteen fifteen sixteen seventeen eighteen nineteen)
+    set(tens "" "" twenty thirty forty fifty sixty seventy eighty ninety)
+    if(number LESS 20)
+        list(GET ones ${number} words)
+    else()
+        math(EXPR ten "${number} / 10")
+        math(EXPR one "${number} % 10")
+        list(GET tens ${ten} words)
+        if(NOT one EQUAL 0)
+            list(GET ones ${one} unit)
+            set(words "${words}-${unit}")
+        endif()
+    endif()
+    set(${out} "${words}" PARENT_SCOPE)
+endfunction()
+math(EXPR line_count "2 * ${count} + 2")
+number_in_words(${count} count_in_words)
+number_in_words(${line_count} lines_in_words)
+set(number_words "")
+foreach(number RANGE 99)
+    number_in_words(${number} words)
+    list(APPEND number_words "${words}")
+endforeach()
+
+# Each phrase that says a fact of main.cpp, written once: where text has
+# PREFIX, then what SLOT matches, then SUFFIX, the slot says VALUE. A slot
+# of words ("words", or "Words" for a capitalised one) must be a number in
+# words, and keeps its capital.
+set(blank "[ \n]")
+set(digits "[0-9]+")
+set(words "[A-Za-z]+(-[a-z]+)?")
+set(not_a_word "[^A-Za-z-]")
+function(say prefix slot suffix value)
+    set(pattern "${slot}")
+    if(slot STREQUAL "words")
+        set(pattern "${words}")
+    elseif(slot STREQUAL "Words")
+        set(pattern "[A-Z][a-z]+(-[a-z]+)?")
+    endif()
+    string(REGEX MATCHALL "${prefix}${pattern}${suffix}" found "${text}")
+    list(REMOVE_DUPLICATES found)
+    foreach(match IN LISTS found)
+        string(REGEX MATCH "^${prefix}" before "${match}")
+        string(LENGTH "${before}" length)
+        string(SUBSTRING "${match}" ${length} -1 rest)
+        string(REGEX MATCH "${suffix}$" after "${rest}")
+        string(LENGTH "${rest}" length)
+        string(LENGTH "${after}" after_length)
+        math(EXPR length "${length} - ${after_length}")
+        string(SUBSTRING "${rest}" 0 ${length} said)
+        set(with "${value}")
+        if(slot MATCHES "^[Ww]ords$")
+            string(TOLOWER "${said}" lower)
+            if(NOT lower IN_LIST number_words)
+                continue()
+            endif()
+            if(NOT said STREQUAL lower)
+                string(SUBSTRING "${with}" 0 1 first)
+                string(TOUPPER "${first}" first)
+                string(SUBSTRING "${with}" 1 -1 others)
+                set(with "${first}${others}")
+            endif()
+        endif()
+        string(REPLACE "${match}" "${before}${with}${after}" text "${text}")
+    endforeach()
+    set(text "${text}" PARENT_SCOPE)
+endfunction()
+
+# Every phrase of the copies that says what main.cpp holds, rendered from
+# its facts into text. A semicolon, which would split a match, stands as
+# <semicolon> meanwhile.
+macro(say_the_facts)
+    string(REPLACE ";" "<semicolon>" text "${text}")
+    # balance's length, in words.
+    say("${not_a_word}" words "${blank}(values|doubles|double-precision|cells|8-byte|starting${blank}values|`double`s|giant|`p \\+ i`)"
+        "${count_in_words}")
+    # The lines of the output, and the writes that make them.
+    say("(these|the|same|its|in|writing|writes|prints|all|,)${blank}" words
+        "${blank}(lines|writes|raw|leave|write\\(\\))" "${lines_in_words}")
+    say("\n" Words "${blank}lines," "${lines_in_words}")
+    say("(exactly|anything${blank}but)${blank}" "${digits}" "[^0-9]" "${line_count}")
+    # balance's size in bytes.
+    say("[^0-9]" "${digits}" "${blank}bytes${blank}in${blank}all" "${bytes}")
+    say("the${blank}" "${digits}" "${blank}bytes${blank}of${blank}the${blank}array" "${bytes}")
+    say("is${blank}" "${digits}" "${blank}bytes${blank}of${blank}`double`s" "${bytes}")
+    say("(array's|those)${blank}" "${digits}" "${blank}bytes" "${bytes}")
+    say("whole${blank}array,${blank}" "${digits}" "${blank}bytes" "${bytes}")
+    say("[^0-9]" "${digits}" "${blank}bytes${blank}for${blank}the${blank}whole" "${bytes}")
+    say("(doubles|values|`double`s),${blank}" "${digits}" "${blank}bytes[,;]" "${bytes}")
+    say("`sizeof${blank}balance`${blank}is${blank}" "${digits}" "[^0-9]" "${bytes}")
+    say("[Bb]yte${blank}" "${digits}" "${blank}is${blank}" "${bytes}")
+    say("`x/" "${digits}" "xb${blank}balance`" "${bytes}")
+    # balance's length, in digits: its types, and the end it may point at.
+    say("`double${blank}balance\\[" "${digits}" "\\]`" "${count}")
+    say("double${blank}\\(\\*\\)\\[" "${digits}" "\\]`" "${count}")
+    say("double${blank}\\(&whole\\)\\[" "${digits}" "\\]" "${count}")
+    say("`double${blank}a\\[" "${digits}" "\\]`" "${count}")
+    say("`double\\[" "${digits}" "\\]`" "${count}")
+    say("`p${blank}\\+${blank}" "${digits}" "`${blank}may" "${count}")
+    say("`\\*\\(p${blank}\\+${blank}" "${digits}" "\\)`${blank}must" "${count}")
+    say("`balance${blank}\\+${blank}" "${digits}" "`${blank}or${blank}beyond" "${count}")
+    say("p${blank}\\+${blank}" "${digits}" "(${blank}may|</tspan>${blank}may)" "${count}")
+    say("`x/" "${digits}" "fg${blank}p`${blank}shows${blank}[a-z]+${blank}giant" "${count}")
+    say("`i`${blank}(at|=)${blank}" "${digits}" "[^0-9]" "${count}")
+    say("below${blank}" "${digits}" "\\." "${count}")
+    say("\"" "${digits}" " < ${digits} is false" "${count}")
+    say("\"${digits} < " "${digits}" " is false" "${count}")
+    # Where the elements lie, and what they hold.
+    say("offsets${blank}" "0(,${blank}[0-9]+)*${blank}and${blank}[0-9]+" "[^0-9]" "${offsets_in_prose}")
+    say("double-precision values,${blank}" "[^,\n]+(,${blank}[^,\n]+)*${blank}and${blank}[^ ,\n]+" ",${blank}in${blank}an${blank}array"
+        "${values_in_prose}")
+    # The title.
+    say("title${blank}to${blank}`" "[^`]+" "`" "${title}")
+    say("window${blank}it${blank}runs${blank}in${blank}to\n\\.Dq " "[^ \n]+" " \\.\n" "${title}")
+    say("console${blank}window${blank}to${blank}" "[^ \n]+" "\\.${blank}It${blank}prints" "${title}")
+    string(REPLACE "<semicolon>" ";" text "${text}")
+endmacro()
+
+# say_the_facts over the text but for what KEEP (a list of "START|END"
+# markers) encloses: the spans from each START to the END after it, END
+# included, stay as they are.
+function(say_the_facts_but_in keep)
+    set(kept_count 0)
+    foreach(pair IN LISTS keep)
+        string(REPLACE "|" ";" pair "${pair}")
+        list(GET pair 0 start_marker)
+        list(GET pair 1 end_marker)
+        set(rest "${text}")
+        set(text "")
+        while(TRUE)
+            string(FIND "${rest}" "${start_marker}" at)
+            if(at EQUAL -1)
+                break()
+            endif()
+            string(LENGTH "${start_marker}" length)
+            math(EXPR from "${at} + ${length}")
+            string(SUBSTRING "${rest}" ${from} -1 after)
+            string(FIND "${after}" "${end_marker}" end)
+            if(end EQUAL -1)
+                break()
+            endif()
+            string(LENGTH "${end_marker}" end_length)
+            math(EXPR span "${length} + ${end} + ${end_length}")
+            string(SUBSTRING "${rest}" 0 ${at} before)
+            string(SUBSTRING "${rest}" ${at} ${span} kept_${kept_count})
+            math(EXPR after_span "${at} + ${span}")
+            string(SUBSTRING "${rest}" ${after_span} -1 rest)
+            string(APPEND text "${before}<kept ${kept_count}>")
+            math(EXPR kept_count "${kept_count} + 1")
+        endwhile()
+        string(APPEND text "${rest}")
+    endforeach()
+    say_the_facts()
+    while(kept_count GREATER 0)
+        math(EXPR kept_count "${kept_count} - 1")
+        string(REPLACE "<kept ${kept_count}>" "${kept_${kept_count}}" text "${text}")
+    endwhile()
+    set(text "${text}" PARENT_SCOPE)
+endfunction()
 
 function(update_file file)
     file(READ "${SOURCE_DIR}/${file}" text)
     set(was "${text}")
     if(file STREQUAL "array-report.1")
-        set(name "the values")
-        copy_at("holds five double-precision values, [^\n]*, in an array"
-            "holds five double-precision values, ${values_in_prose}, in an array")
         set(name "the third value")
         copy_at("so [^ \n]+ prints as [^ \n]+ although" "so ${v2} prints as ${v2} although")
     elseif(file STREQUAL "docs/memory.svg")
         set(name "the declaration")
-        copy_at("double balance\\[5\\] = {[^}\n]*};" "${declaration}")
+        copy_at("double balance\\[[0-9]+\\] = {[^}\n]*};" "${declaration}")
         set(name "the description")
-        copy_at("[^ ,]+ at byte offset 0, [^ ,]+ at 8, [^ ,]+ at 16, [^ ,]+ at 24 and [^ ,]+ at 32"
-            "${v0} at byte offset 0, ${v1} at 8, ${v2} at 16, ${v3} at 24 and ${v4} at 32")
-        # The five cells, in order.
-        set(rest "${text}")
-        set(text "")
-        foreach(value IN LISTS values)
-            set(name "a cell's value")
-            string(FIND "${rest}" "class=\"value code\"" at)
-            if(at EQUAL -1)
-                list(APPEND stale "${file}: the five cells (not found)")
-                break()
-            endif()
-            string(SUBSTRING "${rest}" 0 ${at} before)
-            string(SUBSTRING "${rest}" ${at} -1 rest)
-            string(FIND "${rest}" ">" open)
-            string(FIND "${rest}" "<" close)
-            math(EXPR open "${open} + 1")
-            string(SUBSTRING "${rest}" 0 ${open} tag)
-            string(SUBSTRING "${rest}" ${close} -1 rest)
-            string(APPEND text "${before}${tag}${value}")
-        endforeach()
-        string(APPEND text "${rest}")
+        copy_at("[^ ,]+ at byte offset 0(, [^ ,]+ at [0-9]+)* and [^ ,]+ at [0-9]+" "${value_at_offset}")
+        set(name "the cells")
+        copy_at("<!-- the cells, one for each element -->\n.*<!-- end of the cells -->"
+            "<!-- the cells, one for each element -->\n${svg_cells}    <!-- end of the cells -->")
     elseif(file STREQUAL "README.md")
         set(name "the picture's description")
-        copy_at("holding ${offset_pattern}" "holding ${values_in_prose} at byte offsets 0, 8, 16, 24 and 32")
+        copy_at("holding ${values_pattern}" "holding ${values_written}")
         set(name "the heading on the values")
+        list(SUBLIST values 0 3 first_three)
+        list(JOIN first_three "`, `" first_three)
+        string(REGEX REPLACE "`, `([^`]*)$" "` and `\\1" first_three "${first_three}")
         copy_at("## Why the values print as `[^`\n]*`, `[^`\n]*` and `[^`\n]*`"
-            "## Why the values print as `${v0}`, `${v1}` and `${v2}`")
+            "## Why the values print as `${first_three}`")
     elseif(file STREQUAL "docs/steps/index.html")
         set(name "the picture's description")
-        copy_at("holding ${offset_pattern}" "holding ${values_in_prose} at byte offsets 0, 8, 16, 24 and 32")
+        copy_at("holding ${values_pattern}" "holding ${values_written}")
         set(name "the output shown without scripts")
         copy_at("<pre class=\"output\">[^<]*</pre>" "<pre class=\"output\">${output_as_html}</pre>")
     elseif(file STREQUAL "docs/steps/lines.js")
         set(name "the declaration's sentence")
-        copy_at("\"double balance\\[5\\] = {[^}\n]*};\"" "\"${declaration}\"")
+        copy_at("\"double balance\\[[0-9]+\\] = {[^}\n]*};\"" "\"${declaration}\"")
+        # Each of the title's sentences, keyed by its line.
+        string(REPLACE ";" "<semicolon>" text "${text}")
+        say("\"SetConsoleTitleA\\(\\\\\"" "[^\"\\\\]*" "\\\\\"\\)<semicolon>\"" "${title}")
+        string(REPLACE "<semicolon>" ";" text "${text}")
+        # Each loop's sentences, keyed by its line.
+        string(REGEX REPLACE "\"for \\(int i = 0; i < [0-9]+; i\\+\\+\\) {\"" "\"${loop}\"" text "${text}")
     elseif(file STREQUAL "packaging/README-windows.txt")
-        set(name "the twelve lines")
+        set(name "the program's lines")
         copy_at("\n\n    [^\n]*\n(    [^\n]*\n)+\nSent to a file"
             "\n\n${output_indented}\nSent to a file")
     elseif(file STREQUAL "bench/floor.c")
-        set(name "the twelve lines")
+        set(name "the program's lines")
         copy_at("lines\\[\\] = {\n[^}]*};" "lines[] = {\n${output_as_c_strings}};")
     elseif(file STREQUAL "bench/peer.c")
         set(name "the declaration")
-        copy_at("double balance\\[5\\] = {[^}\n]*};" "${declaration}")
+        copy_at("double balance\\[[0-9]+\\] = {[^}\n]*};" "${declaration}")
+    endif()
+    # Every phrase that says a fact, in prose outside the blocks, which are
+    # written from runs, and outside the exercises, which keep arrays of
+    # their own.
+    if(file MATCHES "\\.md$")
+        say_the_facts_but_in("\n## Exercises\n|\n## ;\n```|\n```\n")
+    else()
+        say_the_facts()
     endif()
     if(NOT text STREQUAL was)
         if(MODE STREQUAL "write")
@@ -169,7 +390,8 @@ function(update_file file)
     endif()
 endfunction()
 
-foreach(file array-report.1 docs/memory.svg README.md docs/steps/index.html docs/steps/lines.js
+foreach(file array-report.1 docs/memory.svg README.md BUILDING.md docs/performance.md
+        docs/steps/index.html docs/steps/lines.js docs/steps/instructions.js
         packaging/README-windows.txt bench/floor.c bench/peer.c)
     update_file(${file})
 endforeach()
@@ -212,17 +434,35 @@ endif()
 # gdb's output as the README shows it: from the learner's clone and build,
 # without its lines about the thread library.
 function(as_shown text out)
-    string(REPLACE "${DEBUGGABLE}" "${shown_clone}/${shown_program}" text "${text}")
+    string(REPLACE "${debugged}" "${shown_clone}/${shown_program}" text "${text}")
     string(REPLACE "${SOURCE_DIR}" "${shown_clone}" text "${text}")
     string(REGEX REPLACE "\\[Thread debugging using[^\n]*\n" "" text "${text}")
     string(REGEX REPLACE "Using host libthread_db[^\n]*\n" "" text "${text}")
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# gdb's run in a fixed environment, as the page's recorder runs it: the
+# environment, the program's path and the folder gdb starts it from lie on
+# the stack above main's frame, so a copy of the program runs from a folder
+# of one length wherever the clone is, with nothing in its environment but
+# TERM, and the addresses shown are the same from every clone on one
+# machine. Its standard output is OUT.
+function(run_gdb out)
+    execute_process(COMMAND env -i "HOME=${gdb_home}" "TERM=dumb" "${GDB}" -q -batch -nx
+            -iex "unset environment" -iex "set environment TERM=dumb" ${ARGN}
+        WORKING_DIRECTORY "${gdb_home}" OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    set(${out} "${output}" PARENT_SCOPE)
+    set(${out}_errors "${errors}" PARENT_SCOPE)
+endfunction()
+
 if(GDB AND DEBUGGABLE)
-    set(gdb_env "HOME=${work}" "TERM=dumb")
-    run_clean(walkthrough "${gdb_env}" "${GDB}" -q -batch -x "${SOURCE_DIR}/docs/walkthrough.gdb"
-        "${DEBUGGABLE}")
+    string(RANDOM LENGTH 8 ALPHABET "abcdefghijklmnopqrstuvwxyz0123456789" suffix)
+    set(gdb_home "/tmp/array-report-copies-${suffix}")
+    file(MAKE_DIRECTORY "${gdb_home}/build")
+    set(debugged "${gdb_home}/build/array-report")
+    file(COPY_FILE "${DEBUGGABLE}" "${debugged}")
+    file(COPY_FILE "${FACTS}" "${gdb_home}/build/facts.json")
+    run_gdb(walkthrough -x "${SOURCE_DIR}/docs/walkthrough.gdb" "${debugged}")
     readme_write_block("gdb"
         "$ gdb -q -batch -x docs/walkthrough.gdb ${shown_program}\n${walkthrough}")
 
@@ -249,10 +489,13 @@ if(GDB AND DEBUGGABLE)
             endif()
             set(command "${verb} ${number}")
         endif()
+        # What a command examines is the whole array.
+        string(REGEX REPLACE "^x/[0-9]+fg p$" "x/${count}fg p" command "${command}")
+        string(REGEX REPLACE "^x/[0-9]+xb balance$" "x/${bytes}xb balance" command "${command}")
         list(APPEND commands "${command}")
         list(APPEND arguments -ex "echo <command>\\n" -ex "${command}")
     endforeach()
-    run_clean(typed "${gdb_env}" "${GDB}" -q -batch ${arguments} "${DEBUGGABLE}")
+    run_gdb(typed ${arguments} "${debugged}")
     as_shown("${typed}" typed)
     string(REPLACE ";" "<semicolon>" typed "${typed}")
     string(REPLACE "<command>\n" ";" answers "${typed}")
@@ -376,8 +619,7 @@ function(page_exe_instructions line out)
 endfunction()
 write_listing("the two reads in the Windows .exe" "" page)
 if(GDB AND DEBUGGABLE AND X86_64_GCC)
-    run_clean(disassembly "HOME=${work};TERM=dumb" "${GDB}" -q -batch -ex "disassemble /s main"
-        "${DEBUGGABLE}")
+    run_gdb(disassembly -ex "disassemble /s main" "${debugged}")
     write_listing("the two reads on x86-64" "${disassembly}" gdb)
 else()
     write_listing("the two reads on x86-64" "" none)
@@ -424,6 +666,10 @@ if(NOT readme STREQUAL readme_before)
     message("wrote README.md")
 endif()
 update_worksheet()
+
+if(gdb_home)
+    file(REMOVE_RECURSE "${gdb_home}")
+endif()
 
 foreach(left IN LISTS not_done)
     message("left as it was: ${left}")

@@ -7,7 +7,8 @@ beside this file, and checks the recorded runs.
     docs/steps/record.py --build DIR --check MACHINE [--program PATH]
         check the committed trace for what every toolchain must give: the
         steps main.cpp makes, the values it sets, the relations between the
-        addresses, the output of the program at PATH, a sentence for every
+        addresses, the output of the program at PATH and the output the
+        tests expect (tests/expected/output.txt), a sentence for every
         line and a gloss for every instruction; and, where the machine can
         be recorded here, a fresh recording compared on those parts only
     docs/steps/record.py --build DIR --check-exact MACHINE
@@ -37,7 +38,7 @@ the cells of balance (address, value and bytes in memory order), the cell
 the step reads, through which name, and the sum of base and i x 8 its load
 makes, the line's instructions with the gloss that fits each, the output
 written so far and what waits in C's stdout buffer; each loop's last test,
-with i at 5, is a step of its own. Each trace is written to
+with i at balance's length, is a step of its own. Each trace is written to
 trace-MACHINE.js, which the page loads with a script tag, since a page
 opened from file:// may not fetch files. The page's listing of main.cpp,
 which it shows without scripts, is written into index.html at the same time.
@@ -310,13 +311,14 @@ def in_gdb():
     def line_of(what, after=0):
         return next(n for n, line in enumerate(source, 1) if n > after and what in line)
 
-    filled = line_of("double balance[5]")
-    assigned = line_of("p = balance;")
-    # A line that reads an element says so in its own text, *(NAME + i),
-    # and NAME is the name it reads through.
-    reads = {n: match.group(1) + " + i" for n, line in enumerate(source, 1)
-             for match in [READ.search(line)] if match}
-    loops = [n for n, line in enumerate(source, 1) if "for (" in line]
+    # The lines that fill balance, set p, loop and read an element (each
+    # through the name it reads through), as the build read main.cpp.
+    with open(os.environ["RECORD_FACTS"]) as text:
+        facts = json.load(text)
+    filled = facts["lines"]["declaration"]["number"]
+    assigned = facts["lines"]["assignment"]["number"]
+    reads = {read["number"]: read["through"] + " + i" for read in facts["reads"]}
+    loops = [loop["number"] for loop in facts["loops"]]
     bodies = [(loop, min(n for n in reads if n > loop)) for loop in loops]
 
     setup = MACHINES[os.environ["RECORD_MACHINE"]]
@@ -440,7 +442,7 @@ def in_gdb():
                     "value": str(value("balance[%d]" % k)),
                     "bytes": ["%02x" % b for b in memory[8 * k : 8 * k + 8]],
                 }
-                for k in range(5)
+                for k in range(facts["count"])
             ]
         if previous > assigned or (previous == assigned and line != assigned):
             step["p"] = address("p")
@@ -511,8 +513,10 @@ def in_gdb():
 
 
 # What the recorder takes from the build folder it is given: the file the
-# build writes there for it, read once.
+# build writes there for it, read once, and what the build read of main.cpp
+# (facts.json).
 BUILD = {}
+FACTS = {}
 
 
 def take_from_build(folder):
@@ -526,6 +530,9 @@ def take_from_build(folder):
         sys.exit("%s has no recorder.json, which a build of this source tree for this machine, with its "
                  "tests, writes: configure one (cmake -S . -B build) and give its folder (--build build)" % folder)
     BUILD["folder"] = folder
+    BUILD["facts"] = os.path.abspath(os.path.join(folder, "facts.json"))
+    with open(BUILD["facts"]) as text:
+        FACTS.update(json.load(text))
 
 
 def preset(name):
@@ -788,6 +795,7 @@ def record_under_wine(machine):
             port = wait_for(listening_port, started[1], "port from winedbg's stub")
             env = {"PATH": wine["PATH"], "HOME": work, "TERM": "dumb", "RECORD_MACHINE": machine,
                    "RECORD_SOURCE": os.path.join(ROOT, "main.cpp"), "RECORD_OUTPUT": output,
+                   "RECORD_FACTS": BUILD["facts"],
                    "RECORD_REMOTE": port, "RECORD_TRACE": os.path.join(work, "trace.json")}
             subprocess.run([setup["gdb"], "-q", "-batch", "-nx", "-x", os.path.abspath(__file__), program],
                            env=env, cwd=work, check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
@@ -822,6 +830,7 @@ def record(machine):
             "TERM": "dumb",
             "RECORD_MACHINE": machine,
             "RECORD_SOURCE": os.path.join(ROOT, "main.cpp"),
+            "RECORD_FACTS": BUILD["facts"],
             "RECORD_OUTPUT": output,
             "RECORD_TRACE": os.path.join(work, "trace.json"),
         }
@@ -984,7 +993,7 @@ def addresses(value):
     return []
 
 
-LOOP = re.compile(r"^for \(int i = (\d+); i < (\d+); i\+\+\) \{$")
+LOOP = re.compile(r"^for \(int i = (\d+); i < \w+; i\+\+\) \{$")
 # A declaration that sets nothing, such as `double *p;`: gdb does not stop there.
 BARE_DECLARATION = re.compile(r"^(?!return\b)[\w:]+[\s*&]+[A-Za-z_]\w*(\[\d*\])?;$")
 
@@ -1014,9 +1023,10 @@ def steps_of(source):
                 end = closing(n)
                 body = statements(n + 1, end - 1)
                 result.append((n, None, False))
-                for i in range(int(loop.group(1)), int(loop.group(2))):
+                bound = next(each["bound"] for each in FACTS["loops"] if each["number"] == n)
+                for i in range(int(loop.group(1)), bound):
                     result += [(line, i, False) for line, _, _ in body] + [(n, i, False)]
-                result.append((n, int(loop.group(2)), True))
+                result.append((n, bound, True))
                 n = end + 1
                 continue
             if text and not text.startswith("//") and text not in ("{", "}") and not BARE_DECLARATION.match(text):
@@ -1028,10 +1038,9 @@ def steps_of(source):
     return statements(opening + 1, end - 1) + [(end, None, False)]
 
 
-def initial_values(source):
+def initial_values():
     """balance's values as main.cpp sets them."""
-    text = next(line for line in source if "double balance[5]" in line)
-    return [float(value) for value in re.search(r"\{(.*)\}", text).group(1).split(",")]
+    return [float(value) for value in FACTS["values"]]
 
 
 def stream_text(number):
@@ -1104,11 +1113,11 @@ def trace_faults(machine, trace, source, program_output):
                       % (first + 1, got[first] if first < len(got) else "missing",
                          expected[first] if first < len(expected) else "no step"))
         return faults
-    values = initial_values(source)
+    values = initial_values()
     before, whole = output_of(source, expected, values)
-    filled = next(line for line in range(1, len(source) + 1) if "double balance[5]" in source[line - 1])
-    assigned = next(line for line in range(1, len(source) + 1) if source[line - 1].strip() == "p = balance;")
-    if trace["sizeof"]["balance"] != 8 * len(values) or trace["sizeof"]["p"] not in (4, 8):
+    filled = FACTS["lines"]["declaration"]["number"]
+    assigned = FACTS["lines"]["assignment"]["number"]
+    if trace["sizeof"]["balance"] != FACTS["bytes"] or trace["sizeof"]["p"] not in (4, 8):
         faults.append("sizeof is %s: balance is %d doubles, and a pointer is 4 or 8 bytes"
                       % (trace["sizeof"], len(values)))
     base = int(trace["cells"]["balance"], 16)
@@ -1191,6 +1200,12 @@ def trace_faults(machine, trace, source, program_output):
     if program_output is not None and whole != program_output:
         faults.append("the program prints %r, and main.cpp, read with the values it sets, prints %r"
                       % (program_output, whole))
+    expected_file = BUILD["expected_output"]
+    with open(os.path.join(ROOT, expected_file)) as text:
+        expected_output = text.read()
+    if whole != expected_output:
+        faults.append("the run ends having printed %r, and %s says the program prints %r"
+                      % (whole, expected_file, expected_output))
     return faults
 
 
@@ -1257,9 +1272,11 @@ def check(machine, program):
         print("\n".join(faults[:12]))
         if len(faults) > 12:
             print("and %d more" % (len(faults) - 12))
-        # What lines.js or instructions.js lack is written there by hand;
-        # anything else is the trace's, recorded again.
-        if any("lines.js" not in fault and "instructions.js" not in fault for fault in faults):
+        # What lines.js or instructions.js lack is written there by hand, and
+        # so is the expected output; anything else is the trace's, recorded
+        # again.
+        if any("lines.js" not in fault and "instructions.js" not in fault
+               and BUILD["expected_output"] not in fault for fault in faults):
             print(how_to_renew(machine))
         return 1
     print("%s holds what every toolchain's run of main.cpp must give" % name)

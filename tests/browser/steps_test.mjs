@@ -94,6 +94,8 @@ const machines = [...readFileSync(join(steps, "index.html"), "utf8").matchAll(/<
 	.map((match) => match[1]);
 const expectedOutput = execFileSync(program, {env: {}, encoding: "utf8"});
 const mainCpp = readFileSync(resolve(here, "../../main.cpp"), "utf8").split("\n").slice(0, -1);
+// What the build read of main.cpp, which it writes beside the program.
+const facts = JSON.parse(readFileSync(join(dirname(programArgument || program), "facts.json"), "utf8"));
 // What the page's other scripts give it: what each line and instruction
 // does.
 const pageData = {};
@@ -333,7 +335,7 @@ async function walk({width, height, full}) {
 		let before = null;
 		let sourceScroll = null;
 		// The cells hold their values from the moment their line has run.
-		const declared = trace.source.findIndex((text) => text.includes("double balance[5]")) + 1;
+		const declared = facts.lines.declaration.number;
 		for (let k = 0; k < trace.steps.length; k++) {
 			const expected = trace.steps[k];
 			const now = await shown(tab);
@@ -372,10 +374,10 @@ async function walk({width, height, full}) {
 					equal(now.sourceScroll, sourceScroll, at + ", the code's scroll position inside the loop");
 			}
 			sourceScroll = now.sourceScroll;
-			// The picture: five cells with the values as printed, p's arrow
+			// The picture: a cell for each element, the values as printed, p's arrow
 			// from its box into the cell it points at, and at a value line a
 			// second arrow into the cell read.
-			equal(now.cells.length, 5, at + ", the cells drawn");
+			equal(now.cells.length, facts.count, at + ", the cells drawn");
 			if (expected.balance !== null) {
 				equal(JSON.stringify(now.cells.map((cell) => cell.text.split(" ").pop())), JSON.stringify(printedValues),
 					at + ", the values drawn in the cells");
@@ -419,7 +421,7 @@ async function walk({width, height, full}) {
 			if (previous) {
 				equal(!!now.pBoxChanged, previous.p !== expected.p, at + ", p's box marked as changed");
 				const changedCells = now.cells.map((cell) => cell.changed);
-				equal(JSON.stringify(changedCells), JSON.stringify([0, 1, 2, 3, 4].map((index) => expected.balance !== null &&
+				equal(JSON.stringify(changedCells), JSON.stringify([...Array(facts.count).keys()].map((index) => expected.balance !== null &&
 					(previous.balance === null || previous.balance[index].value !== expected.balance[index].value))),
 				at + ", the cells marked as changed");
 				equal(JSON.stringify(now.ran), JSON.stringify(previous.line === expected.line ? [] : [previous.line]), at + ", the line that just ran");
@@ -437,7 +439,7 @@ async function walk({width, height, full}) {
 				equal(now.output, expected.output, at + ", the output");
 				const filled = trace.steps.slice(0, k).some((earlier) => earlier.line === declared);
 				const values = filled && expected.balance ? expected.balance.map((cell) => cell.value)
-					: Array(5).fill(filled ? "(the trace has none)" : "not filled yet");
+					: Array(facts.count).fill(filled ? "(the trace has none)" : "not filled yet");
 				equal(JSON.stringify(now.values), JSON.stringify(values), at + ", the stored values of balance");
 				if (expected.balance)
 					equal(JSON.stringify(now.printed), JSON.stringify(printedValues), at + ", the printed values of balance");
@@ -539,7 +541,7 @@ async function walk({width, height, full}) {
 		const last = end;
 		equal(last.position.split(",")[0], "Step " + trace.steps.length + " of " + trace.steps.length, machine + ", past the last step");
 		equal(last.output, expectedOutput, machine + ", the last step's output against the program's");
-		equal(last.output.split("\n").length - 1, 12, machine + ", the number of lines at the last step");
+		equal(last.output.split("\n").length - 1, 2 * facts.count + 2, machine + ", the number of lines at the last step");
 		if (machine === "s390x")
 			equal(last.bytes[0], "40 8f 40 00 00 00 00 00", "s390x, the bytes of balance[0]");
 		// p's bytes in memory: most significant first on big-endian IBM Z,
@@ -873,7 +875,7 @@ await goTo(tab, "#x86-64/" + lastX86);
 await tab.click("#show-blanks");
 const blanks = (await shown(tab)).output.split("\n");
 equal(blanks[0], "Array values using pointer␣", "the first header with its blank shown");
-equal(blanks[6], "Array values using balance as address␣", "the second header with its blank shown");
+equal(blanks[facts.count + 1], "Array values using balance as address␣", "the second header with its blank shown");
 
 // Fragments: what a link names that the page has not is said, and the rest
 // kept; malformed ones show a step without an error.

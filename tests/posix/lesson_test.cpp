@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <numeric>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "debugger.h"
 #include "docs.h"
+#include "facts.h"
 #include "program.h"
 #include "temp_dir.h"
 
@@ -39,11 +41,10 @@ TEST(Lesson, OnlyTheFirstSectionReadsThroughP)
 	     it != end; ++it)
 		reads.push_back({std::stoul((*it)[1]), std::stoi((*it)[2])});
 
-	// A value line is the one that reads the element, as the page's
-	// recorder finds it too: by its text, *(NAME + i).
-	const std::string source = read_file(project_file("main.cpp"));
-	const std::size_t first_value_line = line_holding(source, "*(p + i)");
-	ASSERT_GT(first_value_line, 0U) << "main.cpp has no line that reads *(p + i)";
+	// A value line is the one that reads the element, as the build read
+	// main.cpp: the first reads through p.
+	ASSERT_EQ(facts::first_read_through, "p");
+	const std::size_t first_value_line = facts::first_read_line;
 
 	// A compiler may read p more than once for one element; each element
 	// counts once, in order.
@@ -54,7 +55,9 @@ TEST(Lesson, OnlyTheFirstSectionReadsThroughP)
 		if (elements.empty() || elements.back() != read.i)
 			elements.push_back(read.i);
 	}
-	EXPECT_EQ(elements, (std::vector<int>{0, 1, 2, 3, 4}))
+	std::vector<int> every_element(facts::count);
+	std::iota(every_element.begin(), every_element.end(), 0);
+	EXPECT_EQ(elements, every_element)
 	        << "the first section reads each element through p\n"
 	        << outcome.out << outcome.err;
 }

@@ -18,6 +18,7 @@
 #include "debugger.h"
 #include "docs.h"
 #include "expected.h"
+#include "facts.h"
 #include "process.h"
 #include "program.h"
 #include "temp_dir.h"
@@ -46,7 +47,7 @@ std::string first_double_pointer(const std::string &text)
 	return std::regex_search(text, pointer, first_pointer) ? pointer[1].str() : "";
 }
 
-// Writes an address inside the 40 bytes of balance, which starts where the
+// Writes an address inside the bytes of balance, which starts where the
 // first (double *) in the text points, as "<balance + OFFSET>", and every
 // other address as "<address N>", numbered in the order they first appear.
 // Bytes that gdb shows as 0x40 are not addresses.
@@ -61,7 +62,7 @@ std::string with_addresses_placed(const std::string &text)
 	for (std::sregex_iterator it(text.begin(), text.end(), address), end; it != end; ++it) {
 		const unsigned long long value = std::stoull(it->str(), nullptr, 16);
 		std::string placed;
-		if (balance != 0 && value >= balance && value < balance + 40) {
+		if (balance != 0 && value >= balance && value < balance + facts::bytes) {
 			placed = "<balance + " + std::to_string(value - balance) + ">";
 		} else {
 			const auto number =
@@ -98,7 +99,7 @@ TEST(Readme, ShowsTheBlanksThatCatMakesVisible)
 	EXPECT_EQ(shown_output("cat -A"), process::run(cat).out) << bring_in_line();
 }
 
-TEST(Readme, ShowsTheTwelveWritesThatStraceSees)
+TEST(Readme, ShowsEveryWriteThatStraceSees)
 {
 	if (const auto why = missing("strace", build::strace); !why.empty())
 		GTEST_SKIP() << why;
@@ -140,7 +141,8 @@ TEST(Readme, NewlinesInPlaceOfEndlLeaveInOneWriteToAPipeAndLineByLineToATerminal
 	process::Pair pipe;
 	process::make_pipe(pipe);
 	for (const auto &[sink, fd, writes] :
-	     {std::tuple{"a terminal", terminal.write, 12}, std::tuple{"a pipe", pipe.write, 1}}) {
+	     {std::tuple{"a terminal", terminal.write, static_cast<std::ptrdiff_t>(expected::lines().size())},
+	      std::tuple{"a pipe", pipe.write, std::ptrdiff_t{1}}}) {
 		process::Launch traced;
 		traced.argv = {build::strace, "-e", "trace=write", dir.path() + "/newlines"};
 		traced.env = {"TERM=dumb"};
@@ -156,8 +158,8 @@ TEST(Readme, NewlinesInPlaceOfEndlLeaveInOneWriteToAPipeAndLineByLineToATerminal
 	}
 	terminal.close_write();
 	pipe.close_write();
-	EXPECT_EQ(process::read_all(terminal.read), expected::output());
-	EXPECT_EQ(process::read_all(pipe.read), expected::output());
+	EXPECT_EQ(process::read_all(terminal.read), expected::output()) << expected::said_by;
+	EXPECT_EQ(process::read_all(pipe.read), expected::output()) << expected::said_by;
 }
 
 TEST(Readme, ShowsWhatTheDebuggerWalkthroughShows)
@@ -223,7 +225,7 @@ TEST(Readme, ShowsTheDebuggerSessionALearnerTypes)
 	        << outcome.err << bring_in_line();
 }
 
-// The README that the Windows .zip carries shows the twelve lines indented,
+// The README that the Windows .zip carries shows the program's lines indented,
 // as plain text, and only after it has asked the learner to predict them.
 TEST(Readme, ZipReadmeShowsExactlyWhatTheProgramPrints)
 {
@@ -238,7 +240,7 @@ TEST(Readme, ZipReadmeShowsExactlyWhatTheProgramPrints)
 			shown += line.substr(4) + "\n";
 		}
 	}
-	EXPECT_EQ(shown, expected::output());
+	EXPECT_EQ(shown, expected::output()) << expected::said_by << bring_in_line();
 }
 
 // The README that the Windows .zip carries builds an exercise with the
@@ -278,7 +280,7 @@ TEST(Readme, BuildsByHandAsShown)
 	shell.env = {"PATH=" + process::environment_variable("PATH")};
 	const auto outcome = process::run(shell);
 	EXPECT_EQ(shown, outcome.out) << outcome.err << bring_in_line();
-	EXPECT_EQ(shown, expected::output()) << bring_in_line();
+	EXPECT_EQ(shown, expected::output()) << expected::said_by << bring_in_line();
 	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
 }
 

@@ -105,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(UnwritableOutput, FileSizeLimit, testing::Values(0, 100
 // and the other program's description is left as it was.
 enum class BusySink { Pipe, Terminal };
 
-// What the pointer section's six lines take.
+// What the pointer section's lines, the first half, take.
 std::size_t pointer_section()
 {
 	std::size_t bytes = 0;
-	for (std::size_t line = 0; line < 6; line++)
+	for (std::size_t line = 0; line < expected::writes().size() / 2; line++)
 		bytes += expected::writes()[line].size();
 	return bytes;
 }

@@ -1,7 +1,7 @@
 # What README.md has a Windows learner type, typed: its MinGW-w64 line
 # builds the program from a copy of its sources, or an exercise, with the
-# cross compiler, and the .exe runs under Wine and prints what the README
-# shows.
+# cross compiler, and the .exe runs under Wine and prints what the tests
+# expect of the program, or the README's answer to the exercise.
 #   cmake -DCOMPILER=... -DEMULATOR=a|b|c -DSOURCE_DIR=... -DSOURCES=a|b|c
 #         -DWORK=DIR -DWHAT=program|exercise [-DEXERCISE=NAME -DKIND=KIND]
 #         -P by_hand.cmake
@@ -32,7 +32,8 @@ file(REMOVE_RECURSE "${WORK}")
 if(WHAT STREQUAL "program")
     string(REPLACE "|" ";" sources "${SOURCES}")
     file(COPY ${sources} DESTINATION "${WORK}")
-    readme_block("output" answer)
+    read_expected(answer title)
+    set(answer_file "${expected_output_file}")
 else()
     # The commands are shown for the first exercise; each one takes its place.
     file(COPY "${SOURCE_DIR}/exercises" DESTINATION "${WORK}")
@@ -41,6 +42,7 @@ else()
     if(answer STREQUAL "")
         readme_block("exercise ${EXERCISE}" answer)
     endif()
+    set(answer_file README.md)
 endif()
 if(answer STREQUAL "" AND NOT KIND STREQUAL "solution")
     message(FATAL_ERROR "README.md shows no answer for the ${WHAT} ${EXERCISE}")
@@ -91,6 +93,6 @@ execute_process(COMMAND ${emulator} ${run} WORKING_DIRECTORY "${WORK}"
 # The .exe writes CR LF, as a Windows text stream does.
 string(REPLACE "\r\n" "\n" output "${output}")
 if(NOT status EQUAL 0 OR NOT output STREQUAL answer)
-    message(FATAL_ERROR "${run} exited ${status} and printed\n${output}${errors}\nwhere README.md shows\n${answer}")
+    message(FATAL_ERROR "${run} exited ${status} and printed\n${output}${errors}\nwhere ${answer_file} shows\n${answer}")
 endif()
-message("${run} printed what README.md shows")
+message("${run} printed what ${answer_file} shows")

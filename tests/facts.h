@@ -1,0 +1,17 @@
+// What main.cpp holds that the cases need, as the build read it once
+// (cmake/facts.cmake): balance's length and size, and the line that first
+// reads an element. The cases take it from here rather than from main.cpp.
+
+#ifndef ARRAY_REPORT_TESTS_FACTS_H
+#define ARRAY_REPORT_TESTS_FACTS_H
+
+#include <cstddef>
+#include <string_view>
+
+namespace facts {
+
+#include "facts.inc"
+
+} // namespace facts
+
+#endif
