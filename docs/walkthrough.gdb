@@ -1,10 +1,9 @@
 # Runs array-report to the moment p has been set, then shows where p and
 # balance point, where each element lies, and how big each thing is:
 #   gdb -q -batch -x docs/walkthrough.gdb build/array-report
-# The stop, and balance's length, are what the build read of main.cpp
-# (facts.json, in the build folder beside the program or above it), so
-# that editing main.cpp moves them along; gdb's own messages about
-# starting the program are left out.
+# The stop is where main.cpp sets p, and the array's length is the
+# program's own, so that editing main.cpp moves them along; gdb's own
+# messages about starting the program are left out.
 python
 import json
 import os
@@ -27,23 +26,27 @@ if re.search(r" -O([1-9sz]|fast)", source.producer or ""):
     sys.stderr.write(
         "%s is optimized: gdb may show values not yet stored. A build given no build\n"
         "type is not:  cmake -S . -B build && cmake --build build\n" % gdb.current_progspace().filename)
+# The build's facts.json, beside the program or above it, says where
+# main.cpp sets p. A program built by hand, as in the Windows kit, has no
+# build folder: there the line is the one main.cpp's reader looks for.
 program = os.path.dirname(os.path.realpath(gdb.current_progspace().filename))
 said = [os.path.join(folder, "facts.json") for folder in (program, os.path.dirname(program))]
 found = [path for path in said if os.path.exists(path)]
-if not found:
-    sys.stderr.write("No facts.json beside %s or above it: the walkthrough needs the build folder\n"
-                     "that made the program, which writes it when it is configured.\n" % program)
-    gdb.execute("quit 1")
-with open(found[0]) as text:
-    facts = json.load(text)
-assigned = facts["lines"]["assignment"]["number"]
-gdb.set_convenience_variable("count", facts["count"])
+if found:
+    with open(found[0]) as text:
+        assignment = json.load(text)["lines"]["assignment"]
+    assigned, statement = assignment["number"], assignment["text"]
+else:
+    with open(source.fullname()) as text:
+        assigned = next(n for n, line in enumerate(text, 1) if line.strip() == "p = balance;")
+    statement = "p = balance;"
 gdb.Breakpoint("%s:%d" % (source.filename, assigned + 1), internal=True, temporary=True)
 gdb.execute("set suppress-cli-notifications on")
 gdb.execute("run", to_string=True)
 gdb.execute("set suppress-cli-notifications off")
-print("stopped in main, right after line %d: %s" % (assigned, facts["lines"]["assignment"]["text"]))
+print("stopped in main, right after line %d: %s" % (assigned, statement))
 end
+set $count = sizeof balance / sizeof balance[0]
 print p
 print &balance[0]
 print &balance

@@ -34,14 +34,15 @@ inline std::string not_debuggable()
 // information comes back as nothing on standard output and the reason on
 // standard error.
 inline process::Outcome gdb_with(const std::vector<std::string> &arguments,
-                                 const std::vector<std::string> &environment = {})
+                                 const std::vector<std::string> &environment = {},
+                                 const std::string &program = debugged_program())
 {
 	static const TempDir home;
-	const auto gdb = [&environment](const std::vector<std::string> &args) {
+	const auto gdb = [&environment, &program](const std::vector<std::string> &args) {
 		process::Launch launch;
 		launch.argv = {build::gdb, "-q", "-batch"};
 		launch.argv.insert(launch.argv.end(), args.begin(), args.end());
-		launch.argv.push_back(debugged_program());
+		launch.argv.push_back(program);
 		launch.env = {"HOME=" + home.path(), "TERM=dumb"};
 		launch.env.insert(launch.env.end(), environment.begin(), environment.end());
 		return process::run(launch);

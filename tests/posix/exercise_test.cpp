@@ -108,14 +108,15 @@ TEST_P(Exercises, AnswerIsWhatTheProgramDoes)
 			// optimization, where the README says it stops all the same.
 			for (const char *level : {"", "-O1", "-O2", "-O3"}) {
 				SCOPED_TRACE(*level ? level : "no -O");
-				std::vector<std::string> options = {"-g", "-fsanitize=address,undefined"};
+				std::vector<std::string> options = {"-g",
+				                                    "-fsanitize=address,undefined"};
 				if (*level)
 					options.push_back(level);
 				const auto built = compile(compiler, source, dir, options);
 				if (!built.compile.exited_with(0)) {
-					ADD_FAILURE()
-					        << compiler.name << " cannot build with the sanitizers:\n"
-					        << built.compile.err;
+					ADD_FAILURE() << compiler.name
+					              << " cannot build with the sanitizers:\n"
+					              << built.compile.err;
 					break;
 				}
 				process::Launch run;
@@ -125,7 +126,8 @@ TEST_P(Exercises, AnswerIsWhatTheProgramDoes)
 				        << "the sanitizer let it run to the end";
 				EXPECT_TRUE(std::regex_search(outcome.err, at_line)) << outcome.err;
 				for (const auto &line : lines_of(answer))
-					EXPECT_NE(outcome.err.find(line), std::string::npos) << outcome.err;
+					EXPECT_NE(outcome.err.find(line), std::string::npos)
+					        << outcome.err;
 			}
 			break;
 		}

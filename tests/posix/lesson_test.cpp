@@ -57,9 +57,8 @@ TEST(Lesson, OnlyTheFirstSectionReadsThroughP)
 	}
 	std::vector<int> every_element(facts::count);
 	std::iota(every_element.begin(), every_element.end(), 0);
-	EXPECT_EQ(elements, every_element)
-	        << "the first section reads each element through p\n"
-	        << outcome.out << outcome.err;
+	EXPECT_EQ(elements, every_element) << "the first section reads each element through p\n"
+	                                   << outcome.out << outcome.err;
 }
 
 } // namespace

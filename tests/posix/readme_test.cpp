@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
@@ -141,7 +142,8 @@ TEST(Readme, NewlinesInPlaceOfEndlLeaveInOneWriteToAPipeAndLineByLineToATerminal
 	process::Pair pipe;
 	process::make_pipe(pipe);
 	for (const auto &[sink, fd, writes] :
-	     {std::tuple{"a terminal", terminal.write, static_cast<std::ptrdiff_t>(expected::lines().size())},
+	     {std::tuple{"a terminal", terminal.write,
+	                 static_cast<std::ptrdiff_t>(expected::lines().size())},
 	      std::tuple{"a pipe", pipe.write, std::ptrdiff_t{1}}}) {
 		process::Launch traced;
 		traced.argv = {build::strace, "-e", "trace=write", dir.path() + "/newlines"};
@@ -171,6 +173,22 @@ TEST(Readme, ShowsWhatTheDebuggerWalkthroughShows)
 		GTEST_SKIP() << outcome.err;
 	EXPECT_EQ(with_addresses_placed(shown_output("gdb")), with_addresses_placed(outcome.out))
 	        << outcome.err << bring_in_line();
+}
+
+// The Windows kit's learner runs the walkthrough on a program built by
+// hand, with no build folder beside it to say where main.cpp sets p.
+TEST(Readme, WalkthroughShowsTheSameOfAProgramBuiltByHand)
+{
+	if (const auto why = not_debuggable(); !why.empty())
+		GTEST_SKIP() << why;
+	const TempDir by_hand;
+	const std::string program = by_hand.path() + "/array-report";
+	std::filesystem::copy_file(debugged_program(), program);
+	const auto outcome = gdb_with({"-x", project_file("docs/walkthrough.gdb")}, {}, program);
+	if (outcome.out.empty() && !testing_the_built_program())
+		GTEST_SKIP() << outcome.err;
+	EXPECT_EQ(with_addresses_placed(shown_output("gdb")), with_addresses_placed(outcome.out))
+	        << outcome.err;
 }
 
 // What the README says of addresses under gdb: the same build started from
@@ -231,7 +249,8 @@ TEST(Readme, ZipReadmeShowsExactlyWhatTheProgramPrints)
 {
 	const std::string text = read_file(project_file("packaging/README-windows.txt"));
 	EXPECT_LT(text.find("write down the twelve"), text.find("    Array values using pointer"))
-	        << "packaging/README-windows.txt shows the twelve lines before it asks for a prediction";
+	        << "packaging/README-windows.txt shows the twelve lines before it asks for a "
+	           "prediction";
 	std::string shown;
 	for (const auto &line : lines_of(text)) {
 		if (line.rfind("    Array values using pointer", 0) == 0 || !shown.empty()) {
