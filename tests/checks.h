@@ -15,7 +15,7 @@
 // error, and exited 0.
 inline void expect_report(const process::Outcome &outcome)
 {
-	EXPECT_EQ(outcome.out, expected::output()) << expected::said_by;
+	EXPECT_EQ(outcome.out, expected::output()) << expected::said_by();
 	EXPECT_EQ(outcome.err, "");
 	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
 }

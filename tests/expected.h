@@ -16,8 +16,15 @@ namespace expected {
 
 // What a failed comparison with the expected output or title says, so that
 // the failure names the file that holds it.
-inline const std::string said_by = "(the expected output is " + std::string(output_file) + ")";
-inline const std::string title_said_by = "(the expected title is " + std::string(title_file) + ")";
+inline std::string said_by()
+{
+	return "(the expected output is " + std::string(output_file) + ")";
+}
+
+inline std::string title_said_by()
+{
+	return "(the expected title is " + std::string(title_file) + ")";
+}
 
 // The lines, each without its line end.
 inline std::vector<std::string> lines()

@@ -21,7 +21,7 @@ TEST(Flush, EveryLineIsOneWriteOfLabelAndValueTogether)
 	const auto outcome = process::run(launch);
 	records.close_write();
 
-	EXPECT_EQ(process::read_records(records.read), expected::writes()) << expected::said_by;
+	EXPECT_EQ(process::read_records(records.read), expected::writes()) << expected::said_by();
 	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
 }
 

@@ -111,7 +111,7 @@ TEST_P(Exercises, AnswerIsWhatTheProgramDoes)
 				std::vector<std::string> options = {"-g",
 				                                    "-fsanitize=address,undefined"};
 				if (*level)
-					options.push_back(level);
+					options.emplace_back(level);
 				const auto built = compile(compiler, source, dir, options);
 				if (!built.compile.exited_with(0)) {
 					ADD_FAILURE() << compiler.name

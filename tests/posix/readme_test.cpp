@@ -160,8 +160,8 @@ TEST(Readme, NewlinesInPlaceOfEndlLeaveInOneWriteToAPipeAndLineByLineToATerminal
 	}
 	terminal.close_write();
 	pipe.close_write();
-	EXPECT_EQ(process::read_all(terminal.read), expected::output()) << expected::said_by;
-	EXPECT_EQ(process::read_all(pipe.read), expected::output()) << expected::said_by;
+	EXPECT_EQ(process::read_all(terminal.read), expected::output()) << expected::said_by();
+	EXPECT_EQ(process::read_all(pipe.read), expected::output()) << expected::said_by();
 }
 
 TEST(Readme, ShowsWhatTheDebuggerWalkthroughShows)
@@ -259,7 +259,7 @@ TEST(Readme, ZipReadmeShowsExactlyWhatTheProgramPrints)
 			shown += line.substr(4) + "\n";
 		}
 	}
-	EXPECT_EQ(shown, expected::output()) << expected::said_by << bring_in_line();
+	EXPECT_EQ(shown, expected::output()) << expected::said_by() << bring_in_line();
 }
 
 // The README that the Windows .zip carries builds an exercise with the
@@ -299,7 +299,7 @@ TEST(Readme, BuildsByHandAsShown)
 	shell.env = {"PATH=" + process::environment_variable("PATH")};
 	const auto outcome = process::run(shell);
 	EXPECT_EQ(shown, outcome.out) << outcome.err << bring_in_line();
-	EXPECT_EQ(shown, expected::output()) << expected::said_by << bring_in_line();
+	EXPECT_EQ(shown, expected::output()) << expected::said_by() << bring_in_line();
 	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
 }
 

@@ -106,7 +106,7 @@ TEST(Console, SetsTheTitleOfTheConsoleItRunsIn)
 
 	expect_report(process::run(array_report()));
 
-	EXPECT_EQ(SharedConsole::title(), expected::title) << expected::title_said_by;
+	EXPECT_EQ(SharedConsole::title(), expected::title) << expected::title_said_by();
 }
 
 // Reads a structure of the .exe at a file offset, or fails the test.
