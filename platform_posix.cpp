@@ -214,12 +214,13 @@ bool write_whole(int fd, const char *bytes, std::size_t size, bool lines_wait_on
 }
 
 // Whether the lines wait on the controlling terminal: standard output is
-// that terminal, through a description that waits.
+// that terminal, through a description that waits. A terminal gives its
+// foreground group only to a process it is the controlling terminal of.
 bool lines_wait_on_controlling_terminal()
 {
 	const int flags = fcntl(STDOUT_FILENO, F_GETFL);
 	return flags != -1 && (flags & O_NONBLOCK) == 0 && isatty(STDOUT_FILENO) == 1 &&
-	       !is_terminal_master(STDOUT_FILENO) && tcgetsid(STDOUT_FILENO) == getsid(0);
+	       !is_terminal_master(STDOUT_FILENO) && tcgetpgrp(STDOUT_FILENO) != -1;
 }
 
 } // namespace

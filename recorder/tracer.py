@@ -79,9 +79,15 @@ class Listing:
             block = functions[start]
             code = []
             at = block.start
+            line = 0
             while at < block.end:
                 found = architecture.disassemble(at)[0]
-                code.append([hexa(at), gdb.find_pc_line(at).line, re.sub(r"\s+", " ", found["asm"]).strip()])
+                # Code the compiler took from a header into the function is
+                # the line's that it was put in, as a step runs it.
+                sal = gdb.find_pc_line(at)
+                if sal.symtab is None or sal.symtab.fullname() == SOURCE:
+                    line = sal.line
+                code.append([hexa(at), line, re.sub(r"\s+", " ", found["asm"]).strip()])
                 at += found["length"]
             self.instructions.append({"function": block.function.print_name, "code": code})
         # Each line's first stretch of instructions in its function: a
@@ -682,6 +688,11 @@ def advance(listing, accesses, stops, inferior, line, variables):
             return None
         now = gdb.newest_frame()
         if not in_source(now.pc()):
+            # Code of another file inlined into the program's own function,
+            # as newer standard libraries make a container's allocator even
+            # unoptimized, is part of the line that holds it.
+            if inlined_into_program(now):
+                continue
             if now.older() is None or not any(in_source(f.pc()) for f in walk(now)):
                 # main has returned into the C library, which exits.
                 gdb.execute("continue", to_string=True)
@@ -698,6 +709,17 @@ def advance(listing, accesses, stops, inferior, line, variables):
         at = now.pc()
         if at in listing.starts and gdb.find_pc_line(at).line != line or at < pc:
             return None
+
+
+def inlined_into_program(frame):
+    """Whether the frame is code inlined into a function of the program's
+    own file, seen from that function at a line of it."""
+    if frame.type() != gdb.INLINE_FRAME:
+        return False
+    while frame is not None and frame.type() == gdb.INLINE_FRAME:
+        frame = frame.older()
+    sal = frame.find_sal() if frame is not None else None
+    return sal is not None and sal.symtab is not None and sal.symtab.fullname() == SOURCE
 
 
 def walk(frame):

@@ -106,7 +106,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c90c",
      "mnemonic": "call",
-     "operands": "0x804d2e4 <SetConsoleTitleA(char const*)>",
+     "operands": "0x804d2d3 <SetConsoleTitleA(char const*)>",
      "marks": [],
      "gloss": "call/SetConsoleTitleA"
     },
@@ -427,7 +427,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c958",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -448,7 +448,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c963",
      "mnemonic": "mov",
-     "operands": "$0x80b9910,%edx",
+     "operands": "$0x80b9900,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -470,7 +470,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c96b",
      "mnemonic": "call",
-     "operands": "0x80b8b20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8b10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -710,7 +710,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -745,7 +745,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80ba480 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba470 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -787,7 +787,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -976,7 +976,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80bb0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bb0c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -997,7 +997,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b9910,%edx",
+     "operands": "$0x80b9900,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -1019,7 +1019,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b8b20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8b10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1266,7 +1266,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1301,7 +1301,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80ba480 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba470 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1343,7 +1343,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1532,7 +1532,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80bb0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bb0c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1553,7 +1553,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b9910,%edx",
+     "operands": "$0x80b9900,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -1575,7 +1575,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b8b20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8b10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1822,7 +1822,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1857,7 +1857,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80ba480 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba470 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1899,7 +1899,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2088,7 +2088,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80bb0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bb0c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2109,7 +2109,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b9910,%edx",
+     "operands": "$0x80b9900,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -2131,7 +2131,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b8b20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8b10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2378,7 +2378,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2413,7 +2413,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80ba480 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba470 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2455,7 +2455,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2644,7 +2644,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80bb0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bb0c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2665,7 +2665,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b9910,%edx",
+     "operands": "$0x80b9900,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -2687,7 +2687,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b8b20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8b10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2934,7 +2934,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c98d",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2969,7 +2969,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c99c",
      "mnemonic": "call",
-     "operands": "0x80ba480 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba470 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3011,7 +3011,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9af",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3200,7 +3200,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9d9",
      "mnemonic": "call",
-     "operands": "0x80bb0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bb0c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3221,7 +3221,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9e4",
      "mnemonic": "mov",
-     "operands": "$0x80b9910,%edx",
+     "operands": "$0x80b9900,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -3243,7 +3243,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c9ec",
      "mnemonic": "call",
-     "operands": "0x80b8b20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8b10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3593,7 +3593,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca13",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3614,7 +3614,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca1e",
      "mnemonic": "mov",
-     "operands": "$0x80b9910,%edx",
+     "operands": "$0x80b9900,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -3636,7 +3636,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca26",
      "mnemonic": "call",
-     "operands": "0x80b8b20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8b10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3876,7 +3876,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3911,7 +3911,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80ba480 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba470 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3953,7 +3953,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4142,7 +4142,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80bb0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bb0c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4163,7 +4163,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b9910,%edx",
+     "operands": "$0x80b9900,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -4185,7 +4185,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b8b20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8b10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4432,7 +4432,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4467,7 +4467,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80ba480 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba470 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4509,7 +4509,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4698,7 +4698,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80bb0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bb0c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4719,7 +4719,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b9910,%edx",
+     "operands": "$0x80b9900,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -4741,7 +4741,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b8b20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8b10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4988,7 +4988,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5023,7 +5023,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80ba480 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba470 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5065,7 +5065,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5254,7 +5254,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80bb0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bb0c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5275,7 +5275,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b9910,%edx",
+     "operands": "$0x80b9900,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -5297,7 +5297,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b8b20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8b10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5544,7 +5544,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5579,7 +5579,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80ba480 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba470 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5621,7 +5621,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5810,7 +5810,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80bb0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bb0c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5831,7 +5831,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b9910,%edx",
+     "operands": "$0x80b9900,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -5853,7 +5853,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b8b20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8b10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -6100,7 +6100,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca48",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -6135,7 +6135,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca57",
      "mnemonic": "call",
-     "operands": "0x80ba480 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x80ba470 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -6177,7 +6177,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca6a",
      "mnemonic": "call",
-     "operands": "0x80b9fe0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x80b9fd0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -6366,7 +6366,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca94",
      "mnemonic": "call",
-     "operands": "0x80bb0d0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x80bb0c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -6387,7 +6387,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804ca9f",
      "mnemonic": "mov",
-     "operands": "$0x80b9910,%edx",
+     "operands": "$0x80b9900,%edx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -6409,7 +6409,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804caa7",
      "mnemonic": "call",
-     "operands": "0x80b8b20 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x80b8b10 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     },

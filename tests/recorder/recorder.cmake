@@ -5,6 +5,7 @@
 set(recorder_cases
     PointerWalksAndReadsTheRightCells
     ShowsOtherKindsAsGdbPrintsThem
+    StepsThroughCodeInlinedFromAnotherFile
     ParameterPointsIntoTheCallersFrame
     StopsAtTheStepLimitKeepingTheSteps
     CrashEndsAtTheLineThatCrashed

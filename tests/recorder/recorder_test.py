@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Checks the recorder (recorder/runner.py) as a learner runs it, on the
 small programs beside this file and on every exercise: where pointers
-point and which cells lines read, across frames; a step limit, a crash, a
-program that does not compile, standard input. Each check reads the trace
-the runner wrote, through the format's own reader, and finds a fixture's
-lines by their text.
+point and which cells lines read, across frames; code inlined from a
+header; a step limit, a crash, a program that does not compile, standard
+input. Each check reads the trace the runner wrote, through the format's
+own reader, and finds a fixture's lines by their text.
 
     recorder_test.py CASE MACHINE [PROGRAM]
 
@@ -139,6 +139,26 @@ def ShowsOtherKindsAsGdbPrintsThem(work):
            in step["facts"], "alias = 10 writes %s, not counter through alias" % facts(step, "write"))
     expect({"fact": "changed", "frame": "global", "name": "counter", "from": "3", "to": "10"} in step["facts"],
            "alias = 10 has no fact that counter changed from 3 to 10: %s" % step["facts"])
+
+
+def StepsThroughCodeInlinedFromAnotherFile(work):
+    """A header's function the compiler puts into the line that calls it,
+    as newer standard libraries do with a container's allocator, runs as
+    part of that line: each line still has its step, and the listing gives
+    no instruction a line of the header."""
+    name = "inlined.cpp"
+    trace, _ = record(work, name)
+    body = [line_of(name, text) for text in ("int start = 4;", "int doubled = twice(start);",
+                                             "int after = doubled + 1;", "return after - 9;", "}")]
+    expect([step["line"] for step in trace["steps"]] == body,
+           "the steps are at lines %s, not %s" % ([step["line"] for step in trace["steps"]], body))
+    call = steps_at(trace, line_of(name, "int doubled = twice(start);"))
+    expect(call and {"fact": "changed", "frame": 0, "name": "doubled", "from": None, "to": "8"} in call[0]["facts"],
+           "the line that calls twice has no fact that doubled became 8: %s" % (call and call[0]["facts"]))
+    expect(trace["end"] == {"exit": 0, "stdout": "", "stderr": ""}, "the run ended %s" % trace["end"])
+    main = next(function for function in trace["instructions"] if function["function"].startswith("main"))
+    outside = sorted({line for _, line, _ in main["code"]} - set(range(line_of(name, "{"), body[-1] + 1)))
+    expect(not outside, "main's instructions are given lines %s, outside main" % outside)
 
 
 def PageReaderExpandsAsThePythonReaderDoes(work):
@@ -307,7 +327,8 @@ def cannot_build():
         return built.stderr.strip().split("\n")[-1] if built.returncode != 0 else ""
 
 
-CASES = [PointerWalksAndReadsTheRightCells, ShowsOtherKindsAsGdbPrintsThem, ParameterPointsIntoTheCallersFrame, StopsAtTheStepLimitKeepingTheSteps,
+CASES = [PointerWalksAndReadsTheRightCells, ShowsOtherKindsAsGdbPrintsThem, StepsThroughCodeInlinedFromAnotherFile,
+         ParameterPointsIntoTheCallersFrame, StopsAtTheStepLimitKeepingTheSteps,
          CrashEndsAtTheLineThatCrashed, RefusesWhatDoesNotCompileAndWritesNothing, GivesStandardInputFromAFileOrNone,
          TraceOfEachProgramHoldsWhatItPrints, PageReaderExpandsAsThePythonReaderDoes]
 
