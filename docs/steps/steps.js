@@ -959,10 +959,28 @@
 		if (isNew)
 			$("announce").textContent = "New output: " + lines[lines.length - 1];
 		shownOutput = {machine: trace.machine, count: lines.length};
+		fitOutput();
 		output.scrollTop = output.scrollHeight;
 		const hidden = output.scrollHeight > output.clientHeight + 1;
 		$("output-count").textContent = lines.length === 0 ? "(none yet)"
 			: "(" + lines.length + (lines.length === 1 ? " line" : " lines") + (hidden ? ", scroll up for more" : "") + ")";
+	}
+
+	// Where the window is too short for the whole output and the controls
+	// under it, the pane ends at the window's foot, and never holds fewer
+	// than three lines. What lies above the pane has the same height at
+	// every step, so the pane's does too.
+	function fitOutput() {
+		const output = $("output");
+		output.style.removeProperty("--output-room");
+		const foot = output.parentElement.getBoundingClientRect().bottom + window.scrollY;
+		const over = foot + 8 - window.innerHeight;
+		if (over <= 0)
+			return;
+		const style = getComputedStyle(output);
+		const least = 3 * parseFloat(style.lineHeight) + parseFloat(style.paddingTop) + parseFloat(style.paddingBottom) +
+			output.offsetHeight - output.clientHeight;
+		output.style.setProperty("--output-room", Math.max(least, output.offsetHeight - over) + "px");
 	}
 
 	function show() {
@@ -1139,6 +1157,8 @@
 			drawnWidth = picture.parentElement.clientWidth;
 			showPicture(trace.steps[step], step > 0 ? trace.steps[step - 1] : null);
 		}
+		fitOutput();
+		$("output").scrollTop = $("output").scrollHeight;
 	});
 
 	predictSwitch.checked = chosenPredict();

@@ -224,7 +224,9 @@ function shown(tab) {
 		};
 		const output = $("output");
 		const outputLines = [...output.querySelectorAll(".line")];
-		const newest = box(outputLines[outputLines.length - 1]);
+		// The newest line is what waits in the buffer where something does.
+		const held = output.querySelector(".waiting-text");
+		const newest = box(held || outputLines[outputLines.length - 1]);
 		const outputBox = box(output);
 		const top = (id) => $(id).getBoundingClientRect().top + window.scrollY;
 		return {
@@ -284,6 +286,9 @@ function shown(tab) {
 				picture: top("picture"), output: top("output")},
 			outputCount: $("output-count").textContent,
 			outputWhole: output.scrollHeight <= output.clientHeight + 1,
+			// How far the output's section, with its controls, ends above
+			// the window's foot.
+			outputRoomLeft: window.innerHeight - output.parentElement.getBoundingClientRect().bottom,
 			scrolled: window.scrollY,
 			wide: document.documentElement.scrollWidth,
 			visibleText: document.body.innerText,
@@ -523,19 +528,22 @@ async function walk({width, height, full}) {
 			// One clear message for the first step that fails, not one for
 			// every step after it.
 			if (failures > failuresBefore) {
-				console.log("FAILED: the walk stops at " + at);
+				console.log("FAILED: the walk stops at " + at + "; where the program changed, " +
+					"`cmake --build build --target update-copies` records the traces and writes the page's copies anew");
 				await tab.close();
-				return;
+				return false;
 			}
 			await tab.keyboard.press("ArrowRight");
 		}
-		// At the last step the twelve lines are all in view, or the pane
-		// says that it scrolls.
+		// At the last step every line is in view, or the pane says that it
+		// scrolls; on a wide screen it hides lines only where it reaches the
+		// window's foot.
 		const end = await shown(tab);
 		check(end.outputWhole || end.outputCount.includes("scroll"),
 			machine + " at " + width + "×" + height + ": the output pane hides lines without saying so: " + end.outputCount);
 		if (width >= 1280)
-			check(end.outputWhole, machine + " at " + width + "×" + height + ": the last step's twelve lines do not all show");
+			check(end.outputWhole || end.outputRoomLeft < 2 * 16, machine + " at " + width + "×" + height +
+				": the last step's " + (2 * facts.count + 2) + " lines do not all show, with " + end.outputRoomLeft + " px of the window left below them");
 		if (!full)
 			continue;
 		const last = end;
@@ -558,10 +566,12 @@ async function walk({width, height, full}) {
 		}
 	}
 	await tab.close();
+	return true;
 }
 
-await walk({width: 1280, height: 800, full: true});
-await walk({width: 375, height: 740, full: false});
+// The narrow walk would stop at the same step for the same cause.
+if (await walk({width: 1280, height: 800, full: true}))
+	await walk({width: 375, height: 740, full: false});
 
 // Predict. The value line that reads balance[2] through p: a link to it
 // asks before it draws; → and Next stay on it; a wrong cell gets a hint

@@ -248,8 +248,8 @@ TEST(Readme, ShowsTheDebuggerSessionALearnerTypes)
 TEST(Readme, ZipReadmeShowsExactlyWhatTheProgramPrints)
 {
 	const std::string text = read_file(project_file("packaging/README-windows.txt"));
-	EXPECT_LT(text.find("write down the twelve"), text.find("    Array values using pointer"))
-	        << "packaging/README-windows.txt shows the twelve lines before it asks for a "
+	EXPECT_LT(text.find("write down the "), text.find("    Array values using pointer"))
+	        << "packaging/README-windows.txt shows the program's lines before it asks for a "
 	           "prediction";
 	std::string shown;
 	for (const auto &line : lines_of(text)) {
