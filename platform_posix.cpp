@@ -173,6 +173,16 @@ bool terminal_takes_titles()
 	return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
 }
 
+// Whether the lines wait on the controlling terminal: standard output is
+// that terminal, through a description that waits. A terminal gives its
+// foreground group only to a process it is the controlling terminal of.
+bool lines_wait_on_controlling_terminal()
+{
+	const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+	return flags != -1 && (flags & O_NONBLOCK) == 0 && isatty(STDOUT_FILENO) == 1 &&
+	       !is_terminal_master(STDOUT_FILENO) && tcgetpgrp(STDOUT_FILENO) != -1;
+}
+
 // Writes all of the bytes to a non-blocking terminal, or none of them. A
 // terminal with no room at the first write gets nothing. One that took
 // part of the sequence would show what follows as title text until the
@@ -181,11 +191,12 @@ bool terminal_takes_titles()
 // that a terminal stopped with ^S at that very moment holds the run no
 // longer, left inside the sequence. A write interrupted by a signal is
 // made again within the same half second.
-bool write_whole(int fd, const char *bytes, std::size_t size, bool lines_wait_on_it)
+bool write_whole(int fd, const char *bytes, std::size_t size)
 {
 	using clock = std::chrono::steady_clock;
 	std::size_t sent = 0;
 	clock::time_point give_up{};
+	bool lines_wait_on_it = false;
 	while (sent < size) {
 		const ssize_t written = write(fd, bytes + sent, size - sent);
 		if (written > 0) {
@@ -197,8 +208,11 @@ bool write_whole(int fd, const char *bytes, std::size_t size, bool lines_wait_on
 		if (!interrupted && !(full && sent > 0))
 			return false;
 		const auto now = clock::now();
-		if (give_up == clock::time_point{})
+		// Asked only of a title that has to wait, not of every one.
+		if (give_up == clock::time_point{}) {
 			give_up = now + std::chrono::milliseconds(500);
+			lines_wait_on_it = lines_wait_on_controlling_terminal();
+		}
 		const auto left =
 		        std::chrono::duration_cast<std::chrono::milliseconds>(give_up - now)
 		                .count();
@@ -211,16 +225,6 @@ bool write_whole(int fd, const char *bytes, std::size_t size, bool lines_wait_on
 			(void)poll(&room, 1, static_cast<int>(left));
 	}
 	return true;
-}
-
-// Whether the lines wait on the controlling terminal: standard output is
-// that terminal, through a description that waits. A terminal gives its
-// foreground group only to a process it is the controlling terminal of.
-bool lines_wait_on_controlling_terminal()
-{
-	const int flags = fcntl(STDOUT_FILENO, F_GETFL);
-	return flags != -1 && (flags & O_NONBLOCK) == 0 && isatty(STDOUT_FILENO) == 1 &&
-	       !is_terminal_master(STDOUT_FILENO) && tcgetpgrp(STDOUT_FILENO) != -1;
 }
 
 } // namespace
@@ -263,8 +267,7 @@ BOOL SetConsoleTitleA(LPCSTR title)
 	sigemptyset(&stop_signal);
 	sigaddset(&stop_signal, SIGTTOU);
 	sigprocmask(SIG_BLOCK, &stop_signal, &mask);
-	const bool sent = tcgetpgrp(tty) == getpgrp() &&
-	                  write_whole(tty, sequence, length, lines_wait_on_controlling_terminal());
+	const bool sent = tcgetpgrp(tty) == getpgrp() && write_whole(tty, sequence, length);
 	sigprocmask(SIG_SETMASK, &mask, nullptr);
 	close(tty);
 	return sent ? 1 : 0;

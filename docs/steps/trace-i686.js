@@ -106,7 +106,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x804c90c",
      "mnemonic": "call",
-     "operands": "0x804d2d3 <SetConsoleTitleA(char const*)>",
+     "operands": "0x804d2d9 <SetConsoleTitleA(char const*)>",
      "marks": [],
      "gloss": "call/SetConsoleTitleA"
     },

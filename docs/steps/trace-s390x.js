@@ -86,14 +86,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001780",
      "mnemonic": "larl",
-     "operands": "%r2,0x114f028",
+     "operands": "%r2,0x114f018",
      "marks": [],
      "gloss": "larl"
     },
     {
      "address": "0x1001786",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1002430 <SetConsoleTitleA(char const*)>",
+     "operands": "%r14,0x1002438 <SetConsoleTitleA(char const*)>",
      "marks": [],
      "gloss": "brasl/SetConsoleTitleA"
     }
@@ -112,7 +112,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100178c",
      "mnemonic": "larl",
-     "operands": "%r1,0x114f0a8",
+     "operands": "%r1,0x114f098",
      "marks": [],
      "gloss": "larl"
     },
@@ -324,7 +324,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017a6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f042",
+     "operands": "%r3,0x114f032",
      "marks": [],
      "gloss": "larl"
     },
@@ -346,7 +346,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017b6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -368,7 +368,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017c6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077da0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077d98 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -573,7 +573,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f05e",
+     "operands": "%r3,0x114f04e",
      "marks": [],
      "gloss": "larl"
     },
@@ -595,7 +595,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -616,7 +616,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10798c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798b8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -630,7 +630,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f066",
+     "operands": "%r3,0x114f056",
      "marks": [],
      "gloss": "larl"
     },
@@ -644,7 +644,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -809,7 +809,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a4e8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -831,7 +831,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077da0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077d98 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -1050,7 +1050,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f05e",
+     "operands": "%r3,0x114f04e",
      "marks": [],
      "gloss": "larl"
     },
@@ -1072,7 +1072,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -1093,7 +1093,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10798c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798b8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -1107,7 +1107,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f066",
+     "operands": "%r3,0x114f056",
      "marks": [],
      "gloss": "larl"
     },
@@ -1121,7 +1121,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -1286,7 +1286,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a4e8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -1308,7 +1308,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077da0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077d98 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -1527,7 +1527,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f05e",
+     "operands": "%r3,0x114f04e",
      "marks": [],
      "gloss": "larl"
     },
@@ -1549,7 +1549,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -1570,7 +1570,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10798c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798b8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -1584,7 +1584,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f066",
+     "operands": "%r3,0x114f056",
      "marks": [],
      "gloss": "larl"
     },
@@ -1598,7 +1598,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -1763,7 +1763,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a4e8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -1785,7 +1785,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077da0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077d98 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -2004,7 +2004,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f05e",
+     "operands": "%r3,0x114f04e",
      "marks": [],
      "gloss": "larl"
     },
@@ -2026,7 +2026,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -2047,7 +2047,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10798c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798b8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -2061,7 +2061,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f066",
+     "operands": "%r3,0x114f056",
      "marks": [],
      "gloss": "larl"
     },
@@ -2075,7 +2075,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -2240,7 +2240,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a4e8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -2262,7 +2262,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077da0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077d98 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -2481,7 +2481,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017d6",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f05e",
+     "operands": "%r3,0x114f04e",
      "marks": [],
      "gloss": "larl"
     },
@@ -2503,7 +2503,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017e6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -2524,7 +2524,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10017f6",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10798c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798b8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -2538,7 +2538,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001800",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f066",
+     "operands": "%r3,0x114f056",
      "marks": [],
      "gloss": "larl"
     },
@@ -2552,7 +2552,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100180a",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -2717,7 +2717,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001836",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a4e8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -2739,7 +2739,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001846",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077da0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077d98 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -3072,7 +3072,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100185e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f06c",
+     "operands": "%r3,0x114f05c",
      "marks": [],
      "gloss": "larl"
     },
@@ -3094,7 +3094,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100186e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -3116,7 +3116,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100187e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077da0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077d98 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -3321,7 +3321,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f094",
+     "operands": "%r3,0x114f084",
      "marks": [],
      "gloss": "larl"
     },
@@ -3343,7 +3343,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -3364,7 +3364,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10798c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798b8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -3378,7 +3378,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f066",
+     "operands": "%r3,0x114f056",
      "marks": [],
      "gloss": "larl"
     },
@@ -3392,7 +3392,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -3564,7 +3564,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a4e8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -3586,7 +3586,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077da0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077d98 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -3805,7 +3805,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f094",
+     "operands": "%r3,0x114f084",
      "marks": [],
      "gloss": "larl"
     },
@@ -3827,7 +3827,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -3848,7 +3848,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10798c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798b8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -3862,7 +3862,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f066",
+     "operands": "%r3,0x114f056",
      "marks": [],
      "gloss": "larl"
     },
@@ -3876,7 +3876,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -4048,7 +4048,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a4e8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -4070,7 +4070,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077da0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077d98 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -4289,7 +4289,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f094",
+     "operands": "%r3,0x114f084",
      "marks": [],
      "gloss": "larl"
     },
@@ -4311,7 +4311,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -4332,7 +4332,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10798c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798b8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -4346,7 +4346,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f066",
+     "operands": "%r3,0x114f056",
      "marks": [],
      "gloss": "larl"
     },
@@ -4360,7 +4360,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -4532,7 +4532,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a4e8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -4554,7 +4554,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077da0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077d98 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -4773,7 +4773,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f094",
+     "operands": "%r3,0x114f084",
      "marks": [],
      "gloss": "larl"
     },
@@ -4795,7 +4795,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -4816,7 +4816,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10798c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798b8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -4830,7 +4830,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f066",
+     "operands": "%r3,0x114f056",
      "marks": [],
      "gloss": "larl"
     },
@@ -4844,7 +4844,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -5016,7 +5016,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a4e8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -5038,7 +5038,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077da0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077d98 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -5257,7 +5257,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100188e",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f094",
+     "operands": "%r3,0x114f084",
      "marks": [],
      "gloss": "larl"
     },
@@ -5279,7 +5279,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x100189e",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -5300,7 +5300,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018ae",
      "mnemonic": "brasl",
-     "operands": "%r14,0x10798c0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "%r14,0x10798b8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -5314,7 +5314,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018b8",
      "mnemonic": "larl",
-     "operands": "%r3,0x114f066",
+     "operands": "%r3,0x114f056",
      "marks": [],
      "gloss": "larl"
     },
@@ -5328,7 +5328,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018c2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1079418 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "%r14,0x1079410 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "brasl/stream"
     }
@@ -5500,7 +5500,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x10018f2",
      "mnemonic": "brasl",
-     "operands": "%r14,0x107a4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "%r14,0x107a4e8 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "brasl/stream"
     },
@@ -5522,7 +5522,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x1001902",
      "mnemonic": "brasl",
-     "operands": "%r14,0x1077da0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "%r14,0x1077d98 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "brasl/stream"
     }

@@ -99,7 +99,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x404097",
      "mnemonic": "call",
-     "operands": "0x4049dd <SetConsoleTitleA(char const*)>",
+     "operands": "0x4049f0 <SetConsoleTitleA(char const*)>",
      "marks": [],
      "gloss": "call/SetConsoleTitleA"
     }
@@ -410,14 +410,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x4040f9",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
      "address": "0x4040fe",
      "mnemonic": "mov",
-     "operands": "$0x46ba50,%rdx",
+     "operands": "$0x46ba60,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -439,7 +439,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40410b",
      "mnemonic": "call",
-     "operands": "0x46ac70 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46ac80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -673,7 +673,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -708,7 +708,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46c4e0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -743,7 +743,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x404152",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -922,14 +922,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46cfd0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cfe0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
      "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46ba50,%rdx",
+     "operands": "$0x46ba60,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -951,7 +951,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x46ac70 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46ac80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -1192,7 +1192,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1227,7 +1227,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46c4e0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1262,7 +1262,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x404152",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -1441,14 +1441,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46cfd0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cfe0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
      "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46ba50,%rdx",
+     "operands": "$0x46ba60,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -1470,7 +1470,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x46ac70 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46ac80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -1711,7 +1711,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1746,7 +1746,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46c4e0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -1781,7 +1781,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x404152",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -1960,14 +1960,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46cfd0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cfe0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
      "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46ba50,%rdx",
+     "operands": "$0x46ba60,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -1989,7 +1989,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x46ac70 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46ac80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -2230,7 +2230,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2265,7 +2265,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46c4e0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2300,7 +2300,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x404152",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -2479,14 +2479,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46cfd0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cfe0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
      "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46ba50,%rdx",
+     "operands": "$0x46ba60,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -2508,7 +2508,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x46ac70 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46ac80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -2749,7 +2749,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40412d",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2784,7 +2784,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40413d",
      "mnemonic": "call",
-     "operands": "0x46c4e0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -2819,7 +2819,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x404152",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -2998,14 +2998,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x40417d",
      "mnemonic": "call",
-     "operands": "0x46cfd0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cfe0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
      "address": "0x404182",
      "mnemonic": "mov",
-     "operands": "$0x46ba50,%rdx",
+     "operands": "$0x46ba60,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -3027,7 +3027,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40418f",
      "mnemonic": "call",
-     "operands": "0x46ac70 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46ac80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -3375,14 +3375,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041b6",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
      "address": "0x4041bb",
      "mnemonic": "mov",
-     "operands": "$0x46ba50,%rdx",
+     "operands": "$0x46ba60,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -3404,7 +3404,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041c8",
      "mnemonic": "call",
-     "operands": "0x46ac70 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46ac80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -3638,7 +3638,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3673,7 +3673,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46c4e0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -3708,7 +3708,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40420f",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -3887,14 +3887,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46cfd0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cfe0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
      "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46ba50,%rdx",
+     "operands": "$0x46ba60,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -3916,7 +3916,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x46ac70 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46ac80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -4157,7 +4157,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4192,7 +4192,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46c4e0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4227,7 +4227,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40420f",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -4406,14 +4406,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46cfd0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cfe0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
      "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46ba50,%rdx",
+     "operands": "$0x46ba60,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -4435,7 +4435,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x46ac70 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46ac80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -4676,7 +4676,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4711,7 +4711,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46c4e0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -4746,7 +4746,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40420f",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -4925,14 +4925,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46cfd0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cfe0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
      "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46ba50,%rdx",
+     "operands": "$0x46ba60,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -4954,7 +4954,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x46ac70 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46ac80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -5195,7 +5195,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5230,7 +5230,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46c4e0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5265,7 +5265,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40420f",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -5444,14 +5444,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46cfd0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cfe0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
      "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46ba50,%rdx",
+     "operands": "$0x46ba60,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -5473,7 +5473,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x46ac70 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46ac80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -5714,7 +5714,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041ea",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5749,7 +5749,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x4041fa",
      "mnemonic": "call",
-     "operands": "0x46c4e0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
+     "operands": "0x46c4f0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(int)>",
      "marks": [],
      "gloss": "call/stream"
     },
@@ -5784,7 +5784,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40420f",
      "mnemonic": "call",
-     "operands": "0x46c0d0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
+     "operands": "0x46c0e0 <std::basic_ostream<char, std::char_traits<char> >& std::operator<< <std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&, char const*)>",
      "marks": [],
      "gloss": "call/stream"
     }
@@ -5963,14 +5963,14 @@ window.arrayReportTraces.push({
     {
      "address": "0x40423a",
      "mnemonic": "call",
-     "operands": "0x46cfd0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
+     "operands": "0x46cfe0 <std::basic_ostream<char, std::char_traits<char> >::operator<<(double)>",
      "marks": [],
      "gloss": "call/stream"
     },
     {
      "address": "0x40423f",
      "mnemonic": "mov",
-     "operands": "$0x46ba50,%rdx",
+     "operands": "$0x46ba60,%rdx",
      "marks": [],
      "refers_to": "std::basic_ostream<char, std::char_traits<char> >& std::endl<char, std::char_traits<char> >(std::basic_ostream<char, std::char_traits<char> >&)",
      "gloss": "mov/std::endl"
@@ -5992,7 +5992,7 @@ window.arrayReportTraces.push({
     {
      "address": "0x40424c",
      "mnemonic": "call",
-     "operands": "0x46ac70 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
+     "operands": "0x46ac80 <std::basic_ostream<char, std::char_traits<char> >::operator<<(std::basic_ostream<char, std::char_traits<char> >& (*)(std::basic_ostream<char, std::char_traits<char> >&))>",
      "marks": [],
      "gloss": "call/stream"
     }
