@@ -4,8 +4,9 @@ compiler and gdb, and writes the run for a page to load:
 
     recorder/runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] PROGRAM.cpp OUTPUT
 
-OUTPUT is a .js file, which a page opened from file:// loads with a script
-tag, or a .json file. The program is compiled unoptimized, with debug
+OUTPUT is a folder, which the runner makes a step-through page of its own
+that opens from file://; or a .js file, which such a page loads with a
+script tag; or a .json file. The program is compiled unoptimized, with debug
 information (statically where its machine says so), and run under
 tracer.py in gdb, its standard input FILE or none, for at most N steps
 (1000) and S seconds (120): a program stopped there keeps its steps so
@@ -26,11 +27,12 @@ import tempfile
 import time
 
 import facts
+import page
 import trace_format
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ACCEPTED = "the recorder takes one C++ program in one file whose name ends in .cpp"
-USAGE = ("usage: runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] PROGRAM.cpp OUTPUT.js|OUTPUT.json\n"
+USAGE = ("usage: runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] PROGRAM.cpp FOLDER|OUTPUT.js|OUTPUT.json\n"
          + ACCEPTED)
 
 
@@ -212,9 +214,6 @@ def main(arguments):
         print(USAGE, file=sys.stderr)
         return 2
     source, output = rest
-    if not output.endswith((".js", ".json")):
-        print("%s: the output is a .js file, for a page, or a .json file\n%s" % (output, USAGE), file=sys.stderr)
-        return 2
     # --with names the project's own platform file, which its main.cpp is
     # built with; a learner's program is one file.
     also = [options["--with"]] if options["--with"] else []
@@ -224,7 +223,10 @@ def main(arguments):
     except Refused as refused:
         print("runner.py: %s" % refused, file=sys.stderr)
         return refused.status
-    write(trace, output)
+    if output.endswith((".js", ".json")):
+        write(trace, output)
+    else:
+        page.write(output, [trace])
     print("%s: %s" % (output, said_of(trace)), file=sys.stderr)
     return 0
 

@@ -1,6 +1,7 @@
-// Reads a recording that recorder/runner.py wrote as a script: each such
-// script pushes its compact form onto window.arrayReportRecordings, and
-// expand() gives it back with every step whole, as the page shows them.
+// Reads the recordings that recorder/runner.py wrote as scripts, which a
+// page's recordings.js holds one after another: each pushes its compact form
+// onto window.arrayReportRecordings, and expand() gives it back with every
+// step whole, as the page shows them.
 // A patch is {"=": value}, {"+": text} (a string that grew), {"d": {key:
 // patch}, "x": [dropped key]} or {"l": length, "i": {index: patch}}.
 "use strict";

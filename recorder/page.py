@@ -1,0 +1,52 @@
+"""Writes a step-through page into a folder of its own, which opens from
+file:// as it stands: the page's files from docs/steps and a recordings.js
+holding the recordings it shows, one script after another. The folder is
+written whole or not at all: a page that stood there before is replaced
+only once the new one is complete."""
+
+import os
+import shutil
+import tempfile
+
+import trace_format
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PAGE = os.path.join(os.path.dirname(HERE), "docs", "steps")
+RECORDINGS = "recordings.js"
+
+
+def page_files(page=PAGE):
+    """The page's own files: its HTML, styles and scripts, without the
+    recordings that a page of docs/steps' own shows."""
+    return sorted(name for name in os.listdir(page)
+                  if name.endswith((".html", ".css", ".js")) and name != RECORDINGS
+                  and not name.startswith("trace-"))
+
+
+def write(folder, traces, page=PAGE):
+    """Writes the page for traces (whole, as the runner records them) to
+    folder, replacing whatever page stood there."""
+    folder = os.path.abspath(folder)
+    parent = os.path.dirname(folder)
+    os.makedirs(parent, exist_ok=True)
+    made = tempfile.mkdtemp(prefix=".%s-" % os.path.basename(folder), dir=parent)
+    try:
+        for name in page_files(page):
+            shutil.copyfile(os.path.join(page, name), os.path.join(made, name))
+        with open(os.path.join(made, RECORDINGS), "w") as out:
+            out.write("".join(trace_format.as_script(trace) for trace in traces))
+        umask = os.umask(0)
+        os.umask(umask)
+        os.chmod(made, 0o777 & ~umask)
+        for name in os.listdir(made):
+            os.chmod(os.path.join(made, name), 0o666 & ~umask)
+        if os.path.isdir(folder) and not os.path.islink(folder):
+            old = tempfile.mkdtemp(prefix=".%s-old-" % os.path.basename(folder), dir=parent)
+            os.rename(folder, os.path.join(old, "page"))
+            os.rename(made, folder)
+            shutil.rmtree(old)
+        else:
+            os.replace(made, folder)
+    except BaseException:
+        shutil.rmtree(made, ignore_errors=True)
+        raise
