@@ -472,7 +472,8 @@
 		arrows.setAttribute("height", String(Math.ceil(holder.height)));
 		const before = previous ? variablesOf(previous) : new Map();
 		const parts = [drawn("defs")];
-		const marker = drawn("marker", {id: "general-head", viewBox: "0 0 10 10", refX: 9, refY: 5, markerWidth: 4, markerHeight: 4, orient: "auto-start-reverse"});
+		const marker = drawn("marker", {id: "general-head", viewBox: "0 0 10 10", refX: 9, refY: 5,
+			markerUnits: "userSpaceOnUse", markerWidth: 9, markerHeight: 9, orient: "auto-start-reverse"});
 		marker.append(drawn("path", {d: "M0,0 L10,5 L0,10 z", class: "head"}));
 		parts[0].append(marker);
 		let drawnCount = 0;
@@ -488,7 +489,7 @@
 			const sy = from.top + from.height / 2 - holder.top;
 			// Into the cell near its left edge, clear of the address written
 			// under it, from below it (or above, for a cell lower down).
-			const ex = to.left + Math.min(8, to.width / 3) - holder.left;
+			const ex = to.left + 6 - holder.left;
 			const above = to.top + to.height / 2 < from.top;
 			const ey = (above ? to.bottom - 4 : to.top + 4) - holder.top;
 			const around = (cell.closest(".cell-wrap, .scalar-row") || cell).getBoundingClientRect();
@@ -658,8 +659,10 @@
 		}
 		const loop = loopAt(recording, k);
 		if (loop) {
+			// The values the test compares: the variables the line reads, as
+			// the line leaves them (a for loop's k++ runs before its test).
 			const tested = now.facts.filter((fact) => fact.fact === "read" && fact.cell.index === undefined)
-				.map((fact) => variablesOf(now).get(fact.cell.frame + ":" + fact.cell.name))
+				.map((fact) => variablesOf(next).get(fact.cell.frame + ":" + fact.cell.name))
 				.filter((seen) => seen && seen.kind === "scalar" && !seen.unset)
 				.map((seen) => seen.name + " is " + valueText(seen.value));
 			asked.push({
@@ -667,7 +670,7 @@
 				ask: ["Line " + line + ", ", lineCode.cloneNode(true), ", decides whether the loop goes on. Will the loop run again?"],
 				choices: [{id: "yes", label: "Yes, once more"}, {id: "no", label: "No, the loop ends"}],
 				right: loop.again ? "yes" : "no",
-				hint: () => "Work out the test with the values it reads" + (tested.length ? ": " + joined([...new Set(tested)]) : "") + ".",
+				hint: () => "Work out the test" + (tested.length ? ": once the line has run, " + joined([...new Set(tested)]) : "") + ".",
 				answer: "Right: " + (loop.again ? "the loop runs again, at line " + loop.next + "." : "the loop ends, and the run goes on at line " + loop.next + "."),
 			});
 		}
