@@ -227,7 +227,8 @@
 				said.push("It crashed the program: " + fact.what + " (" + fact.signal + ").");
 			}
 		}
-		return said;
+		// A sentence may begin with a name: only "the" is capitalised.
+		return said.map((sentence) => sentence.replace(/^the /, "The "));
 	}
 
 	// How the run ended, said at its last step.
@@ -861,8 +862,8 @@
 
 	function showRecorded() {
 		$("general-recorded").textContent = recording.program + " on " + recording.title + ", built by " + recording.compiler +
-			" and recorded with " + recording.debugger + ": " + (recording.steps.length === 0 ? "it did not compile."
-				: recording.steps.length + " steps.");
+			(recording.steps.length === 0 ? ": it did not compile."
+				: " and recorded with " + recording.debugger + ": " + recording.steps.length + " steps.");
 	}
 
 	function showCompileError() {

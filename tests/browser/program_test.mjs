@@ -20,7 +20,7 @@
 // gdb or python3 is missing.
 
 import {execFileSync, spawnSync} from "node:child_process";
-import {existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync} from "node:fs";
+import {appendFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync} from "node:fs";
 import {createRequire} from "node:module";
 import {tmpdir} from "node:os";
 import {delimiter, dirname, join, resolve} from "node:path";
@@ -524,6 +524,60 @@ async function predictEverything() {
 	await tab.close();
 }
 
+// A page with main.cpp's lesson beside another program: the menu holds
+// both, the lesson's own links (#MACHINE/STEP, and with main.cpp first)
+// still show the lesson, a program's link its view, and each view's keys
+// step only it.
+async function besideTheLesson() {
+	const steps = join(project, "docs", "steps");
+	const combo = join(work, "combo", "steps");
+	mkdirSync(combo, {recursive: true});
+	writeFileSync(join(work, "combo", "memory.svg"), readFileSync(join(project, "docs", "memory.svg")));
+	for (const file of readdirSync(steps).filter((name) => /\.(html|css|js)$/.test(name)))
+		writeFileSync(join(combo, file), readFileSync(join(steps, file)));
+	appendFileSync(join(combo, "recordings.js"), readFileSync(join(work, "yours-steps", "recordings.js")));
+	const at = pathToFileURL(join(combo, "index.html")).href + "?predict=off";
+	const tab = await openTab();
+	const lesson = () => tab.evaluate(() => ({
+		shown: !document.getElementById("stepper").hidden,
+		position: document.getElementById("position").textContent,
+		hash: window.location.hash,
+	}));
+	const visit = async (fragment) => {
+		await tab.goto("about:blank");
+		await tab.goto(at + fragment);
+	};
+	await visit("#x86-64/5");
+	let now = await shown(tab);
+	equal(now.programs[0], "main.cpp", "the lesson's program comes first in the menu");
+	check(now.programs.includes("yours.cpp") && now.menuShown, "the menu holds yours.cpp beside main.cpp: " + now.programs.join(" "));
+	let seen = await lesson();
+	check(seen.shown && !now.generalShown && seen.position.startsWith("Step 5 of"), "#x86-64/5 shows the lesson's fifth step: " + JSON.stringify(seen));
+	await visit("#main.cpp/x86-64/5");
+	seen = await lesson();
+	check(seen.shown && seen.position.startsWith("Step 5 of") && seen.hash === "#x86-64/5",
+		"#main.cpp/x86-64/5 is the lesson's own link: " + JSON.stringify(seen));
+	await visit("#yours.cpp/x86-64/2");
+	now = await shown(tab);
+	seen = await lesson();
+	check(now.generalShown && !seen.shown && now.step === 2, "#yours.cpp/x86-64/2 shows yours.cpp's second step, and not the lesson");
+	await tab.keyboard.press("ArrowRight");
+	now = await shown(tab);
+	check(now.step === 3 && now.hash.startsWith("#yours.cpp/x86-64/3"), "→ steps yours.cpp on, and the fragment follows: " + now.hash);
+	await tab.select("#program", "main.cpp");
+	await tab.waitForFunction(() => !document.getElementById("stepper").hidden);
+	await tab.keyboard.press("ArrowRight");
+	seen = await lesson();
+	now = await shown(tab);
+	check(!now.generalShown && seen.position.startsWith("Step 2 of") && /^#[\w-]+\/2$/.test(seen.hash),
+		"main.cpp chosen in the menu shows the lesson, which → steps: " + JSON.stringify(seen));
+	await tab.select("#program", "yours.cpp");
+	await tab.waitForFunction(() => !document.getElementById("general").hidden);
+	now = await shown(tab);
+	check(now.step === 1 && !(await lesson()).shown, "yours.cpp chosen in the menu shows its first step");
+	await tab.close();
+}
+
 // An accessibility audit (axe-core) of the general view in either scheme,
 // at a phone's and a laptop's width: a step with a cell to choose, every
 // disclosure open; and a program that does not compile.
@@ -587,6 +641,7 @@ try {
 	await walkTheRandomProgram(375, 740);
 	await fixturesEnd();
 	await predictEverything();
+	await besideTheLesson();
 	await audits();
 	await screenshotsOf();
 } finally {
