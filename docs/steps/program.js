@@ -869,7 +869,7 @@
 	function showCompileError() {
 		showSource(null, null);
 		$("general-compile").hidden = false;
-		$("general-compiler-says").textContent = recording.end.compile_error;
+		$("general-compiler-says").textContent = recording.end.compile_error ?? "";
 		$("general-position").textContent = recording.program + " does not compile";
 		for (const part of root.querySelectorAll(".runs"))
 			part.hidden = true;
