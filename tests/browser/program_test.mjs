@@ -201,6 +201,25 @@ execFileSync("python3", ["make_page.py", ...cases.map((each) => each.file.replac
 
 // Chromium takes a tab's colour scheme through CDP; Firefox takes it as a
 // preference, so it gets a browser for each scheme.
+// yours.cpp on a second machine, where its tools are: one program, two
+// machines, one page.
+const second = "i686";
+let machines = null;
+if (onPath("i686-linux-gnu-g++")) {
+	record("yours.cpp", "yours-" + second + ".js", ["--machine", second]);
+	record("yours.cpp", "yours-x86-64.js");
+	writeFileSync(join(work, "machines_page.py"), `
+import sys
+sys.path.insert(0, "recorder")
+import page, trace_format
+page.write("machines-steps", [trace_format.from_script(open(name).read()) for name in sys.argv[1:]])
+`);
+	execFileSync("python3", ["machines_page.py", "yours-x86-64.js", "yours-" + second + ".js"], {cwd: work});
+	machines = pathToFileURL(join(work, "machines-steps", "index.html")).href;
+} else {
+	console.log("not checked: yours.cpp on " + second + ": no i686-linux-gnu-g++");
+}
+
 const browsers = new Map();
 async function browserFor(scheme) {
 	const key = engine === "chromium" ? "one" : scheme;
@@ -334,12 +353,14 @@ const sortArrows = (list) => list.map(arrowWords).sort();
 const firstStep = new Map();
 const stepOf = (line) => firstStep.get(line);
 
-async function walkTheRandomProgram(width, height) {
+async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
 	const tab = await openTab(width, height);
-	await tab.goto(yours + "?predict=off");
+	await tab.goto(at + "?predict=off" + fragment);
 	let now = await shown(tab);
 	check(now.generalShown && !now.lessonShown, "the general view, not the lesson's, shows yours.cpp");
 	equal(now.menuShown, false, "a page of one program shows no program menu");
+	if (fragment)
+		check(now.hash.startsWith(fragment.replace(/\/1$/, "")), "the page shows " + fragment + ": " + now.hash);
 	let moved = 0;
 	let reads = 0;
 	const total = now.steps;
@@ -348,7 +369,7 @@ async function walkTheRandomProgram(width, height) {
 			await tab.keyboard.press("ArrowRight");
 			now = await shown(tab);
 		}
-		const where = width + " px, step " + k + " (line " + now.line + ")";
+		const where = (fragment || "x86-64") + ", " + width + " px, step " + k + " (line " + now.line + ")";
 		if (!firstStep.has(now.line))
 			firstStep.set(now.line, k);
 		equal(now.step, k, "→ steps on, " + where);
@@ -381,6 +402,21 @@ async function walkTheRandomProgram(width, height) {
 	}
 	equal(moved, program.count, "the steps show p++ once for each of the array's cells");
 	check(now.wide <= width, "nothing is wider than the window at " + width + " px: " + now.wide);
+	await tab.close();
+}
+
+// The machine menu holds the program's machines, in the page's order, and
+// a machine chosen keeps the step.
+async function machineMenu() {
+	if (!machines)
+		return;
+	const tab = await openTab();
+	await tab.goto(machines + "?predict=off#yours.cpp/x86-64/4");
+	equal(JSON.stringify(await tab.$$eval("#general-machine option", (all) => all.map((each) => each.value))),
+		JSON.stringify(["x86-64", second]), "the machine menu, the program's machines in the page's order");
+	await tab.select("#general-machine", second);
+	const now = await shown(tab);
+	check(now.step === 4 && now.hash === "#yours.cpp/" + second + "/4", "a machine chosen keeps the step: " + now.hash);
 	await tab.close();
 }
 
@@ -639,6 +675,9 @@ async function screenshotsOf() {
 try {
 	await walkTheRandomProgram(1280, 800);
 	await walkTheRandomProgram(375, 740);
+	if (machines)
+		await walkTheRandomProgram(1280, 800, machines, "#yours.cpp/" + second + "/1");
+	await machineMenu();
 	await fixturesEnd();
 	await predictEverything();
 	await besideTheLesson();
