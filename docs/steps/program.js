@@ -360,9 +360,10 @@
 				JSON.stringify(seen.value ?? seen.text ?? seen.cells?.map((cell) => cell.value) ?? null);
 			if (seen.kind === "scalar") {
 				const classes = ["cell", "scalar-cell"];
+				// A cell the line read and then wrote shows as changed.
 				if (changedNow)
 					classes.push("changed");
-				if (read.has(key))
+				else if (read.has(key))
 					classes.push("read");
 				if (seen.unset)
 					classes.push("unset");
@@ -383,7 +384,7 @@
 					const classes = ["cell"];
 					if (cell && was && was.cells && was.cells[k] && was.cells[k].value !== cell.value || cell && was && !was.cells)
 						classes.push("changed");
-					if (read.has(cellKey(frame, seen.name, k)))
+					else if (read.has(cellKey(frame, seen.name, k)))
 						classes.push("read");
 					if (!cell)
 						classes.push("unset");
