@@ -549,7 +549,7 @@ async function predictEverything() {
 		if (now.line === at.move)
 			moved++;
 	}
-	console.log("asked", asked, "right", right, "kinds", [...kinds].join(" "));
+	console.log("Predict asked " + asked + " questions, of " + [...kinds].join(", "));
 	equal(kinds.size, 4, "a question of each kind was asked");
 	equal(now.tally, right + " of " + asked + " right first time", "the tally");
 	// The switch is kept for the next visit that does not say.
