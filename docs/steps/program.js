@@ -416,7 +416,8 @@
 				const classes = ["box", "pointer-box"];
 				if (was && was.value !== seen.value)
 					classes.push("changed");
-				const box = element("span", {class: classes.join(" "), "data-pointer": key});
+				// A pointer's box is a cell too, which a pointer to it points into.
+				const box = element("span", {class: classes.join(" "), "data-pointer": key, "data-cell": key});
 				box.append(element("span", {class: "dot", "aria-hidden": "true"}),
 					element("span", {class: "held"}, seen.unset ? "?" : target.null ? "null" : seen.value ? short(seen.value) : "?"));
 				row.append(box);
@@ -463,7 +464,17 @@
 			frames.push(view);
 		}
 		stack.replaceChildren(...frames);
+		arrowsOf = {current, previous, pointers};
 		drawArrows(current, previous, pointers);
+	}
+
+	// The arrows follow the frames wherever their layout moves them.
+	let arrowsOf = null;
+	if (window.ResizeObserver) {
+		new ResizeObserver(() => {
+			if (arrowsOf && !root.hidden)
+				drawArrows(arrowsOf.current, arrowsOf.previous, arrowsOf.pointers);
+		}).observe(stack);
 	}
 
 	// Each pointer's arrow, from the dot in its box into the cell it
