@@ -420,6 +420,22 @@ async function machineMenu() {
 	await tab.close();
 }
 
+// A link that names what the page has not says so, and shows what it has.
+async function linksSayWhatTheyLack() {
+	const tab = await openTab();
+	const notice = () => tab.evaluate(() => document.getElementById("general-notice").hidden ? "" : document.getElementById("general-notice-text").textContent);
+	await tab.goto(yours + "?predict=off#yours.cpp/vax/999");
+	const said = await notice();
+	const now = await shown(tab);
+	check(said.includes("no recording on a machine called “vax”") && said.includes("its last"),
+		"a link to a machine and a step the page has not says so: " + said);
+	check(now.step === now.steps && now.hash.startsWith("#yours.cpp/x86-64/" + now.steps), "and shows the last step it has: " + now.hash);
+	await tab.goto("about:blank");
+	await tab.goto(yours + "?predict=off#nothing.cpp/x86-64/2");
+	check((await notice()).includes("no program called “nothing.cpp”"), "a link to a program the page has not says so: " + await notice());
+	await tab.close();
+}
+
 // The fixtures: each one's last step, what is text, standard error apart;
 // the program menu lists them in the page's order.
 async function fixturesEnd() {
@@ -678,6 +694,7 @@ try {
 	if (machines)
 		await walkTheRandomProgram(1280, 800, machines, "#yours.cpp/" + second + "/1");
 	await machineMenu();
+	await linksSayWhatTheyLack();
 	await fixturesEnd();
 	await predictEverything();
 	await besideTheLesson();
