@@ -50,15 +50,17 @@
 		const parts = window.location.hash.replace(/^#/, "").split("/").map(decoded);
 		const program = page.namedProgram();
 		const all = machinesOf(program);
-		if (parts[0] && parts[0] !== program)
+		// The program's name may be written in another case.
+		const mine = (parts[0] || "").toLowerCase() === program.toLowerCase();
+		if (parts[0] && !mine)
 			said.push("This page has no program called “" + parts[0] + "”, so it shows " + program + ".");
-		const name = parts[0] === program ? parts[1] || "" : "";
+		const name = mine ? parts[1] || "" : "";
 		const named = all.find((each) => each.machine === name) ||
 			all.find((each) => each.machine.toLowerCase() === name.toLowerCase());
 		recording = named || all[0];
 		if (name !== "" && !named)
 			said.push(program + " has no recording on a machine called “" + name + "”, so it shows " + recording.machine + ".");
-		const wanted = parts[0] === program ? parts[2] || "" : "";
+		const wanted = mine ? parts[2] || "" : "";
 		const count = recording.steps.length;
 		if (/^\d+$/.test(wanted) && Number(wanted) >= 1 && Number(wanted) <= count) {
 			step = Number(wanted) - 1;
@@ -68,7 +70,7 @@
 				said.push(program + " on " + recording.machine + " has no step “" + wanted + "”, so this is step " + (step + 1) +
 					(step === 0 ? ", its first." : ", its last."));
 		}
-		const detail = parts[0] === program ? (parts[3] || "").toLowerCase() : "";
+		const detail = mine ? (parts[3] || "").toLowerCase() : "";
 		const opened = disclosures.find((each) => each.dataset.name === detail);
 		linkedDetail = null;
 		if (opened) {
