@@ -102,10 +102,15 @@
 		return frame.function.replace(/\(.*$/, "");
 	}
 
-	// gdb writes a char as its code and the character: 's' says enough.
+	// gdb writes a char as its code and the character: 's' says enough;
+	// and a double to 17 digits, where the fewest digits that give the same
+	// double back say it shorter (3.4 for 3.3999999999999999). The detail
+	// has gdb's own.
 	function valueText(value) {
 		if (value === null || value === undefined)
 			return "?";
+		if (/^-?\d+\.\d+(e[-+]?\d+)?$|^-?\d+e[-+]?\d+$/.test(String(value)) && Number.isFinite(Number(value)))
+			return String(Number(value));
 		const character = /^-?\d+ ('(?:[^'\\]|\\.+)')$/.exec(value);
 		return character ? character[1].replace(/^'\\0+'$/, "'\\0'") : String(value);
 	}
@@ -850,10 +855,14 @@
 		const rows = [];
 		const add = (where, seen) => {
 			const row = element("tr");
-			row.append(element("td", {}, where), element("th", {scope: "row"}, seen.name), element("td", {}, seen.type),
-				element("td", {class: "address"}, seen.address || "(a reference: no cell of its own shown)"),
-				element("td", {}, String(seen.size)),
-				element("td", {class: "bytes"}, seen.unset ? "not set yet" : seen.cells ? seen.cells.map((cell) => cell.bytes).join(" ")
+			// Each cell says what it is, for a phone, which shows a row as a block.
+			row.append(element("td", {"data-label": "frame"}, where), element("th", {scope: "row"}, seen.name),
+				element("td", {"data-label": "type"}, seen.type),
+				element("td", {"data-label": "address"}, seen.address || "(a reference: no cell of its own shown)"),
+				element("td", {"data-label": "size"}, String(seen.size)),
+				element("td", {"data-label": "value"}, seen.unset ? "not set yet" : seen.cells ? seen.cells.map((cell) => cell.value).join(", ")
+					: seen.value ?? seen.text ?? ""),
+				element("td", {"data-label": "bytes", class: "bytes"}, seen.unset ? "not set yet" : seen.cells ? seen.cells.map((cell) => cell.bytes).join(" ")
 					: seen.bytes || ""));
 			rows.push(row);
 		};

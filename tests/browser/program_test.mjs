@@ -98,9 +98,13 @@ const next = random(seed);
 const between = (low, high) => low + Math.floor(next() * (high - low + 1));
 
 // The program, and what it means: the lines of what it does, and what it
-// prints, from the values written into it.
+// prints, from the values written into it; its cells are ints or long
+// longs.
 function generate() {
 	const count = between(2, 7);
+	// 4-byte cells or 8-byte ones, whose bytes take a phone's whole width.
+	const type = ["int", "long long"][between(0, 1)];
+	const format = type === "int" ? "%d" : "%lld";
 	const values = Array.from({length: count}, () => between(-40, 99));
 	const picked = between(0, count - 1);
 	const letters = "abcdefghijklmnopqrstuvwxyz";
@@ -117,10 +121,10 @@ function generate() {
 	add("// Made at random by the page's test, seed " + seed + ".");
 	add("#include <cstdio>");
 	add("");
-	add("int " + names.walker + "(const int *values, int count)", "walker");
+	add(type + " " + names.walker + "(const " + type + " *values, int count)", "walker");
 	add("{");
-	add("\tint total = 0;");
-	add("\tconst int *p = values;", "setP");
+	add("\t" + type + " total = 0;");
+	add("\tconst " + type + " *p = values;", "setP");
 	add("\tfor (int k = 0; k < count; k++) {", "loop");
 	add("\t\ttotal += *p;", "read");
 	add("\t\tp++;", "move");
@@ -130,13 +134,13 @@ function generate() {
 	add("");
 	add("int main()", "main");
 	add("{");
-	add("\tint " + names.array + "[" + count + "] = {" + values.join(", ") + "};", "array");
+	add("\t" + type + " " + names.array + "[" + count + "] = {" + values.join(", ") + "};", "array");
 	add("\tchar word[" + room + "] = \"" + word + "\";", "word");
-	add("\tint *none = nullptr;", "none");
-	add("\tint *at = " + names.array + " + " + picked + ";", "at");
-	add("\tint picked = *at;", "picked");
-	add("\tint sum = " + names.walker + "(" + names.array + ", " + count + ");", "call");
-	add("\tstd::printf(\"%d %d %s\\n\", picked, sum, word);", "print");
+	add("\t" + type + " *none = nullptr;", "none");
+	add("\t" + type + " *at = " + names.array + " + " + picked + ";", "at");
+	add("\t" + type + " picked = *at;", "picked");
+	add("\t" + type + " sum = " + names.walker + "(" + names.array + ", " + count + ");", "call");
+	add("\tstd::printf(\"" + format + " " + format + " %s\\n\", picked, sum, word);", "print");
 	add("\treturn 0;");
 	add("}");
 	const sum = values.reduce((a, b) => a + b, 0);
@@ -661,6 +665,8 @@ async function audits() {
 				each.open = true;
 			}));
 			await audit(tab, "yours.cpp, a cell to choose, " + scheme + ", " + width + " px");
+			const wide = await tab.evaluate(() => document.documentElement.scrollWidth);
+			check(wide <= width, "nothing is wider than the window with every disclosure open at " + width + " px: " + wide);
 			await tab.goto("about:blank");
 			await tab.goto(pathToFileURL(join(work, "fixtures-steps", "index.html")).href + "#broken.cpp");
 			await audit(tab, "broken.cpp, " + scheme + ", " + width + " px");
