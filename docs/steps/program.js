@@ -313,18 +313,14 @@
 		return cellKey(target.frame, target.name, target.index);
 	}
 
-	// The cells a question may name, and what was touched by the line that
-	// just ran, by key.
-	function touched(previous) {
+	// The cells the line that just ran read, by key.
+	function readBy(previous) {
 		const read = new Set();
-		const written = new Set();
 		for (const fact of previous ? previous.facts : []) {
 			if (fact.fact === "read")
 				read.add(cellKey(fact.cell.frame, fact.cell.name, fact.cell.index));
-			if (fact.fact === "write")
-				written.add(cellKey(fact.cell.frame, fact.cell.name, fact.cell.index));
 		}
-		return {read, written};
+		return read;
 	}
 
 	function sameFrame(at, other, frame) {
@@ -336,7 +332,7 @@
 		const choosing = question && question.kind === "cell";
 		const at = choosing ? progress() : null;
 		const before = previous ? variablesOf(previous) : new Map();
-		const {read} = touched(previous);
+		const read = readBy(previous);
 		const pointers = [];
 		for (const [key, seen] of variablesOf(current)) {
 			if ((seen.kind === "pointer" || seen.kind === "reference") && seen.target)
