@@ -495,10 +495,10 @@ class Accesses:
             if via is FRAME:
                 # An array indexed from the frame's base goes through the
                 # array's name, even where the index takes it past the end.
-                named = target
-                if found.groupdict().get("index"):
-                    named = cell_at(variables, address - int(frame.read_register(family(found.group("index")))) *
-                                    int(found.group("scale") or 1)) or target
+                named, parts = target, found.groupdict()
+                if parts.get("index"):
+                    named = cell_at(variables, address - int(frame.read_register(family(parts["index"]))) *
+                                    int(parts.get("scale") or 1)) or target
                 via = {"name": named["name"], "frame": named["frame"]}
             via = via or {"address": True}
             # A store writes its memory operand (a move the first of two);
