@@ -615,8 +615,11 @@
 			const inside = (line) => line >= region.first && line <= region.last;
 			const stays = visits.some(({after}) => inside(after.line));
 			const leaves = visits.some(({after}) => !inside(after.line));
+			// Come to from outside the loop, the test is its first.
+			const before = of.steps[k - 1];
+			const entering = !before || before.frames.length !== now.frames.length || !inside(before.line);
 			if (stays && leaves)
-				return {region, again: inside(next.line), next: next.line};
+				return {region, again: inside(next.line), next: next.line, entering};
 		}
 		return null;
 	}
@@ -731,11 +734,13 @@
 				.map((seen) => seen.name + " is " + valueText(seen.value));
 			asked.push({
 				kind: "choice",
-				ask: ["Line " + line + ", ", lineCode.cloneNode(true), ", decides whether the loop goes on. Will the loop run again?"],
-				choices: [{id: "yes", label: "Yes, once more"}, {id: "no", label: "No, the loop ends"}],
+				ask: loop.entering ? ["Line " + line + ", ", lineCode.cloneNode(true), ", decides whether the loop's body runs. Will it run at all?"]
+					: ["Line " + line + ", ", lineCode.cloneNode(true), ", decides whether the loop goes on. Will the loop run again?"],
+				choices: [{id: "yes", label: loop.entering ? "Yes, its body runs" : "Yes, once more"}, {id: "no", label: "No, the loop ends"}],
 				right: loop.again ? "yes" : "no",
 				hint: () => "Work out the test" + (tested.length ? ": once the line has run, " + joined([...new Set(tested)]) : "") + ".",
-				answer: "Right: " + (loop.again ? "the loop runs again, at line " + loop.next + "." : "the loop ends, and the run goes on at line " + loop.next + "."),
+				answer: "Right: " + (loop.again ? (loop.entering ? "its body runs, from line " : "the loop runs again, at line ") + loop.next + "."
+					: "the loop ends, and the run goes on at line " + loop.next + "."),
 			});
 		}
 		questionCache.set(cacheKey, asked);

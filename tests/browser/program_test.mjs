@@ -420,9 +420,10 @@ async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
 
 // A learner's variation on the lesson: an if inside a loop, a pointer into
 // an array of arrays, a loop that reads one past an array's end. Predict
-// asks whether a loop runs again at its tests only, with the answers the
-// program's meaning gives; each cell it asks for, the picture offers; and
-// the read past the end is said as one, naming what lies there.
+// asks whether a loop runs (at all at its first test, again after) at its
+// tests only, with the answers the program's meaning gives; each cell it
+// asks for, the picture offers; and the read past the end is said as one,
+// naming what lies there.
 const variation = [
 	"#include <cstdio>",
 	"",
@@ -484,16 +485,21 @@ async function aLearnersVariation() {
 					"the read of marks[3] is said to be past the end, where " + there + " lies, " + where + ": " + now.does);
 		}
 		for (let asked = 0; asked < 6 && now.ask !== ""; asked++) {
-			if (/Will the loop run again/.test(now.ask)) {
+			if (/Will the loop run again|Will it run at all/.test(now.ask)) {
 				if (!check(now.line in wanted, "a loop question at a loop's test only, " + where + ": " + now.ask)) {
 					await tab.click("#general-show-me");
 					now = await shown(tab);
 					continue;
 				}
+				// The loop's first test asks whether its body runs at all.
+				const first = answered[now.line].length === 0;
+				check(first === /Will it run at all/.test(now.ask), "the loop's test asks " + (first ? "whether it runs at all" : "whether it runs again") +
+					", " + where + ": " + now.ask);
 				const right = wanted[now.line][answered[now.line].length] || "no";
 				answered[now.line].push(right);
 				await tab.evaluate((label) => [...document.querySelectorAll("#general-choices button")]
-					.find((button) => button.textContent === label)?.click(), right === "yes" ? "Yes, once more" : "No, the loop ends");
+					.find((button) => button.textContent === label)?.click(),
+				right === "no" ? "No, the loop ends" : first ? "Yes, its body runs" : "Yes, once more");
 				now = await shown(tab);
 				check(/right/.test(now.feedbackKind), "the loop question's answer is the program's, " + where + ": " + now.feedback);
 			} else if (/Choose it in the picture/.test(now.ask)) {
@@ -643,10 +649,10 @@ async function predictEverything() {
 		if (now.line === at.print)
 			expected.push({kind: "prints", label: program.output.replace(/\n/g, "↵")});
 		if (now.line === at.loop)
-			expected.push({kind: "loop", label: moved < count ? "Yes, once more" : "No, the loop ends"});
+			expected.push({kind: "loop", label: moved === 0 ? "Yes, its body runs" : moved < count ? "Yes, once more" : "No, the loop ends"});
 		for (const question of expected) {
 			const where = "step " + k + " (line " + now.line + ")";
-			const words = {points: /which cell will \w+ point at/, reads: /Which cell does line \d+.* read/, prints: /give the output/, loop: /Will the loop run again/}[question.kind];
+			const words = {points: /which cell will \w+ point at/, reads: /Which cell does line \d+.* read/, prints: /give the output/, loop: moved === 0 ? /Will it run at all/ : /Will the loop run again/}[question.kind];
 			if (!check(words.test(now.ask), "a " + question.kind + " question at " + where + ": " + JSON.stringify(now.ask)))
 				continue;
 			asked++;
