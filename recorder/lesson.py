@@ -293,8 +293,6 @@ def view(recording):
 
     written, steps = set(), []
     for each in recording["steps"]:
-        if recording["source"][each["line"] - 1].strip() == "{":
-            continue
         variables = {seen["name"]: seen for seen in each["frames"][0]["variables"]}
 
         def shows(name):

@@ -189,12 +189,11 @@ def record_isolated(source, machine, stdin, limit, seconds, also, lesson):
         arguments = {"source": os.path.abspath(source), "machine": machine,
                      "stdin": os.path.abspath(stdin) if stdin else None, "limit": limit, "seconds": seconds,
                      "also": [os.path.abspath(each) for each in also], "lesson": lesson, "answer": answer}
+        # The runner in the namespace says what went wrong itself.
         ran = subprocess.run(isolate + [sys.executable, os.path.abspath(__file__), "--isolated", json.dumps(arguments)],
-                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
         if ran.returncode != 0 or not os.path.exists(answer):
-            said = ran.stderr.strip()
-            raise Refused(said[len("runner.py: "):] if said.startswith("runner.py: ") else
-                          "the isolated recording failed: %s" % said, ran.returncode or 1)
+            raise Refused("", ran.returncode or 1)
         with open(answer) as text:
             return json.load(text)
 
@@ -414,7 +413,8 @@ def main(arguments):
         trace = record(source, options["--machine"], options["--stdin"], int(options["--steps"]),
                        int(options["--seconds"]), also, lesson)
     except Refused as refused:
-        print("runner.py: %s" % refused, file=sys.stderr)
+        if str(refused):
+            print("runner.py: %s" % refused, file=sys.stderr)
         return refused.status
     if output.endswith((".js", ".json")):
         write(trace, output)

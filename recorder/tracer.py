@@ -643,6 +643,11 @@ def run():
         gdb.execute("run <%s >%s 2>%s" % (quote(CONFIG["stdin"]), quote(CONFIG["stdout"]), quote(CONFIG["stderr"])),
                     to_string=True)
     gdb.execute("delete", to_string=True)
+    # MinGW-w64's main starts at its brace, calling __main, the C++
+    # run-time's start-up, before the first statement, where the other
+    # machines' main starts.
+    if re.search(r"<__main>", gdb.selected_frame().architecture().disassemble(gdb.selected_frame().pc())[0]["asm"]):
+        gdb.execute("next", to_string=True)
     frame = gdb.selected_frame()
     listing = Listing(frame)
     emit({"kind": "listing", "source": listing.source, "instructions": listing.instructions})

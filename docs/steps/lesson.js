@@ -4,8 +4,7 @@
 // line's instructions from the one about to run, each with its gloss and
 // marks, the output and what waits; and at each loop's end, a step of its
 // own at the test, i at balance's length. A variable shows once it is set:
-// its declaration sets it, or a line has written it (p = balance;); MinGW-w64's stop at main's brace, before its first line, is
-// left out, as the other machines have none.
+// its declaration sets it, or a line has written it (p = balance;).
 "use strict";
 
 (function (global) {
@@ -39,8 +38,6 @@
 		const written = new Set();
 		const steps = [];
 		for (const each of recording.steps) {
-			if (recording.source[each.line - 1].trim() === "{")
-				continue;
 			const variables = new Map(each.frames[0].variables.map((seen) => [seen.name, seen]));
 			const shows = (name) => variables.has(name) && !variables.get(name).unset &&
 				(written.has(name) || recording.source[variables.get(name).line - 1].includes("="));
