@@ -15,6 +15,9 @@ runner.py --lesson) against main.cpp and the program:
     recorder/checker.py --build DIR --check-refusal
         that the runner does not start winedbg's stub beside any network
         interface but loopback; exit 77 where there is none
+    recorder/checker.py --build DIR --check-view
+        that the page's lesson.js, run by node, gives the steps these checks
+        read (lesson.view); exit 77 without node
 
 DIR is a build folder of this source tree (build, as BUILDING.md makes it):
 its recorder.json says the program's sources for Linux and for Windows, the
@@ -455,8 +458,67 @@ def check_exactly(machine):
         print("%s is the run recorded here, byte for byte" % name)
         return 0
     say_first_difference(lesson.view(fresh)["steps"], lesson.view(recordings[machine])["steps"], "")
+    shifts = {new - was for new, was in zip(addresses(lesson.view(fresh)), addresses(lesson.view(recordings[machine])))}
+    if len(shifts) == 1 and shifts != {0}:
+        print("every address differs from the committed one by the same %+#x: the stack "
+              "starts elsewhere on this machine (its kernel places it), so no run here can "
+              "give the committed addresses" % shifts.pop())
     print(how_to_renew())
     return 1
+
+
+def addresses(value):
+    """Every address of the stack in a view, in the order they appear."""
+    if isinstance(value, dict):
+        return [a for key, item in value.items() if key != "instructions" for a in addresses(item)]
+    if isinstance(value, list):
+        return [a for item in value for a in addresses(item)]
+    if isinstance(value, str) and re.fullmatch(r"0x[0-9a-f]+", value):
+        return [int(value, 16)]
+    return []
+
+
+# The page's reading of recordings.js: its reader, then the lesson's view,
+# run by node as a page loads them.
+PAGE_READING = """
+const fs = require("fs"), vm = require("vm"), path = require("path");
+const context = {};
+context.window = context;
+vm.createContext(context);
+for (const name of ["recording.js", "recordings.js", "lesson.js"])
+	vm.runInContext(fs.readFileSync(path.join(process.argv[1], name), "utf8"), context);
+process.stdout.write(JSON.stringify(context.arrayReportLesson.traces(context.arrayReportRecordings)));
+"""
+
+
+def check_view():
+    """Checks that the page's lesson.js gives the steps the checks read
+    (lesson.view), for every recording of main.cpp."""
+    if shutil.which("node") is None:
+        print("skipped: node is not installed")
+        return SKIPPED
+    ran = subprocess.run(["node", "-e", PAGE_READING, PAGE], capture_output=True, text=True)
+    if ran.returncode != 0:
+        print("the page's reading of recordings.js failed: %s" % ran.stderr.strip())
+        return 1
+    by_page = json.loads(ran.stdout)
+    by_checker = [lesson.view(recording) for recording in committed().values()]
+    if [each["machine"] for each in by_page] != [each["machine"] for each in by_checker]:
+        print("the page shows %s, and recordings.js has main.cpp on %s"
+              % ([each["machine"] for each in by_page], [each["machine"] for each in by_checker]))
+        return 1
+    faults = 0
+    for page, checked in zip(by_page, by_checker):
+        if page != checked:
+            faults += 1
+            keys = [key for key in checked if page.get(key) != checked[key]]
+            print("%s: lesson.js and lesson.view differ in %s" % (checked["machine"], ", ".join(keys)))
+            if page["steps"] != checked["steps"]:
+                say_first_difference(page["steps"], checked["steps"], " between lesson.js and lesson.view")
+    if faults:
+        return 1
+    print("lesson.js shows each of recordings.js's %d recordings of main.cpp as the checks read them" % len(by_page))
+    return 0
 
 
 def check_refusal():
@@ -481,7 +543,8 @@ def check_refusal():
 
 def main(arguments):
     known = list(runner.machines())
-    usage = ("usage: checker.py --build DIR (--check MACHINE [--program PATH] | --check-exact MACHINE | --check-refusal)\n"
+    usage = ("usage: checker.py --build DIR (--check MACHINE [--program PATH] | --check-exact MACHINE | --check-refusal"
+             " | --check-view)\n"
              "DIR: a build folder for this machine, such as build; MACHINE: " + "|".join(known))
     if "--build" not in arguments[:-1]:
         sys.exit(usage)
@@ -495,6 +558,8 @@ def main(arguments):
         return check_exactly(arguments[1])
     if arguments == ["--check-refusal"]:
         return check_refusal()
+    if arguments == ["--check-view"]:
+        return check_view()
     sys.exit(usage)
 
 

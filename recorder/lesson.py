@@ -279,7 +279,7 @@ def view(recording):
         said = lesson["instructions"].get(address, {})
         mnemonic, _, operands = said.get("text", text).partition(" ")
         return {"address": address, "mnemonic": mnemonic, "operands": operands, "marks": said.get("marks", []),
-                "gloss": said.get("gloss", mnemonic), "load": said.get("load")}
+                "gloss": said.get("gloss", mnemonic), **({"load": said["load"]} if "load" in said else {})}
 
     def instructions_from(pc, line):
         found, k = [], at.get(pc)
@@ -312,7 +312,7 @@ def view(recording):
         if read and balance:
             source = read["via"].get("pointer") or read["via"].get("name")
             cell = balance[read["cell"]["index"]]
-            load = next((instruction["load"] for instruction in step["instructions"] if instruction["load"]), None)
+            load = next((instruction["load"] for instruction in step["instructions"] if "load" in instruction), None)
             step["read"] = {"via": source + " + i", "index": read["cell"]["index"], "address": cell["address"],
                             "value": cell["value"],
                             "sum": {"register": load, "base": step["p"] if source == "p" else lesson["cells"]["balance"],
@@ -329,6 +329,6 @@ def view(recording):
                           "instructions": instructions_from(test, step["line"])})
     return {"machine": recording["machine"], "title": recording["title"],
             "instruction_set": lesson["instruction_set"], "compiler": recording["compiler"],
-            "debugger": recording["debugger"], "emulator": recording.get("emulator"),
+            "debugger": recording["debugger"], **({"emulator": recording["emulator"]} if "emulator" in recording else {}),
             "sizeof": lesson["sizeof"], "cells": lesson["cells"], "slots": lesson["slots"],
             "source": recording["source"], "steps": whole}

@@ -41,7 +41,8 @@ import trace_format
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ACCEPTED = "the recorder takes one C++ program in one file whose name ends in .cpp"
-USAGE = ("usage: runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] PROGRAM.cpp FOLDER|OUTPUT.js|OUTPUT.json\n"
+USAGE = ("usage: runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] [--with FILE.cpp] [--lesson]\n"
+         "                 PROGRAM.cpp FOLDER|OUTPUT.js|OUTPUT.json\n"
          + ACCEPTED)
 
 
