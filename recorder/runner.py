@@ -56,8 +56,9 @@ def version(tool, compiler):
         said = subprocess.run([tool, "-dumpfullversion"], capture_output=True, text=True).stdout.strip()
     else:
         first = subprocess.run([tool, "--version"], capture_output=True, text=True).stdout.split("\n")[0]
-        # "GNU gdb (Debian 13.1-3) 13.1", "wine-8.0 (Debian 8.0~repack-4)"
-        found = re.match(r"^wine-(\S+)", first)
+        # "GNU gdb (Debian 13.1-3) 13.1", "wine-8.0 (Debian 8.0~repack-4)",
+        # "qemu-s390x version 7.2.22 (Debian ...)"
+        found = re.match(r"^wine-(\S+)", first) or re.search(r" version (\S+)", first)
         said = found.group(1) if found else first.split()[-1] if first else ""
     return "%s %s" % (os.path.basename(tool), said)
 
@@ -156,8 +157,8 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
              "compiler": version(setup["compiler"], True), "debugger": version(setup["gdb"], False),
              "source": listing["source"], "instructions": listing["instructions"],
              "steps": facts.with_facts(steps, end), "end": end}
-    if setup.get("emulator") == "wine":
-        trace["emulator"] = version("wine", False)
+    if setup.get("emulator"):
+        trace["emulator"] = version(setup["emulator"], False)
     if lesson:
         import lesson as layer
         trace["lesson"] = layer.of(trace, next((r for r in records if r["kind"] == "lesson"), {}))
