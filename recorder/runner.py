@@ -161,7 +161,10 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
         trace["emulator"] = version(setup["emulator"], False)
     if lesson:
         import lesson as layer
-        trace["lesson"] = layer.of(trace, next((r for r in records if r["kind"] == "lesson"), {}))
+        try:
+            trace["lesson"] = layer.of(trace, next(r for r in records if r["kind"] == "lesson"))
+        except (KeyError, StopIteration) as missing:
+            raise Refused("--lesson is main.cpp's lesson, and %s lacks what it speaks of: %s" % (source, missing))
     return trace
 
 
