@@ -126,8 +126,9 @@ function notChecked(what) {
 	console.log("not checked: " + what);
 }
 
-equal([...machines].sort().join(" "), traces.map((each) => each.machine).sort().join(" "),
-	"the machines whose traces the page loads");
+// Every recording of main.cpp carries its lesson, so the page shows each.
+equal(recordings.filter((each) => each.program === "main.cpp").map((each) => each.machine).join(" "),
+	traces.map((each) => each.machine).join(" "), "the machines whose recordings of main.cpp the page shows");
 
 // Chromium takes a tab's colour scheme and scripts through CDP; over
 // WebDriver BiDi, Firefox takes them as preferences, so it gets a browser for
