@@ -118,8 +118,7 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
                       else "%s: no such file; %s" % (source, ACCEPTED), 2)
     if stdin is not None and not os.path.isfile(stdin):
         raise Refused("%s: no such file to give the program as its standard input" % stdin, 2)
-    missing = [tool for tool in (setup["compiler"], setup["gdb"], emulator_of(setup)[:1] and emulator_of(setup)[0])
-               if tool and shutil.which(tool) is None]
+    missing = [tool for tool in [setup["compiler"], setup["gdb"]] + emulator_of(setup)[:1] if shutil.which(tool) is None]
     if missing:
         raise Refused("recording needs %s, not installed here" % " and ".join(missing))
     with tempfile.TemporaryDirectory(prefix="recorder-") as work:

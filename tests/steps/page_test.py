@@ -6,10 +6,11 @@ prints when this build's compiler builds it and it runs, an exercise meant
 not to compile holds its compiler's message, and a few recordings show
 what the lesson says of pointers, its expected values written here.
 
-    page_test.py CASE PAGE COMPILER COMPILER_ID [EMULATOR...]
+    page_test.py CASE PAGE COMPILER COMPILER_ID [EMULATOR]
 
 COMPILER is the build's C++ compiler, COMPILER_ID CMake's name for it
-(GNU, Clang), EMULATOR what runs its programs here, if anything."""
+(GNU, Clang), EMULATOR what runs its programs here, if anything, its words
+joined by "|"."""
 
 import glob
 import os
@@ -22,6 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "recorder"))
 import page  # noqa: E402
+import trace_format  # noqa: E402
 
 FAULTS = []
 
@@ -69,7 +71,7 @@ def readme_block(what):
 class Build:
     def __init__(self, arguments):
         self.page, self.compiler, self.compiler_id = arguments[:3]
-        self.emulator = arguments[3:]
+        self.emulator = arguments[3].split("|") if len(arguments) > 3 and arguments[3] else []
         self.recordings = page.recordings(self.page)
         self.by_program = {recording["program"]: recording for recording in self.recordings}
 
@@ -211,14 +213,41 @@ def steps_at(build, name, text):
     return [step for step in recording["steps"] if step["line"] == line]
 
 
+def RunnerTakesItsToolsFromTheBuild(build):
+    """runner.py --build, given the folder of this page's build, records
+    with the build's compiler for the build's machine, and refuses another
+    machine and a folder that is not a build."""
+    runner = os.path.join(ROOT, "recorder", "runner.py")
+    folder = os.path.dirname(os.path.abspath(build.page))
+    machine = build.by_program["main.cpp"]["machine"] if "main.cpp" in build.by_program else None
+    with tempfile.TemporaryDirectory(prefix="steps-test-") as work:
+        output = os.path.join(work, "walk.js")
+        ran = subprocess.run([sys.executable, runner, "--build", folder, source_of("walk"), output],
+                             capture_output=True, text=True, stdin=subprocess.DEVNULL)
+        if expect(ran.returncode == 0, "runner.py --build %s exits %d: %s" % (folder, ran.returncode, ran.stderr)):
+            with open(output) as text:
+                recorded = trace_format.from_script(text.read())
+            expect(recorded["compiler"].split(" ")[0] == os.path.basename(build.compiler),
+                   "runner.py --build records with %s, not the build's %s" % (recorded["compiler"], build.compiler))
+            expect(recorded["machine"] == machine, "runner.py --build records for %s, the page for %s"
+                   % (recorded["machine"], machine))
+        other = "s390x" if machine != "s390x" else "i686"
+        for arguments, said in [(["--build", folder, "--machine", other], "is for %s, not %s" % (machine, other)),
+                                (["--build", work], "not a build")]:
+            ran = subprocess.run([sys.executable, runner] + arguments + [source_of("walk"), output],
+                                 capture_output=True, text=True, stdin=subprocess.DEVNULL)
+            expect(ran.returncode == 2 and said in ran.stderr, "runner.py %s exits %d, saying %r"
+                   % (" ".join(arguments), ran.returncode, ran.stderr))
+
+
 CASES = [PageHoldsMainCppThenEveryExerciseInTheReadmesOrder, EachRecordingPrintsWhatItsProgramPrints,
-         RecordingsShowWhatTheLessonSaysOfPointers]
+         RecordingsShowWhatTheLessonSaysOfPointers, RunnerTakesItsToolsFromTheBuild]
 
 
 def main(arguments):
     cases = {case.__name__: case for case in CASES}
     if len(arguments) < 4 or arguments[0] not in cases:
-        sys.exit("usage: page_test.py %s PAGE COMPILER COMPILER_ID [EMULATOR...]" % "|".join(cases))
+        sys.exit("usage: page_test.py %s PAGE COMPILER COMPILER_ID [EMULATOR]" % "|".join(cases))
     cases[arguments[0]](Build(arguments[1:]))
     if FAULTS:
         print("\n".join(FAULTS))
