@@ -310,7 +310,8 @@ void copy_recorder(const TempDir &dir)
 	namespace fs = std::filesystem;
 	fs::create_directories(dir.path() + "/docs");
 	fs::copy(project_file("recorder"), dir.path() + "/recorder", fs::copy_options::recursive);
-	fs::copy(project_file("docs/steps"), dir.path() + "/docs/steps", fs::copy_options::recursive);
+	fs::copy(project_file("docs/steps"), dir.path() + "/docs/steps",
+	         fs::copy_options::recursive);
 }
 
 // The README's command for a program of one's own, run as written in dir.
@@ -336,8 +337,9 @@ std::map<std::string, std::string> files_in(const std::string &folder)
 std::string recorder_missing()
 {
 	for (const auto &[tool, path] :
-	     {std::pair{"python3", build::python3}, std::pair{"gdb", build::gdb}, std::pair{"g++", build::gxx}})
-		if (const auto why = missing(tool, path); !why.empty())
+	     {std::pair{"python3", build::python3}, std::pair{"gdb", build::gdb},
+	      std::pair{"g++", build::gxx}})
+		if (auto why = missing(tool, path); !why.empty())
 			return why;
 	return "";
 }
@@ -363,7 +365,8 @@ TEST(Readme, StepThroughRecordsAProgramOfOnesOwnIntoAPage)
 	const auto outcome = step_through(dir);
 	ASSERT_TRUE(outcome.exited_with(0)) << outcome.status() << "\n" << outcome.err;
 	const std::string page = dir.path() + "/yours-steps";
-	EXPECT_EQ(read_file(page + "/index.html"), read_file(project_file("docs/steps/index.html")));
+	EXPECT_EQ(read_file(page + "/index.html"),
+	          read_file(project_file("docs/steps/index.html")));
 	const std::string recordings = read_file(page + "/recordings.js");
 	EXPECT_NE(recordings.find(R"("program":"yours.cpp")"), std::string::npos) << recordings;
 	// What it printed, in the run's end: the cell after cells[0].
@@ -382,8 +385,9 @@ TEST(Readme, StepThroughRefusesAProgramThatDoesNotCompileAndKeepsTheEarlierPage)
 	write_file(dir.path() + "/yours.cpp", program_of_ones_own);
 	ASSERT_TRUE(step_through(dir).exited_with(0));
 	const auto earlier = files_in(dir.path() + "/yours-steps");
-	write_file(dir.path() + "/yours.cpp",
-	           "#include <iostream>\n\nint main()\n{\n\tstd::cout << undeclared << '\\n';\n}\n");
+	write_file(
+	        dir.path() + "/yours.cpp",
+	        "#include <iostream>\n\nint main()\n{\n\tstd::cout << undeclared << '\\n';\n}\n");
 	const auto outcome = step_through(dir);
 	EXPECT_FALSE(outcome.exited_with(0)) << outcome.status();
 	EXPECT_NE(outcome.err.find("yours.cpp:5:"), std::string::npos) << outcome.err;

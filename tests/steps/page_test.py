@@ -122,8 +122,8 @@ def EachRecordingPrintsWhatItsProgramPrints(build):
                 said = {"GNU": "g++: ", "Clang": "clang++: "}.get(build.compiler_id)
                 for shown in readme_block("exercise " + name).split("\n"):
                     if said and shown.startswith(said):
-                        expect(shown[len(said):] in message, "%s's recorded message does not say %r, as the README does: %r"
-                               % (name, shown[len(said):], message))
+                        expect(shown[len(said):] in message, "%s's recorded message does not say %r, as the README "
+                               "does: %r" % (name, shown[len(said):], message))
                 continue
             expect("compile_error" not in end, "%s is recorded as not compiling: %s" % (name, end.get("compile_error")))
             ran = build.own_run(source, work)
@@ -157,8 +157,10 @@ def RecordingsShowWhatTheLessonSaysOfPointers(build):
                           for k in range(1, 5)]
          + [[{"fact": "points", "frame": 0, "name": "p", "target": cell("balance", 5, past_end=True)}]]),
         # * binds tighter than +.
-        ("parentheses", 'std::cout << "*p + 1 is "', [[{"fact": "read", "cell": cell("balance", 0), "via": through_p}]]),
-        ("parentheses", 'std::cout << "*(p + 1) is "', [[{"fact": "read", "cell": cell("balance", 1), "via": through_p}]]),
+        ("parentheses", 'std::cout << "*p + 1 is "',
+         [[{"fact": "read", "cell": cell("balance", 0), "via": through_p}]]),
+        ("parentheses", 'std::cout << "*(p + 1) is "',
+         [[{"fact": "read", "cell": cell("balance", 1), "via": through_p}]]),
         # A write through p lands in balance, not in its copy.
         ("same_storage", "*(p + 2) = 99.5;", [[
             {"fact": "write", "cell": cell("balance", 2), "via": through_p},
