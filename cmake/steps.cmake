@@ -129,7 +129,8 @@ function(array_report_steps)
 
     # main.cpp first, then the exercises in the README's order, which
     # tests/exercises.txt keeps, then any exercise it does not list yet, by
-    # name. Each is NAME|SOURCE, with its options as options_NAME.
+    # name. Each program is named as its recording is, with its source,
+    # what it is built from and the runner's options for it under that name.
     set(SOURCE_DIR ${PROJECT_SOURCE_DIR})
     include(${PROJECT_SOURCE_DIR}/tests/readme.cmake)
     read_exercises(listed)
@@ -150,8 +151,8 @@ function(array_report_steps)
         endif()
     endforeach()
 
-    # main.cpp is recorded with the platform file its build has beside it,
-    # as the program is built; its options are written here and only here.
+    # How main.cpp is recorded, written here and only here: with the
+    # platform file its build has beside it, as the program is built.
     set(programs main)
     set(source_main ${PROJECT_SOURCE_DIR}/main.cpp)
     set(depends_main ${array_report_sources})
