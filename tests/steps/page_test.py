@@ -57,7 +57,7 @@ def source_of(name):
 
 def lines_of(path):
     with open(path) as text:
-        return text.read().split("\n")[:-1]
+        return text.read().splitlines()
 
 
 def readme_block(what):
