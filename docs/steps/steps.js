@@ -16,7 +16,7 @@
 	if (traces.length === 0)
 		return;
 
-	const svgNS = "http://www.w3.org/2000/svg";
+	const {element, drawn, codeLine, chosenPredict, remember, copyLink, decoded, lessonShown} = window.arrayReportPage;
 	const $ = (id) => document.getElementById(id);
 	const machineSelect = $("machine");
 	const slider = $("step");
@@ -54,24 +54,6 @@
 	const numberWords = ["no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"];
 	function inWords(count) {
 		return numberWords[count] || String(count);
-	}
-
-	function element(name, attributes = {}, text = null) {
-		const made = document.createElement(name);
-		for (const [key, value] of Object.entries(attributes))
-			made.setAttribute(key, value);
-		if (text !== null)
-			made.textContent = text;
-		return made;
-	}
-
-	function drawn(name, attributes = {}, text = null) {
-		const made = document.createElementNS(svgNS, name);
-		for (const [key, value] of Object.entries(attributes))
-			made.setAttribute(key, String(value));
-		if (text !== null)
-			made.textContent = text;
-		return made;
 	}
 
 	// Each element as the program prints it, read from what the recorded run
@@ -185,14 +167,6 @@
 		return made;
 	}
 
-	function decoded(text) {
-		try {
-			return decodeURIComponent(text);
-		} catch {
-			return text;
-		}
-	}
-
 	function forgiving(name) {
 		return name.toLowerCase().replace(/_/g, "-");
 	}
@@ -247,29 +221,6 @@
 	// The code on a line, for announcing it.
 	function code(line) {
 		return trace.source[line - 1].trim();
-	}
-
-	// A line of code with its indent as a number of tabs, and its string
-	// literals kept whole when the line wraps.
-	function codeLine(text, number) {
-		const item = element("li", {"data-line": String(number)});
-		const indent = /^\t*/.exec(text)[0].length;
-		item.style.setProperty("--indent", String(indent));
-		const rest = text.slice(indent);
-		if (rest === "")
-			item.textContent = " ";
-		for (const part of rest.split(/("(?:[^"\\]|\\.)*")/)) {
-			if (part === "")
-				continue;
-			// A string right after a bracket may go to the next row whole.
-			if (part.startsWith("\"") && item.lastChild !== null && !/\s$/.test(item.lastChild.textContent))
-				item.append(element("wbr"));
-			if (part.startsWith("\""))
-				item.append(element("span", {class: "whole"}, part));
-			else
-				item.append(part);
-		}
-		return item;
 	}
 
 	function showSource(current, previous) {
@@ -461,37 +412,6 @@
 		else if (current.p !== null)
 			said.push("No i is in scope here (in scope: where the name can be used): each loop's i lives only in its loop.");
 		return [said.join(" ")];
-	}
-
-	// Whether to ask: a link's ?predict=on or off, else the learner's own
-	// choice, kept in the browser where it may be (a page from file:// may
-	// be given no storage), else on.
-	const predictKey = "array-report.predict";
-	function chosenPredict() {
-		const linked = new URLSearchParams(window.location.search).get("predict");
-		if (linked === "on" || linked === "off")
-			return linked === "on";
-		try {
-			const kept = window.localStorage.getItem(predictKey);
-			if (kept === "on" || kept === "off")
-				return kept === "on";
-		} catch {
-			// No storage: the default holds.
-		}
-		return true;
-	}
-
-	function remember(on) {
-		try {
-			window.localStorage.setItem(predictKey, on ? "on" : "off");
-		} catch {
-			// No storage: the choice lasts as long as the page.
-		}
-		const query = new URLSearchParams(window.location.search);
-		if (query.has("predict")) {
-			query.set("predict", on ? "on" : "off");
-			history.replaceState(null, "", "?" + query.toString() + window.location.hash);
-		}
 	}
 
 	// The words a beginner may not know, each explained at the step that
@@ -1081,31 +1001,11 @@
 		show();
 	}
 
-	async function copyLink() {
-		const link = window.location.href;
-		try {
-			await navigator.clipboard.writeText(link);
-			say("Copied: " + link);
-			return;
-		} catch {
-			// A page from file:// may not be given the clipboard; a selected
-			// field still copies.
-		}
-		const field = element("textarea", {"aria-hidden": "true", class: "visually-hidden"});
-		field.value = link;
-		document.body.append(field);
-		field.select();
-		const copied = document.execCommand("copy");
-		field.remove();
-		$("copy-link").focus();
-		say(copied ? "Copied: " + link : "Could not copy; the link is in the address bar: " + link);
-	}
-
 	$("first").addEventListener("click", () => go(0));
 	$("previous").addEventListener("click", () => go(step - 1));
 	$("next").addEventListener("click", () => go(step + 1, {past: false}));
 	$("last").addEventListener("click", () => go(trace.steps.length - 1));
-	$("copy-link").addEventListener("click", copyLink);
+	$("copy-link").addEventListener("click", () => copyLink($("copy-link"), say));
 	$("close-notice").addEventListener("click", () => say(""));
 	$("show-me").addEventListener("click", showMe);
 	$("again").addEventListener("click", () => {
@@ -1137,7 +1037,7 @@
 	// on once a machine is chosen.
 	document.addEventListener("keydown", (event) => {
 		const target = event.target;
-		if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey ||
+		if ($("stepper").hidden || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey ||
 			target === slider || target.tagName === "TEXTAREA" || (target.tagName === "INPUT" && target.type !== "checkbox"))
 			return;
 		const moves = {ArrowLeft: step - 1, ArrowRight: step + 1};
@@ -1146,7 +1046,11 @@
 			go(moves[event.key], {past: event.key === "ArrowLeft"});
 		}
 	});
+	// Where the fragment names another program, the other view shows it.
 	window.addEventListener("hashchange", () => {
+		$("stepper").hidden = !lessonShown();
+		if ($("stepper").hidden)
+			return;
 		const said = fromFragment();
 		show();
 		say(said);
@@ -1162,9 +1066,11 @@
 	});
 
 	predictSwitch.checked = chosenPredict();
-	const said = fromFragment();
 	$("static").hidden = true;
 	$("about-static").hidden = true;
+	if (!lessonShown())
+		return;
+	const said = fromFragment();
 	$("stepper").hidden = false;
 	drawnWidth = picture.parentElement.clientWidth;
 	show();

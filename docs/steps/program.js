@@ -1,0 +1,1051 @@
+// Steps through any program the recorder recorded, as recordings.js holds
+// them: every one but main.cpp's lesson, which steps.js shows. The beginner's
+// view comes first: the code with the line about to run, every frame on the
+// stack with its variables (a scalar as a box, an array as a row of cells, a
+// pointer as a box with an arrow into the cell it points at), the output,
+// and what the line that just ran did, in sentences made from the step's
+// facts; the machine's detail waits behind disclosures. With Predict on, a
+// step whose line moves a pointer, reads a cell through a pointer or an
+// array's name, prints, or tests a loop asks first, from the recording
+// alone. The fragment #PROGRAM/MACHINE/STEP[/DETAIL] names the moment shown.
+"use strict";
+
+(function () {
+	const page = window.arrayReportPage;
+	const root = document.getElementById("general");
+	if (!page || !root)
+		return;
+	const {element, drawn, codeLine, decoded} = page;
+	const $ = (id) => document.getElementById(id);
+	const recordings = page.recordings.filter((each) => !each.lesson);
+	const programs = page.programs();
+	const menu = $("program");
+	const machineMenu = $("general-machine");
+	const slider = $("general-step");
+	const buttons = ["first", "previous", "next", "last"].map((name) => $("general-" + name));
+	const stack = $("general-stack");
+	const arrows = $("general-arrows");
+	const predictSwitch = $("general-predict");
+	const disclosures = [...root.querySelectorAll("details[data-name]")];
+	const heading = document.querySelector("h1");
+	const lessonHeading = heading ? heading.firstChild.textContent : "";
+	let recording = null;
+	let step = 0;
+	let linkedDetail = null;
+	let shownOutput = null;
+
+	for (const name of programs)
+		menu.append(element("option", {value: name}, name));
+	// One program needs no menu.
+	$("program-choice").hidden = programs.length < 2;
+
+	function machinesOf(program) {
+		return recordings.filter((each) => each.program === program);
+	}
+
+	// Reads the fragment; what it names that the page has not is said in
+	// the notice, and the rest kept.
+	function fromFragment() {
+		const said = [];
+		const parts = window.location.hash.replace(/^#/, "").split("/").map(decoded);
+		const program = page.namedProgram();
+		const all = machinesOf(program);
+		// The program's name may be written in another case.
+		const mine = (parts[0] || "").toLowerCase() === program.toLowerCase();
+		if (parts[0] && !mine)
+			said.push("This page has no program called “" + parts[0] + "”, so it shows " + program + ".");
+		const name = mine ? parts[1] || "" : "";
+		const named = all.find((each) => each.machine === name) ||
+			all.find((each) => each.machine.toLowerCase() === name.toLowerCase());
+		recording = named || all[0];
+		if (name !== "" && !named)
+			said.push(program + " has no recording on a machine called “" + name + "”, so it shows " + recording.machine + ".");
+		const wanted = mine ? parts[2] || "" : "";
+		const count = recording.steps.length;
+		if (/^\d+$/.test(wanted) && Number(wanted) >= 1 && Number(wanted) <= count) {
+			step = Number(wanted) - 1;
+		} else {
+			step = /^\d+$/.test(wanted) && Number(wanted) > count ? Math.max(0, count - 1) : 0;
+			if (wanted !== "" && count > 0)
+				said.push(program + " on " + recording.machine + " has no step “" + wanted + "”, so this is step " + (step + 1) +
+					(step === 0 ? ", its first." : ", its last."));
+		}
+		const detail = mine ? (parts[3] || "").toLowerCase() : "";
+		const opened = disclosures.find((each) => each.dataset.name === detail);
+		linkedDetail = null;
+		if (opened) {
+			opened.open = true;
+			linkedDetail = detail;
+		} else if (detail !== "") {
+			said.push("This page has no detail called “" + detail + "”, so only the step is shown.");
+		}
+		return said.join(" ");
+	}
+
+	function fragment() {
+		return "#" + encodeURIComponent(recording.program) + "/" + recording.machine +
+			(recording.steps.length > 0 ? "/" + (step + 1) : "") + (linkedDetail ? "/" + linkedDetail : "");
+	}
+
+	function toFragment() {
+		if (window.location.hash !== fragment())
+			history.replaceState(null, "", fragment());
+	}
+
+	function say(text) {
+		$("general-notice-text").textContent = text;
+		$("general-notice").hidden = text === "";
+	}
+
+	// How values, names and places are said.
+	function functionName(frame) {
+		return frame.function.replace(/\(.*$/, "");
+	}
+
+	// gdb writes a char as its code and the character: 's' says enough;
+	// and a double to 17 digits, where the fewest digits that give the same
+	// double back say it shorter (3.4 for 3.3999999999999999). The detail
+	// has gdb's own.
+	function valueText(value) {
+		if (value === null || value === undefined)
+			return "?";
+		if (/^-?\d+\.\d+(e[-+]?\d+)?$|^-?\d+e[-+]?\d+$/.test(String(value)) && Number.isFinite(Number(value)))
+			return String(Number(value));
+		const character = /^-?\d+ ('(?:[^'\\]|\\.+)')$/.exec(value);
+		return character ? character[1].replace(/^'\\0+'$/, "'\\0'") : String(value);
+	}
+
+	function variablesOf(at) {
+		const found = new Map();
+		at.frames.forEach((frame, depth) => {
+			for (const seen of frame.variables)
+				found.set(depth + ":" + seen.name, seen);
+		});
+		for (const seen of at.globals || [])
+			found.set("global:" + seen.name, seen);
+		return found;
+	}
+
+	// A variable's name as said at a step: another frame's with its
+	// function's name, a global's as such.
+	function named(frame, name, at) {
+		if (frame === "global")
+			return "the global " + name;
+		if (at.frames.length > 1 && frame !== at.frames.length - 1 && at.frames[frame])
+			return functionName(at.frames[frame]) + "'s " + name;
+		return name;
+	}
+
+	function cellWords(cell, at) {
+		return named(cell.frame, cell.name, at) + (cell.index !== undefined ? "[" + cell.index + "]" : "");
+	}
+
+	function targetWords(target, at) {
+		if (target.null)
+			return "nothing: it is null";
+		if (target.unset)
+			return "nowhere yet: it is not set";
+		if (target.nowhere) {
+			if (target.string !== undefined)
+				return "the text “" + target.string + "”, which is none of the variables shown";
+			if (target.text !== undefined)
+				return "a value " + target.text + " that is none of the variables shown";
+			return "an address none of the variables shown lies at";
+		}
+		let said = target.past_end
+			? "one past the end of " + named(target.frame, target.name, at) + ", where no cell of it is (it may hold that address, never read there)"
+			: cellWords(target, at) + (target.offset ? ", " + target.offset + " bytes into it" : "");
+		if (target.also_past_end_of)
+			said += " (an address that is also just past the end of " + named(target.also_past_end_of.frame, target.also_past_end_of.name, at) + ")";
+		if (target.also_at)
+			said += " (where " + cellWords(target.also_at, at) + " also lies)";
+		return said;
+	}
+
+	function quoted(text) {
+		return JSON.stringify(text);
+	}
+
+	function joined(list) {
+		return list.length < 2 ? list.join("") : list.slice(0, -1).join(", ") + " and " + list[list.length - 1];
+	}
+
+	// What a line did, from its facts, said of at, its step.
+	function factSentences(facts, at) {
+		const said = [];
+		const throughPointer = new Set(facts.filter((fact) => fact.via && (fact.via.pointer || fact.via.reference))
+			.map((fact) => fact.via.frame + ":" + (fact.via.pointer || fact.via.reference)));
+		const accesses = {read: [], write: []};
+		for (const fact of facts.filter((each) => each.fact === "read" || each.fact === "write")) {
+			const cell = fact.cell;
+			const via = fact.via;
+			let words = cellWords(cell, at);
+			if (via.pointer)
+				words += " through the pointer " + named(via.frame, via.pointer, at);
+			else if (via.reference)
+				words += " through the reference " + named(via.frame, via.reference, at);
+			else if (via.address)
+				words += " through an address the line worked out";
+			else if (cell.index !== undefined)
+				words += " by the array's name";
+			else if (fact.fact === "read" && throughPointer.has(cell.frame + ":" + cell.name))
+				continue;
+			else if (fact.fact === "write")
+				continue;
+			if (!accesses[fact.fact].includes(words))
+				accesses[fact.fact].push(words);
+		}
+		const parts = [];
+		if (accesses.read.length > 0)
+			parts.push("read " + joined(accesses.read));
+		if (accesses.write.length > 0)
+			parts.push("wrote " + joined(accesses.write));
+		if (parts.length > 0)
+			said.push("It " + parts.join("; it ") + ".");
+		const pointed = new Set(facts.filter((fact) => fact.fact === "points").map((fact) => fact.frame + ":" + fact.name));
+		for (const fact of facts) {
+			if (fact.fact === "changed") {
+				if (pointed.has(fact.frame + ":" + fact.name))
+					continue;
+				const who = named(fact.frame, fact.name, at);
+				if (Array.isArray(fact.to)) {
+					if (fact.from === null)
+						said.push(who + " is filled: " + joined(fact.to.map(valueText)) + ".");
+					else
+						said.push(joined(fact.cells.map((k) => who + "[" + k + "] changed from " + valueText(fact.from[k]) + " to " + valueText(fact.to[k]))) + ".");
+				} else if (fact.from === null) {
+					said.push(who + " is set to " + valueText(fact.to) + ".");
+				} else {
+					said.push(who + " changed from " + valueText(fact.from) + " to " + valueText(fact.to) + ".");
+				}
+			} else if (fact.fact === "points") {
+				said.push(named(fact.frame, fact.name, at) + " now points at " + targetWords(fact.target, at) + ".");
+			} else if (fact.fact === "written") {
+				said.push("It printed " + quoted(fact.text) + ": written to the output.");
+			} else if (fact.fact === "waiting" && fact.text !== "") {
+				said.push(quoted(fact.text) + " waits in the stream's buffer, not yet written.");
+			} else if (fact.fact === "stderr") {
+				said.push("It wrote " + quoted(fact.text) + " to standard error.");
+			} else if (fact.fact === "called") {
+				said.push("It calls " + fact.function.replace(/\(.*$/, "") + ", whose frame goes on the stack under its caller's.");
+			} else if (fact.fact === "returned") {
+				said.push(fact.function.replace(/\(.*$/, "") + " returns: its frame leaves the stack.");
+			} else if (fact.fact === "crashed") {
+				said.push("It crashed the program: " + fact.what + " (" + fact.signal + ").");
+			}
+		}
+		// A sentence may begin with a name: only "the" is capitalised.
+		return said.map((sentence) => sentence.replace(/^the /, "The "));
+	}
+
+	// How the run ended, said at its last step.
+	function endWords() {
+		const end = recording.end;
+		const last = recording.steps[recording.steps.length - 1];
+		if (end.stopped === "limit")
+			return "The recording stopped here, at its limit of " + end.limit + " steps, before the program ended: the page holds the steps so far.";
+		if (end.stopped === "time")
+			return "The recording stopped after " + end.seconds + " seconds, at line " + last.line +
+				", which had not finished: the page holds the steps so far.";
+		if (last.crash) {
+			return "The program crashed at line " + last.line + ": " + last.crash.what + " (" + last.crash.signal + "), and ended there." +
+				(last.waiting ? " " + quoted(last.waiting) + " was still waiting in the buffer, so it was never written." : "");
+		}
+		return "Then the program has ended, with exit status " + (end.exit ?? 0) + ".";
+	}
+
+	function doesWords() {
+		const current = recording.steps[step];
+		const said = [];
+		if (step === 0) {
+			said.push("The program starts: " + functionName(current.frames[current.frames.length - 1]) +
+				" is about to run line " + current.line + ".");
+		} else {
+			const previous = recording.steps[step - 1];
+			const ran = factSentences(previous.facts, previous);
+			said.push("Line " + previous.line + " ran. " + (ran.length > 0 ? ran.join(" ") : "It changed nothing shown here."));
+		}
+		if (step === recording.steps.length - 1) {
+			const last = factSentences(current.facts, current);
+			said.push("This is the last step: line " + current.line + (last.length > 0 ? ". " + last.join(" ") : "."), endWords());
+		} else {
+			said.push("Next: line " + current.line + ".");
+		}
+		return said.join(" ");
+	}
+
+	// Addresses are written short: the hex digits that every variable's
+	// address in the recording shares are left out, keeping at least four.
+	const shortCache = new Map();
+	function shared(of) {
+		if (!shortCache.has(of)) {
+			const all = [];
+			for (const at of of.steps) {
+				for (const seen of variablesOf(at).values()) {
+					if (seen.address)
+						all.push(seen.address.replace(/^0x/, ""));
+				}
+			}
+			const width = Math.max(0, ...all.map((each) => each.length));
+			const padded = all.map((each) => each.padStart(width, "0"));
+			let same = 0;
+			while (same < width - 4 && padded.every((each) => each[same] === padded[0][same]))
+				same++;
+			shortCache.set(of, {width, prefix: padded.length ? padded[0].slice(0, same) : ""});
+		}
+		return shortCache.get(of);
+	}
+
+	function short(address) {
+		const {width, prefix} = shared(recording);
+		const digits = address.replace(/^0x/, "").padStart(width, "0");
+		return prefix && digits.startsWith(prefix) ? "…" + digits.slice(prefix.length) : address;
+	}
+
+	// The picture: each frame, main's first, with its variables.
+	function cellKey(frame, name, index) {
+		return frame + ":" + name + (index === undefined || index === null ? "" : ":" + index);
+	}
+
+	function targetKey(target) {
+		if (!target || target.frame === undefined)
+			return null;
+		return cellKey(target.frame, target.name, target.index);
+	}
+
+	// The cells the line that just ran read, by key.
+	function readBy(previous) {
+		const read = new Set();
+		for (const fact of previous ? previous.facts : []) {
+			if (fact.fact === "read")
+				read.add(cellKey(fact.cell.frame, fact.cell.name, fact.cell.index));
+		}
+		return read;
+	}
+
+	function sameFrame(at, other, frame) {
+		return frame === "global" || other && other.frames[frame] && at.frames[frame] &&
+			other.frames[frame].function === at.frames[frame].function;
+	}
+
+	function drawStack(current, previous, question) {
+		const choosing = question && question.kind === "cell";
+		const at = choosing ? progress() : null;
+		const before = previous ? variablesOf(previous) : new Map();
+		const read = readBy(previous);
+		const pointers = [];
+		for (const [key, seen] of variablesOf(current)) {
+			if ((seen.kind === "pointer" || seen.kind === "reference") && seen.target)
+				pointers.push({key, seen});
+		}
+		const pastEnds = new Set(pointers.filter(({seen}) => seen.target.past_end).map(({seen}) => cellKey(seen.target.frame, seen.target.name)));
+		const cellTag = choosing ? "button" : "span";
+		const makeCell = (key, text, label, classes) => {
+			const made = element(cellTag, {class: classes.join(" "), "data-cell": key});
+			made.textContent = text;
+			if (choosing) {
+				made.type = "button";
+				made.setAttribute("aria-label", label + (at.tried.includes(key) ? ", tried" : ""));
+				if (at.tried.includes(key))
+					made.classList.add("tried");
+				made.addEventListener("click", () => choose(key));
+			}
+			return made;
+		};
+		const variableView = (frame, seen) => {
+			const key = cellKey(frame, seen.name);
+			const was = sameFrame(current, previous, frame) ? before.get(frame + ":" + seen.name) : undefined;
+			const view = element("div", {class: "var " + seen.kind, "data-name": seen.name});
+			const label = element("p", {class: "var-name"});
+			label.append(element("code", {class: "name"}, seen.name), " ", element("span", {class: "type"}, seen.type + (seen.parameter ? ", a parameter" : "")));
+			view.append(label);
+			const changedNow = was !== undefined && JSON.stringify(was.value ?? was.text ?? was.cells?.map((cell) => cell.value) ?? null) !==
+				JSON.stringify(seen.value ?? seen.text ?? seen.cells?.map((cell) => cell.value) ?? null);
+			if (seen.kind === "scalar") {
+				const classes = ["cell", "scalar-cell"];
+				// A cell the line read and then wrote shows as changed.
+				if (changedNow)
+					classes.push("changed");
+				else if (read.has(key))
+					classes.push("read");
+				if (seen.unset)
+					classes.push("unset");
+				const box = makeCell(key, seen.unset ? "?" : valueText(seen.value), seen.name + (seen.unset ? ", not set yet" : ", holding " + valueText(seen.value)), classes);
+				const row = element("div", {class: "scalar-row"});
+				row.append(box);
+				if (seen.unset)
+					row.append(element("span", {class: "said"}, "not set yet"));
+				if (seen.address)
+					row.append(element("span", {class: "address"}, short(seen.address)));
+				view.append(row);
+			} else if (seen.kind === "array") {
+				const row = element("div", {class: "cells-row"});
+				const count = seen.count;
+				for (let k = 0; k < count; k++) {
+					const cell = seen.cells ? seen.cells[k] : null;
+					const cellAddress = cell ? cell.address : "0x" + (parseInt(seen.address, 16) + k * seen.element).toString(16);
+					const classes = ["cell"];
+					if (cell && was && was.cells && was.cells[k] && was.cells[k].value !== cell.value || cell && was && !was.cells)
+						classes.push("changed");
+					else if (read.has(cellKey(frame, seen.name, k)))
+						classes.push("read");
+					if (!cell)
+						classes.push("unset");
+					const wrap = element("span", {class: "cell-wrap"});
+					wrap.append(element("span", {class: "index"}, "[" + k + "]"),
+						makeCell(cellKey(frame, seen.name, k), cell ? valueText(cell.value) : "?",
+							seen.name + "[" + k + "]" + (cell ? ", holding " + valueText(cell.value) : ", not set yet"), classes),
+						element("span", {class: "address"}, short(cellAddress)));
+					row.append(wrap);
+				}
+				// One past the end: drawn where a pointer points there, and
+				// for every array while a cell is to be chosen.
+				if (pastEnds.has(key) || choosing) {
+					const wrap = element("span", {class: "cell-wrap past-end"});
+					const end = "0x" + (parseInt(seen.address, 16) + count * seen.element).toString(16);
+					wrap.append(element("span", {class: "index"}, "[" + count + "]"),
+						makeCell(cellKey(frame, seen.name, count), "past the end", "one past the end of " + seen.name, ["cell", "past-end-cell"]),
+						element("span", {class: "address"}, short(end)));
+					row.append(wrap);
+				}
+				view.append(row);
+				if (seen.unset)
+					view.append(element("p", {class: "said"}, "not set yet: its cells hold whatever was there"));
+				else if (seen.string !== undefined)
+					view.append(element("p", {class: "said string"}, "as text: " + quoted(seen.string)));
+			} else if (seen.kind === "pointer" || seen.kind === "reference") {
+				const target = seen.target || {};
+				const row = element("div", {class: "pointer-row"});
+				const classes = ["box", "pointer-box"];
+				if (was && was.value !== seen.value)
+					classes.push("changed");
+				// A pointer's box is a cell too, which a pointer to it points into.
+				const box = element("span", {class: classes.join(" "), "data-pointer": key, "data-cell": key});
+				box.append(element("span", {class: "dot", "aria-hidden": "true"}),
+					element("span", {class: "held"}, seen.unset ? "?" : target.null ? "null" : seen.value ? short(seen.value) : "?"));
+				row.append(box);
+				const words = seen.kind === "reference" ? "refers to " : "points at ";
+				if (target.null)
+					row.append(element("span", {class: "said"}, "null: points at nothing"));
+				else if (target.unset || seen.unset)
+					row.append(element("span", {class: "said"}, "not set yet: holds whatever was there"));
+				else if (target.nowhere)
+					row.append(element("span", {class: "said"}, words + (target.string !== undefined ? "the text " + quoted(target.string)
+						: target.text !== undefined ? target.text : "memory") + ", none of the variables shown"));
+				else if (target.past_end)
+					row.append(element("span", {class: "said"}, "one past the end of " + target.name));
+				else
+					row.append(element("span", {class: "said"}, words + cellWords(target, current)));
+				if (target.also_past_end_of)
+					row.append(element("span", {class: "said also"}, "also just past the end of " + target.also_past_end_of.name));
+				view.append(row);
+				if (seen.text !== undefined)
+					view.append(element("p", {class: "said"}, seen.text));
+			} else {
+				// Structures, containers and the rest, as gdb printed them.
+				view.append(element("code", {class: "as-printed"}, seen.text ?? ""));
+			}
+			return view;
+		};
+		const frames = current.frames.map((frame, depth) => {
+			const view = element("section", {class: "frame", "data-frame": String(depth),
+				"aria-label": functionName(frame) + "'s frame"});
+			const title = element("h3", {}, functionName(frame) + "'s frame");
+			if (depth < current.frames.length - 1)
+				title.append(element("span", {class: "hint"}, " waits at line " + frame.line));
+			else if (depth > 0)
+				title.append(element("span", {class: "hint"}, " called from line " + current.frames[depth - 1].line));
+			view.append(title);
+			if (frame.variables.length === 0)
+				view.append(element("p", {class: "said"}, "no variables"));
+			view.append(...frame.variables.map((seen) => variableView(depth, seen)));
+			return view;
+		});
+		if ((current.globals || []).length > 0) {
+			const view = element("section", {class: "frame globals", "data-frame": "global", "aria-label": "globals"});
+			view.append(element("h3", {}, "Globals"), ...current.globals.map((seen) => variableView("global", seen)));
+			frames.push(view);
+		}
+		stack.replaceChildren(...frames);
+		arrowsOf = {current, previous, pointers};
+		drawArrows(current, previous, pointers);
+	}
+
+	// The arrows follow the frames wherever their layout moves them.
+	let arrowsOf = null;
+	if (window.ResizeObserver) {
+		new ResizeObserver(() => {
+			if (arrowsOf && !root.hidden)
+				drawArrows(arrowsOf.current, arrowsOf.previous, arrowsOf.pointers);
+		}).observe(stack);
+	}
+
+	// Each pointer's arrow, from the dot in its box into the cell it
+	// points at, drawn over the frames once they are laid out.
+	function drawArrows(current, previous, pointers) {
+		const holder = stack.parentElement.getBoundingClientRect();
+		arrows.setAttribute("width", String(Math.ceil(holder.width)));
+		arrows.setAttribute("height", String(Math.ceil(holder.height)));
+		const before = previous ? variablesOf(previous) : new Map();
+		const parts = [drawn("defs")];
+		const marker = drawn("marker", {id: "general-head", viewBox: "0 0 10 10", refX: 9, refY: 5,
+			markerUnits: "userSpaceOnUse", markerWidth: 9, markerHeight: 9, orient: "auto-start-reverse"});
+		marker.append(drawn("path", {d: "M0,0 L10,5 L0,10 z", class: "head"}));
+		parts[0].append(marker);
+		let drawnCount = 0;
+		for (const {key, seen} of pointers) {
+			const into = targetKey(seen.target);
+			const box = stack.querySelector("[data-pointer=\"" + CSS.escape(key) + "\"] .dot");
+			const cell = into && stack.querySelector("[data-cell=\"" + CSS.escape(into) + "\"]");
+			if (!box || !cell)
+				continue;
+			const from = box.getBoundingClientRect();
+			const to = cell.getBoundingClientRect();
+			const sx = from.left + from.width / 2 - holder.left;
+			const sy = from.top + from.height / 2 - holder.top;
+			// Into the cell near its left edge, clear of the address written
+			// under it, from below it (or above, for a cell lower down).
+			const ex = to.left + 6 - holder.left;
+			const above = to.top + to.height / 2 < from.top;
+			const ey = (above ? to.bottom - 4 : to.top + 4) - holder.top;
+			const around = (cell.closest(".cell-wrap, .scalar-row") || cell).getBoundingClientRect();
+			// Out of the box to the left, along the stack's edge, and under
+			// (or over) the cell's row: across no other cell.
+			const gutter = 3 + 4 * (drawnCount++ % 3);
+			const turn = (above ? Math.max(around.bottom, to.bottom + 14) + 2 : Math.min(around.top, to.top - 14) - 2) - holder.top;
+			const was = before.get(key);
+			const moved = !was || was.value !== seen.value;
+			parts.push(drawn("path", {class: moved && previous ? "arrow changed" : "arrow",
+				d: `M ${sx} ${sy} L ${gutter + 6} ${sy} Q ${gutter} ${sy}, ${gutter} ${sy + (above ? -6 : 6)} ` +
+					`L ${gutter} ${turn + (above ? 6 : -6)} Q ${gutter} ${turn}, ${gutter + 6} ${turn} L ${ex - 8} ${turn} ` +
+					`Q ${ex} ${turn}, ${ex} ${ey + (above ? 6 : -6)} L ${ex} ${ey}`,
+				"marker-end": "url(#general-head)", "data-from": key, "data-to": into}));
+		}
+		arrows.replaceChildren(...parts);
+	}
+
+	// Predict: the questions a step asks before its line runs, each made
+	// from what the recording says the line does.
+	function givenText(now, next) {
+		const before = now.stdout + now.waiting;
+		const after = next ? next.stdout + next.waiting : recording.end.stdout;
+		if (after === undefined || after === null || !after.startsWith(before))
+			return "";
+		return after.slice(before.length);
+	}
+
+	function visible(text) {
+		return text.replace(/\n/g, "↵");
+	}
+
+	// Where the run goes back, frame by frame: the loops it ran, each as
+	// the lines from the one it went back to to the one it went back from.
+	const loopCache = new Map();
+	function loops(of) {
+		if (!loopCache.has(of)) {
+			const found = [];
+			of.steps.forEach((at, k) => {
+				const next = of.steps[k + 1];
+				if (next && next.frames.length === at.frames.length && next.line <= at.line &&
+					next.frames[next.frames.length - 1].function === at.frames[at.frames.length - 1].function) {
+					const region = {function: at.frames[at.frames.length - 1].function, first: next.line, last: at.line};
+					if (!found.some((each) => each.function === region.function && each.first === region.first && each.last === region.last))
+						found.push(region);
+				}
+			});
+			loopCache.set(of, found);
+		}
+		return loopCache.get(of);
+	}
+
+	// A loop's test is a line at the loop's end or start from which the run
+	// sometimes goes on in the loop and sometimes leaves it.
+	function loopAt(of, k) {
+		const now = of.steps[k];
+		const next = of.steps[k + 1];
+		if (!next || next.frames.length !== now.frames.length)
+			return null;
+		const fn = now.frames[now.frames.length - 1].function;
+		for (const region of loops(of)) {
+			if (region.function !== fn || now.line !== region.first && now.line !== region.last)
+				continue;
+			const visits = of.steps.map((at, j) => ({at, after: of.steps[j + 1]})).filter(({at, after}) =>
+				after && at.line === now.line && at.frames.length === now.frames.length && after.frames.length === at.frames.length &&
+				at.frames[at.frames.length - 1].function === fn);
+			const inside = (line) => line >= region.first && line <= region.last;
+			const stays = visits.some(({after}) => inside(after.line));
+			const leaves = visits.some(({after}) => !inside(after.line));
+			if (stays && leaves)
+				return {region, again: inside(next.line), next: next.line};
+		}
+		return null;
+	}
+
+	function numbersOf(at) {
+		const found = [];
+		for (const seen of variablesOf(at).values()) {
+			const values = seen.kind === "scalar" && !seen.unset ? [seen.value]
+				: seen.kind === "array" && seen.cells ? seen.cells.map((cell) => cell.value) : [];
+			for (const value of values) {
+				if (/^-?\d+(\.\d+)?(e[-+]?\d+)?$/.test(String(value)) && !found.includes(String(value)))
+					found.push(String(value));
+			}
+		}
+		return found;
+	}
+
+	const questionCache = new Map();
+	function questionsAt(k) {
+		const cacheKey = recording.program + "/" + recording.machine + "/" + k;
+		if (questionCache.has(cacheKey))
+			return questionCache.get(cacheKey);
+		const now = recording.steps[k];
+		const next = recording.steps[k + 1];
+		const asked = [];
+		const line = now.line;
+		const lineCode = element("code", {}, recording.source[line - 1].trim());
+		const points = now.facts.find((fact) => fact.fact === "points" && fact.target.frame !== undefined);
+		if (points && next) {
+			const right = targetKey(points.target);
+			const who = named(points.frame, points.name, now);
+			asked.push({
+				kind: "cell",
+				ask: ["Once line " + line + ", ", lineCode.cloneNode(true), ", has run, which cell will " + who + " point at? Choose it in the picture."],
+				right,
+				hint: (chosen) => {
+					const [chosenFrame, chosenName, chosenIndex] = chosen.split(":");
+					if (chosenFrame === String(points.target.frame) && chosenName === points.target.name && chosenIndex !== undefined)
+						return "Not that cell: the line makes " + who + " hold the address of a cell " +
+							(Number(chosenIndex) < points.target.index ? "further on." : "nearer the start.");
+					return "Not that one: " + who + " will point into " + named(points.target.frame, points.target.name, now) + ".";
+				},
+				answer: "Right: " + who + " now points at " + targetWords(points.target, next) + ".",
+			});
+		}
+		const read = now.facts.find((fact) => fact.fact === "read" && fact.cell.index !== undefined &&
+			(fact.via.pointer || fact.via.reference || fact.via.address || fact.via.name === fact.cell.name));
+		if (read && next) {
+			const right = cellKey(read.cell.frame, read.cell.name, read.cell.index);
+			const through = read.via.pointer ? "through the pointer " + named(read.via.frame, read.via.pointer, now)
+				: read.via.reference ? "through " + named(read.via.frame, read.via.reference, now)
+				: read.via.address ? "through an address it works out" : "by the array's name " + named(read.cell.frame, read.cell.name, now);
+			asked.push({
+				kind: "cell",
+				ask: ["Which cell does line " + line + ", ", lineCode.cloneNode(true), ", read " + through + "? Choose it in the picture."],
+				right,
+				hint: (chosen) => {
+					const [chosenFrame, chosenName, chosenIndex] = chosen.split(":");
+					if (chosenFrame === String(read.cell.frame) && chosenName === read.cell.name && chosenIndex !== undefined)
+						return Number(chosenIndex) === read.cell.index + 1 ? "One cell too far: counting starts at 0, at the cell the address starts from."
+							: Number(chosenIndex) === read.cell.index - 1 ? "One cell short: adding n moves on n whole cells."
+							: "Not that cell of " + read.cell.name + ": work out the address the line adds up, a whole cell for each 1 added.";
+					return "Not that one: the line reads a cell of " + named(read.cell.frame, read.cell.name, now) + ".";
+				},
+				answer: "Right: it reads " + cellWords(read.cell, now) + " " + through + ".",
+			});
+		}
+		const given = givenText(now, next);
+		if (given !== "") {
+			const choices = [given];
+			const token = /-?\d+(\.\d+)?(e[-+]?\d+)?(?!.*\d)/s.exec(given);
+			if (token) {
+				for (const other of numbersOf(now)) {
+					const made = given.slice(0, token.index) + other + given.slice(token.index + token[0].length);
+					if (!choices.includes(made) && choices.length < 4)
+						choices.push(made);
+				}
+			}
+			for (let j = 0; j < recording.steps.length && choices.length < 4; j++) {
+				const other = givenText(recording.steps[j], recording.steps[j + 1]);
+				if (other !== "" && !choices.includes(other))
+					choices.push(other);
+			}
+			if (choices.length > 1) {
+				const order = choices.slice().sort();
+				const written = next ? next.stdout.length > now.stdout.length : true;
+				asked.push({
+					kind: "choice",
+					ask: ["What does line " + line + ", ", lineCode.cloneNode(true), ", give the output? (↵ is a line's end.)"],
+					choices: order.map((text) => ({id: text, label: visible(text)})),
+					right: given,
+					hint: () => "Not that: look at what the line gives the stream, and the values it reads now.",
+					answer: "Right: it gives " + quoted(given) + (written ? "." : ", which waits in the buffer, not yet written."),
+				});
+			}
+		}
+		const loop = loopAt(recording, k);
+		if (loop) {
+			// The values the test compares: the variables the line reads, as
+			// the line leaves them (a for loop's k++ runs before its test).
+			const tested = now.facts.filter((fact) => fact.fact === "read" && fact.cell.index === undefined)
+				.map((fact) => variablesOf(next).get(fact.cell.frame + ":" + fact.cell.name))
+				.filter((seen) => seen && seen.kind === "scalar" && !seen.unset)
+				.map((seen) => seen.name + " is " + valueText(seen.value));
+			asked.push({
+				kind: "choice",
+				ask: ["Line " + line + ", ", lineCode.cloneNode(true), ", decides whether the loop goes on. Will the loop run again?"],
+				choices: [{id: "yes", label: "Yes, once more"}, {id: "no", label: "No, the loop ends"}],
+				right: loop.again ? "yes" : "no",
+				hint: () => "Work out the test" + (tested.length ? ": once the line has run, " + joined([...new Set(tested)]) : "") + ".",
+				answer: "Right: " + (loop.again ? "the loop runs again, at line " + loop.next + "." : "the loop ends, and the run goes on at line " + loop.next + "."),
+			});
+		}
+		questionCache.set(cacheKey, asked);
+		return asked;
+	}
+
+	// What the learner has answered, per program and machine, for this
+	// visit: at each step how many of its questions are done, the choices
+	// tried at the one open, and the tally of those right first time.
+	const answers = new Map();
+	function answered() {
+		const key = recording.program + "/" + recording.machine;
+		if (!answers.has(key))
+			answers.set(key, {steps: new Map(), right: 0, asked: 0});
+		return answers.get(key);
+	}
+
+	function progress() {
+		const all = answered();
+		if (!all.steps.has(step))
+			all.steps.set(step, {done: 0, tried: [], said: "", good: null});
+		return all.steps.get(step);
+	}
+
+	function predicting() {
+		return predictSwitch.checked && recording.steps.length > 0;
+	}
+
+	function openQuestion() {
+		if (!predicting())
+			return null;
+		const asked = questionsAt(step);
+		const at = progress();
+		return at.done < asked.length ? asked[at.done] : null;
+	}
+
+	function choose(chosen) {
+		const question = openQuestion();
+		if (!question)
+			return;
+		const at = progress();
+		const all = answered();
+		if (chosen === question.right) {
+			all.asked++;
+			if (at.tried.length === 0)
+				all.right++;
+			at.done++;
+			at.tried = [];
+			at.said = question.answer;
+			at.good = true;
+		} else {
+			if (!at.tried.includes(chosen))
+				at.tried.push(chosen);
+			at.said = question.hint(chosen);
+			at.good = false;
+		}
+		show();
+		focusQuestion();
+	}
+
+	function showMe() {
+		const question = openQuestion();
+		if (!question)
+			return;
+		const at = progress();
+		answered().asked++;
+		at.done++;
+		at.tried = [];
+		at.said = question.answer.replace(/^Right: /, "The answer: ");
+		at.good = null;
+		show();
+		focusQuestion();
+	}
+
+	// After an answer, focus stays with the question: on the next one's
+	// first choice, or on Next once the step is answered.
+	function focusQuestion() {
+		const next = openQuestion();
+		if (next) {
+			const first = next.kind === "cell" ? stack.querySelector("button.cell") : $("general-choices").querySelector("button");
+			first?.focus();
+		} else if (!buttons[2].disabled) {
+			buttons[2].focus();
+		}
+	}
+
+	function showQuestion(question) {
+		const at = predicting() ? progress() : null;
+		const box = $("general-question");
+		box.hidden = !predicting() || (question === null && (!at || at.said === ""));
+		box.classList.toggle("open", question !== null);
+		$("general-does").hidden = question !== null;
+		$("general-ask").replaceChildren(...(question ? question.ask : []));
+		$("general-ask").hidden = question === null;
+		$("general-choices").replaceChildren(...(question && question.kind === "choice" ? question.choices.map((choice) => {
+			const button = element("button", {type: "button", class: at.tried.includes(choice.id) ? "choice tried" : "choice"}, choice.label);
+			button.addEventListener("click", () => choose(choice.id));
+			return button;
+		}) : []));
+		$("general-show-me").hidden = question === null;
+		const feedback = $("general-feedback");
+		feedback.textContent = at ? at.said : "";
+		feedback.className = at && at.good === false ? "feedback wrong" : at && at.good ? "feedback right" : "feedback";
+		const all = answered();
+		$("general-tally-text").textContent = all.right + " of " + all.asked + " right first time";
+		$("general-tally").hidden = !predicting();
+		root.querySelector(".stage").classList.toggle("predicting", predicting());
+	}
+
+	function showSource(current, previous) {
+		const listing = $("general-source");
+		const key = recording.program + "/" + recording.machine;
+		if (listing.dataset.shows !== key) {
+			listing.replaceChildren(...recording.source.map((text, index) => codeLine(text, index + 1)));
+			listing.dataset.shows = key;
+			listing.setAttribute("aria-label", recording.program + (current ? ", with the line about to run marked" : ""));
+		}
+		for (const item of listing.children) {
+			const line = Number(item.dataset.line);
+			const isCurrent = current !== null && line === current.line;
+			item.classList.toggle("current", isCurrent);
+			item.classList.toggle("ran", !isCurrent && previous !== null && line === previous.line);
+			if (isCurrent)
+				item.setAttribute("aria-current", "step");
+			else
+				item.removeAttribute("aria-current");
+		}
+		const marked = listing.querySelector("li.current");
+		if (marked && (marked.offsetTop < listing.scrollTop || marked.offsetTop + marked.offsetHeight > listing.scrollTop + listing.clientHeight))
+			listing.scrollTop = marked.offsetTop - listing.clientHeight / 3;
+	}
+
+	function showOutput(current) {
+		const output = $("general-output");
+		const lines = current.stdout.split("\n");
+		const rest = lines.pop();
+		const isNew = shownOutput !== null && shownOutput.key === recording.program + "/" + recording.machine && lines.length > shownOutput.count;
+		output.replaceChildren(...lines.map((line, k) =>
+			element("span", {class: isNew && k === lines.length - 1 ? "line new" : "line"}, line + "\n")));
+		if (rest !== "")
+			output.append(element("span", {class: "line"}, rest));
+		if (current.waiting !== "") {
+			const waiting = element("span", {class: "waiting-text"});
+			waiting.append(element("span", {class: "visually-hidden"}, "Waiting in the buffer, not yet written: "),
+				element("span", {class: "held"}, current.waiting),
+				element("span", {class: "tag", "aria-hidden": "true"}, "waiting in the buffer, not written yet"));
+			output.append(waiting);
+		}
+		if (isNew)
+			$("general-announce").textContent = "New output: " + lines[lines.length - 1];
+		shownOutput = {key: recording.program + "/" + recording.machine, count: lines.length};
+		$("general-output-count").textContent = current.stdout === "" ? "(none yet)" : "(" + lines.length + (lines.length === 1 ? " line)" : " lines)");
+		output.scrollTop = output.scrollHeight;
+		// Standard error apart, where the program writes to it.
+		const any = recording.steps.some((at) => at.stderr !== "") || (recording.end.stderr || "") !== "";
+		$("general-errors").hidden = !any;
+		$("general-stderr").textContent = current.stderr;
+	}
+
+	function showDetail(current) {
+		const rows = [];
+		const add = (where, seen) => {
+			const row = element("tr");
+			// Each cell says what it is, for a phone, which shows a row as a block.
+			row.append(element("td", {"data-label": "frame"}, where), element("th", {scope: "row"}, seen.name),
+				element("td", {"data-label": "type"}, seen.type),
+				element("td", {"data-label": "address"}, seen.address || "(a reference: no cell of its own shown)"),
+				element("td", {"data-label": "size"}, String(seen.size)),
+				element("td", {"data-label": "value"}, seen.unset ? "not set yet" : seen.cells ? seen.cells.map((cell) => cell.value).join(", ")
+					: seen.value ?? seen.text ?? ""),
+				element("td", {"data-label": "bytes", class: "bytes"}, seen.unset ? "not set yet" : seen.cells ? seen.cells.map((cell) => cell.bytes).join(" ")
+					: seen.bytes || ""));
+			rows.push(row);
+		};
+		current.frames.forEach((frame) => frame.variables.forEach((seen) => add(functionName(frame), seen)));
+		for (const seen of current.globals || [])
+			add("global", seen);
+		$("general-variables").tBodies[0].replaceChildren(...rows);
+		const fn = current.frames[current.frames.length - 1].function;
+		const code = (recording.instructions.find((each) => each.function === fn) || {code: []}).code
+			.filter(([, line]) => line === current.line);
+		$("general-instructions").replaceChildren(...code.map(([address, , text]) => {
+			const item = element("li", {class: address === current.pc ? "marked" : ""});
+			item.append(element("code", {}, address + "  " + text));
+			if (address === current.pc)
+				item.append(" ", element("strong", {class: "mark"}, "runs next"));
+			return item;
+		}));
+		$("general-waiting").textContent = current.waiting === "" ? "nothing" : quoted(current.waiting);
+	}
+
+	function showRecorded() {
+		$("general-recorded").textContent = recording.program + " on " + recording.title + ", built by " + recording.compiler +
+			(recording.steps.length === 0 ? ": it did not compile."
+				: " and recorded with " + recording.debugger + ": " + recording.steps.length + " steps.");
+	}
+
+	function showCompileError() {
+		showSource(null, null);
+		$("general-compile").hidden = false;
+		$("general-compiler-says").textContent = recording.end.compile_error ?? "";
+		$("general-position").textContent = recording.program + " does not compile";
+		for (const part of root.querySelectorAll(".runs"))
+			part.hidden = true;
+		$("general-tally").hidden = true;
+	}
+
+	function show() {
+		menu.value = recording.program;
+		machineMenu.replaceChildren(...machinesOf(recording.program).map((each) =>
+			element("option", {value: each.machine, title: each.title}, each.machine)));
+		machineMenu.value = recording.machine;
+		if (heading)
+			heading.firstChild.textContent = recording.program + ", step by step";
+		document.title = recording.program + ", step by step";
+		showRecorded();
+		if (recording.steps.length === 0) {
+			showCompileError();
+			toFragment();
+			return;
+		}
+		$("general-compile").hidden = true;
+		for (const part of root.querySelectorAll(".runs"))
+			part.hidden = false;
+		const current = recording.steps[step];
+		const previous = step > 0 ? recording.steps[step - 1] : null;
+		const last = recording.steps.length - 1;
+		const code = recording.source[current.line - 1].trim();
+		const position = "Step " + (step + 1) + " of " + recording.steps.length + ", line " + current.line;
+		slider.max = String(recording.steps.length);
+		slider.value = String(step + 1);
+		slider.setAttribute("aria-valuetext", position + ": " + code);
+		$("general-position").replaceChildren(position, element("span", {class: "visually-hidden"}, ": " + code));
+		const disabling = [step === 0, step === 0, step === last, step === last];
+		if (buttons.some((button, k) => disabling[k] && document.activeElement === button))
+			slider.focus();
+		buttons.forEach((button, k) => {
+			button.disabled = disabling[k];
+		});
+		$("general-does").textContent = doesWords();
+		const question = openQuestion();
+		showSource(current, previous);
+		showQuestion(question);
+		drawStack(current, previous, question);
+		showOutput(current);
+		showDetail(current);
+		toFragment();
+	}
+
+	// A step with a question open stays until it is answered or shown.
+	function go(to, {past = true} = {}) {
+		say("");
+		const wanted = Math.max(0, Math.min(to, recording.steps.length - 1));
+		if (!past && wanted > step && openQuestion()) {
+			const at = progress();
+			at.said = "Answer first, or choose Show me.";
+			at.good = false;
+			showQuestion(openQuestion());
+			return;
+		}
+		step = wanted;
+		show();
+	}
+
+	// Shows this view where the fragment names one of its programs, and
+	// leaves the page to the lesson's where it names main.cpp.
+	function arrive() {
+		const mine = !page.lessonShown() && page.namedProgram() !== null;
+		root.hidden = !mine;
+		$("static").hidden = mine || $("static").hidden;
+		$("about-static").hidden = mine || $("about-static").hidden;
+		const footer = document.querySelector("footer");
+		if (footer)
+			footer.hidden = mine;
+		if (!mine) {
+			menu.value = page.lessonProgram;
+			if (heading)
+				heading.firstChild.textContent = lessonHeading;
+			return;
+		}
+		const said = fromFragment();
+		show();
+		say(said);
+	}
+
+	buttons[0].addEventListener("click", () => go(0));
+	buttons[1].addEventListener("click", () => go(step - 1));
+	buttons[2].addEventListener("click", () => go(step + 1, {past: false}));
+	buttons[3].addEventListener("click", () => go(recording.steps.length - 1));
+	slider.addEventListener("input", () => go(Number(slider.value) - 1));
+	$("general-copy-link").addEventListener("click", () => page.copyLink($("general-copy-link"), say));
+	$("general-close-notice").addEventListener("click", () => say(""));
+	$("general-show-me").addEventListener("click", showMe);
+	$("general-again").addEventListener("click", () => {
+		answers.delete(recording.program + "/" + recording.machine);
+		go(0);
+	});
+	predictSwitch.addEventListener("change", () => {
+		page.remember(predictSwitch.checked);
+		show();
+	});
+	machineMenu.addEventListener("change", () => {
+		recording = machinesOf(recording.program).find((each) => each.machine === machineMenu.value) || recording;
+		go(Math.min(step, recording.steps.length - 1));
+	});
+	menu.addEventListener("change", () => {
+		const chosen = menu.value;
+		if (page.isLessonProgram(chosen)) {
+			// The lesson's own link: its machine menu holds its machines.
+			const lessonSwitch = $("predict");
+			if (lessonSwitch)
+				lessonSwitch.checked = page.chosenPredict();
+			const lessonMachine = $("machine");
+			window.location.hash = lessonMachine && lessonMachine.value ? "#" + lessonMachine.value + "/1" : "#";
+			return;
+		}
+		const all = machinesOf(chosen);
+		const keep = recording && all.find((each) => each.machine === recording.machine);
+		predictSwitch.checked = page.chosenPredict();
+		window.location.hash = "#" + encodeURIComponent(chosen) + "/" + (keep || all[0]).machine + "/1";
+	});
+	for (const disclosure of disclosures) {
+		disclosure.addEventListener("toggle", () => {
+			if (root.hidden || !recording)
+				return;
+			const name = disclosure.dataset.name;
+			if (disclosure.open)
+				linkedDetail = name;
+			else if (linkedDetail === name)
+				linkedDetail = [...disclosures].reverse().find((each) => each.open)?.dataset.name || null;
+			toFragment();
+		});
+	}
+	// ← and → step from anywhere but the slider, which steps with them
+	// itself, and a field; a menu keeps ↑ and ↓ for choosing.
+	document.addEventListener("keydown", (event) => {
+		const target = event.target;
+		if (root.hidden || !recording || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey ||
+			target === slider || target.tagName === "TEXTAREA" ||
+			(target.tagName === "INPUT" && target.type !== "checkbox"))
+			return;
+		const moves = {ArrowLeft: step - 1, ArrowRight: step + 1};
+		if (event.key in moves && recording.steps.length > 0) {
+			event.preventDefault();
+			go(moves[event.key], {past: event.key === "ArrowLeft"});
+		}
+	});
+	window.addEventListener("hashchange", arrive);
+	let drawnWidth = 0;
+	window.addEventListener("resize", () => {
+		if (!root.hidden && recording && recording.steps.length > 0 && stack.clientWidth !== drawnWidth) {
+			drawnWidth = stack.clientWidth;
+			show();
+		}
+	});
+
+	predictSwitch.checked = page.chosenPredict();
+	if (recordings.length > 0)
+		arrive();
+	drawnWidth = stack.clientWidth;
+})();

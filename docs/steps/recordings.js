@@ -1,0 +1,1 @@
+window.arrayReportRecordings = window.arrayReportRecordings || [];

@@ -1,0 +1,172 @@
+// What both of the page's views do alike: main.cpp's lesson (steps.js) and
+// the view of any other recorded program (program.js). Here are the making
+// of elements, the listing's lines, the Predict switch kept in the browser,
+// copying a link, and which program the fragment names: #PROGRAM/MACHINE/
+// STEP for a program of recordings.js, and the lesson's own #MACHINE/STEP,
+// so that links made before there was a program menu still show main.cpp.
+"use strict";
+
+(function () {
+	const svgNS = "http://www.w3.org/2000/svg";
+
+	function element(name, attributes = {}, text = null) {
+		const made = document.createElement(name);
+		for (const [key, value] of Object.entries(attributes))
+			made.setAttribute(key, value);
+		if (text !== null)
+			made.textContent = text;
+		return made;
+	}
+
+	function drawn(name, attributes = {}, text = null) {
+		const made = document.createElementNS(svgNS, name);
+		for (const [key, value] of Object.entries(attributes))
+			made.setAttribute(key, String(value));
+		if (text !== null)
+			made.textContent = text;
+		return made;
+	}
+
+	// A line of code with its indent as a number of tabs, and its string
+	// literals kept whole when the line wraps.
+	function codeLine(text, number) {
+		const item = element("li", {"data-line": String(number)});
+		const indent = /^\t*/.exec(text)[0].length;
+		item.style.setProperty("--indent", String(indent));
+		const rest = text.slice(indent);
+		if (rest === "")
+			item.textContent = " ";
+		for (const part of rest.split(/("(?:[^"\\]|\\.)*")/)) {
+			if (part === "")
+				continue;
+			// A string right after a bracket may go to the next row whole.
+			if (part.startsWith("\"") && item.lastChild !== null && !/\s$/.test(item.lastChild.textContent))
+				item.append(element("wbr"));
+			if (part.startsWith("\""))
+				item.append(element("span", {class: "whole"}, part));
+			else
+				item.append(part);
+		}
+		return item;
+	}
+
+	// Whether to ask: a link's ?predict=on or off, else the learner's own
+	// choice, kept in the browser where it may be (a page from file:// may
+	// be given no storage), else on. Both views keep the one choice.
+	const predictKey = "array-report.predict";
+	function chosenPredict() {
+		const linked = new URLSearchParams(window.location.search).get("predict");
+		if (linked === "on" || linked === "off")
+			return linked === "on";
+		try {
+			const kept = window.localStorage.getItem(predictKey);
+			if (kept === "on" || kept === "off")
+				return kept === "on";
+		} catch {
+			// No storage: the default holds.
+		}
+		return true;
+	}
+
+	function remember(on) {
+		try {
+			window.localStorage.setItem(predictKey, on ? "on" : "off");
+		} catch {
+			// No storage: the choice lasts as long as the page.
+		}
+		const query = new URLSearchParams(window.location.search);
+		if (query.has("predict")) {
+			query.set("predict", on ? "on" : "off");
+			history.replaceState(null, "", "?" + query.toString() + window.location.hash);
+		}
+	}
+
+	async function copyLink(button, say) {
+		const link = window.location.href;
+		try {
+			await navigator.clipboard.writeText(link);
+			say("Copied: " + link);
+			return;
+		} catch {
+			// A page from file:// may not be given the clipboard; a selected
+			// field still copies.
+		}
+		const field = element("textarea", {"aria-hidden": "true", class: "visually-hidden"});
+		field.value = link;
+		document.body.append(field);
+		field.select();
+		const copied = document.execCommand("copy");
+		field.remove();
+		button.focus();
+		say(copied ? "Copied: " + link : "Could not copy; the link is in the address bar: " + link);
+	}
+
+	function decoded(text) {
+		try {
+			return decodeURIComponent(text);
+		} catch {
+			return text;
+		}
+	}
+
+	// The recordings in the order recordings.js holds them, every step
+	// whole; the lesson's are the ones that carry its curated layer.
+	const recordings = (window.arrayReportRecordings || []).map((stored) =>
+		window.arrayReportRecording ? window.arrayReportRecording.expand(stored) : stored);
+	const lessonTraces = window.arrayReportTraces || [];
+	const lessonProgram = "main.cpp";
+	const hasLesson = lessonTraces.length > 0 || recordings.some((each) => each.lesson);
+
+	// The programs in order, each once, the lesson's where its first
+	// recording stands (first, before recordings.js holds it).
+	function programs() {
+		const names = [];
+		if (lessonTraces.length > 0)
+			names.push(lessonProgram);
+		for (const each of recordings) {
+			const name = each.lesson ? lessonProgram : each.program;
+			if (!names.includes(name))
+				names.push(name);
+		}
+		return names;
+	}
+
+	function isLessonProgram(name) {
+		return hasLesson && name === lessonProgram;
+	}
+
+	// The program the fragment names: its first part where that is a
+	// program's name, else the lesson's (its own fragment names a machine
+	// first), else the first program.
+	function namedProgram() {
+		const first = decoded(window.location.hash.replace(/^#/, "").split("/")[0] || "");
+		const all = programs();
+		const named = all.find((name) => name === first) ||
+			all.find((name) => name.toLowerCase() === first.toLowerCase());
+		if (named)
+			return named;
+		return hasLesson ? lessonProgram : all[0] || null;
+	}
+
+	function lessonShown() {
+		return isLessonProgram(namedProgram());
+	}
+
+	// A link that names main.cpp first is the lesson's own link: the
+	// program's name is dropped before the lesson reads it.
+	function lessonFragment() {
+		const parts = window.location.hash.replace(/^#/, "").split("/");
+		if (hasLesson && decoded(parts[0]).toLowerCase() === lessonProgram) {
+			const rest = parts.slice(1).join("/");
+			history.replaceState(null, "", window.location.pathname + window.location.search + (rest ? "#" + rest : ""));
+		}
+	}
+	lessonFragment();
+	// Registered before either view's, so that each reads it as dropped.
+	window.addEventListener("hashchange", lessonFragment);
+
+	window.arrayReportPage = {
+		element, drawn, codeLine, chosenPredict, remember, copyLink, decoded,
+		recordings, programs, isLessonProgram, namedProgram, lessonShown, lessonProgram,
+	};
+})();

@@ -1,0 +1,718 @@
+// Drives the step-through page's view of any recorded program in a real
+// browser, from file://, as a learner uses it. A program nobody has seen is
+// made at random: an array of random length and values, a function walking
+// it with a pointer parameter and p++ to one past its end, a pointer into
+// it, a null pointer and a char string; it is recorded by the README's own
+// command, and its page must draw each pointer's arrow into the cell the
+// program's own meaning puts it at, at each step, across frames, and print
+// what the program prints, all worked out here from what was written, never
+// from the recording. Then the recorder's fixtures: how each run ended, said
+// at its last step (a crash, an abort, a step limit, a time limit, an exit),
+// what gdb prints shown as text, standard error apart; a hand-made recording
+// of a program that does not compile; and Predict, every question of the
+// random program answered, the first of each kind wrongly first, with the
+// tally and the kept switch.
+//
+//   node tests/browser/program_test.mjs chromium|firefox [--seed N] [--screenshots DIR]
+//
+// The seed is printed, so that a failure can be had again. Exits 77, for a
+// skip, when the browser, puppeteer-core (npm ci in tests/browser), g++,
+// gdb or python3 is missing.
+
+import {execFileSync, spawnSync} from "node:child_process";
+import {appendFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync} from "node:fs";
+import {createRequire} from "node:module";
+import {tmpdir} from "node:os";
+import {delimiter, dirname, join, resolve} from "node:path";
+import {fileURLToPath, pathToFileURL} from "node:url";
+
+const skipped = 77;
+const here = dirname(fileURLToPath(import.meta.url));
+const project = resolve(here, "../..");
+
+const args = process.argv.slice(2);
+function option(name) {
+	const at = args.indexOf(name);
+	return at === -1 ? null : args.splice(at, 2)[1];
+}
+const screenshots = option("--screenshots");
+const seed = Number(option("--seed") ?? Math.floor(Math.random() * 2 ** 31));
+const [engine] = args;
+if (!["chromium", "firefox"].includes(engine) || !Number.isInteger(seed)) {
+	console.error("usage: program_test.mjs chromium|firefox [--seed N] [--screenshots DIR]");
+	process.exit(2);
+}
+console.log("seed " + seed + " (--seed " + seed + " makes this program again)");
+
+function onPath(name) {
+	for (const folder of (process.env.PATH || "").split(delimiter)) {
+		if (folder && existsSync(join(folder, name)))
+			return join(folder, name);
+	}
+	return null;
+}
+
+const executable = engine === "chromium"
+	? process.env.CHROMIUM || onPath("chromium") || onPath("chromium-browser")
+	: process.env.FIREFOX || onPath("firefox-esr") || onPath("firefox");
+if (!executable) {
+	console.log("skipped: no " + engine + " on PATH, and " + engine.toUpperCase() + " is not set");
+	process.exit(skipped);
+}
+for (const tool of ["g++", "gdb", "python3"]) {
+	if (!onPath(tool)) {
+		console.log("skipped: recording needs " + tool + ", not installed here");
+		process.exit(skipped);
+	}
+}
+let puppeteer;
+try {
+	puppeteer = (await import("puppeteer-core")).default;
+} catch {
+	console.log("skipped: puppeteer-core is not installed; run npm ci in tests/browser");
+	process.exit(skipped);
+}
+
+let failures = 0;
+function check(condition, message) {
+	if (!condition) {
+		failures++;
+		console.log("FAILED: " + message);
+	}
+	return condition;
+}
+function equal(actual, expected, message) {
+	return check(actual === expected, message + ": got " + JSON.stringify(actual) + ", want " + JSON.stringify(expected));
+}
+
+// A small generator of numbers, so that the seed makes the program again.
+function random(state) {
+	return () => {
+		state = (state + 0x6d2b79f5) | 0;
+		let t = Math.imul(state ^ (state >>> 15), 1 | state);
+		t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+		return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+	};
+}
+const next = random(seed);
+const between = (low, high) => low + Math.floor(next() * (high - low + 1));
+
+// The program, and what it means: the lines of what it does, and what it
+// prints, from the values written into it; its cells are ints or long
+// longs.
+function generate() {
+	const count = between(2, 7);
+	// 4-byte cells or 8-byte ones, whose bytes take a phone's whole width.
+	const type = ["int", "long long"][between(0, 1)];
+	const format = type === "int" ? "%d" : "%lld";
+	const values = Array.from({length: count}, () => between(-40, 99));
+	const picked = between(0, count - 1);
+	const letters = "abcdefghijklmnopqrstuvwxyz";
+	const word = Array.from({length: between(1, 5)}, () => letters[between(0, 25)]).join("");
+	const room = word.length + 1 + between(0, 2);
+	const names = {array: ["numbers", "marks", "scores", "heights"][between(0, 3)], walker: ["walk", "add_up", "total_of"][between(0, 2)]};
+	const lines = [];
+	const at = {};
+	const add = (text, name) => {
+		lines.push(text);
+		if (name)
+			at[name] = lines.length;
+	};
+	add("// Made at random by the page's test, seed " + seed + ".");
+	add("#include <cstdio>");
+	add("");
+	add(type + " " + names.walker + "(const " + type + " *values, int count)", "walker");
+	add("{");
+	add("\t" + type + " total = 0;");
+	add("\tconst " + type + " *p = values;", "setP");
+	add("\tfor (int k = 0; k < count; k++) {", "loop");
+	add("\t\ttotal += *p;", "read");
+	add("\t\tp++;", "move");
+	add("\t}");
+	add("\treturn total;", "returned");
+	add("}");
+	add("");
+	add("int main()", "main");
+	add("{");
+	add("\t" + type + " " + names.array + "[" + count + "] = {" + values.join(", ") + "};", "array");
+	add("\tchar word[" + room + "] = \"" + word + "\";", "word");
+	add("\t" + type + " *none = nullptr;", "none");
+	add("\t" + type + " *at = " + names.array + " + " + picked + ";", "at");
+	add("\t" + type + " picked = *at;", "picked");
+	add("\t" + type + " sum = " + names.walker + "(" + names.array + ", " + count + ");", "call");
+	add("\tstd::printf(\"" + format + " " + format + " %s\\n\", picked, sum, word);", "print");
+	add("\treturn 0;");
+	add("}");
+	const sum = values.reduce((a, b) => a + b, 0);
+	return {count, values, picked, word, names, lines, at, output: values[picked] + " " + sum + " " + word + "\n"};
+}
+
+// The README's command for a program of one's own, as it stands there.
+const readme = readFileSync(join(project, "README.md"), "utf8");
+const section = readme.split(/^## Step through a program of your own$/m)[1] || "";
+const command = (/```sh\n(.*?)\n```/s.exec(section) || [])[1];
+if (!check(command === "recorder/runner.py yours.cpp yours-steps", "the README's command is the one this test runs: " + command))
+	process.exit(1);
+
+const work = mkdtempSync(join(tmpdir(), "program-test-"));
+// The README's command runs from the project's folder: its recorder and the
+// page it copies are there.
+symlinkSync(join(project, "recorder"), join(work, "recorder"));
+symlinkSync(join(project, "docs"), join(work, "docs"));
+
+function record(source, folder, extra = []) {
+	const made = spawnSync("python3", ["recorder/runner.py", ...extra, source, folder], {cwd: work, encoding: "utf8"});
+	check(made.status === 0, "recording " + source + " failed: " + made.stderr);
+	return made;
+}
+
+const program = generate();
+writeFileSync(join(work, "yours.cpp"), program.lines.join("\n") + "\n");
+const ran = spawnSync("sh", ["-c", command], {cwd: work, encoding: "utf8"});
+if (!check(ran.status === 0, "the README's command failed: " + ran.stderr))
+	process.exit(1);
+
+// The recorder's fixtures, each recorded as a learner would, then one page
+// holding them all, and one made by hand that does not compile.
+const fixtures = join(project, "tests", "recorder");
+const fixtureLine = (name, text) => readFileSync(join(fixtures, name), "utf8").split("\n").findIndex((line) => line.includes(text)) + 1;
+const cases = [
+	{file: "crash.cpp", extra: [], said: ["crashed at line " + fixtureLine("crash.cpp", "*nowhere = 1;"), "Segmentation fault", "\"before\\n\" was still waiting"]},
+	{file: "aborts.cpp", extra: [], said: ["crashed at line " + fixtureLine("aborts.cpp", "std::abort()"), "Aborted"]},
+	{file: "endless.cpp", extra: ["--steps", "25"], said: ["limit of 25 steps", "holds the steps so far"]},
+	{file: "endless_line.cpp", extra: ["--seconds", "3", "--steps", "100000"], said: ["stopped after 3 seconds", "holds the steps so far"]},
+	{file: "reads_input.cpp", extra: [], said: ["exit status 0"], stderr: "no number\n", stdout: ""},
+	{file: "other_kinds.cpp", extra: [], said: ["exit status 0"], texts: ["{x = 1, y = 2}", "std::vector of length 3", "\"learner\"", "{{1, 2}, {3, 4}}"]},
+];
+for (const each of cases)
+	record(join(fixtures, each.file), each.file.replace(/\.cpp$/, ".js"), each.extra);
+const broken = readFileSync(join(fixtures, "broken.cpp"), "utf8");
+const message = spawnSync("g++", ["-fsyntax-only", join(fixtures, "broken.cpp")], {encoding: "utf8"}).stderr;
+check(message.includes("undeclared"), "the broken fixture does not compile: " + message);
+writeFileSync(join(work, "make_page.py"), `
+import json, sys
+sys.path.insert(0, "recorder")
+import page, trace_format
+traces = [trace_format.from_script(open(name).read()) for name in sys.argv[1:]]
+traces.append({"program": "broken.cpp", "machine": "x86-64", "title": traces[0]["title"], "compiler": traces[0]["compiler"],
+               "debugger": traces[0]["debugger"], "source": json.load(open("broken.json")), "instructions": [],
+               "steps": [], "end": {"compile_error": open("message.txt").read()}})
+page.write("fixtures-steps", traces)
+`);
+writeFileSync(join(work, "broken.json"), JSON.stringify(broken.split("\n").slice(0, -1)));
+writeFileSync(join(work, "message.txt"), message);
+execFileSync("python3", ["make_page.py", ...cases.map((each) => each.file.replace(/\.cpp$/, ".js"))], {cwd: work});
+
+// Chromium takes a tab's colour scheme through CDP; Firefox takes it as a
+// preference, so it gets a browser for each scheme.
+// yours.cpp on a second machine, where its tools are: one program, two
+// machines, one page.
+const second = "i686";
+let machines = null;
+if (onPath("i686-linux-gnu-g++")) {
+	record("yours.cpp", "yours-" + second + ".js", ["--machine", second]);
+	record("yours.cpp", "yours-x86-64.js");
+	writeFileSync(join(work, "machines_page.py"), `
+import sys
+sys.path.insert(0, "recorder")
+import page, trace_format
+page.write("machines-steps", [trace_format.from_script(open(name).read()) for name in sys.argv[1:]])
+`);
+	execFileSync("python3", ["machines_page.py", "yours-x86-64.js", "yours-" + second + ".js"], {cwd: work});
+	machines = pathToFileURL(join(work, "machines-steps", "index.html")).href;
+} else {
+	console.log("not checked: yours.cpp on " + second + ": no i686-linux-gnu-g++");
+}
+
+const browsers = new Map();
+async function browserFor(scheme) {
+	const key = engine === "chromium" ? "one" : scheme;
+	if (!browsers.has(key)) {
+		browsers.set(key, await puppeteer.launch(engine === "chromium" ? {
+			executablePath: executable,
+			protocolTimeout: 60000,
+			args: ["--disable-gpu", "--no-first-run", "--disable-background-networking", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
+		} : {
+			browser: "firefox", executablePath: executable, protocolTimeout: 60000,
+			extraPrefsFirefox: {"layout.css.prefers-color-scheme.content-override": scheme === "dark" ? 0 : 1},
+		}));
+	}
+	return browsers.get(key);
+}
+
+async function openTab(width = 1280, height = 800, scheme = "light") {
+	const tab = await (await browserFor(scheme)).newPage();
+	if (engine === "chromium")
+		await tab.emulateMediaFeatures([{name: "prefers-color-scheme", value: scheme}]);
+	await tab.setViewport({width, height});
+	tab.on("pageerror", (error) => check(false, "page error: " + error.message));
+	// The page folder still names the lesson's old trace files, which only
+	// docs/steps has: a file it cannot load is said, not failed.
+	tab.on("console", (said) => {
+		if (said.type() === "error" && !/Failed to load resource|NS_ERROR_FILE_NOT_FOUND|not found/i.test(said.text()))
+			check(false, "console error: " + said.text());
+	});
+	return tab;
+}
+
+// What the general view shows now: the marked line, the sentences, the
+// output, and every arrow with what lies at its two ends, read from the
+// boxes and cells drawn there and their visible labels.
+function shown(tab) {
+	return tab.evaluate(() => {
+		const $ = (id) => document.getElementById(id);
+		const svg = $("general-arrows");
+		const origin = svg.getBoundingClientRect();
+		const labelOf = (found) => {
+			if (!found)
+				return null;
+			const frame = found.closest(".frame");
+			const variable = found.closest(".var");
+			const wrap = found.closest(".cell-wrap");
+			return {
+				frame: frame.querySelector("h3").firstChild.textContent.replace(/'s frame$/, ""),
+				name: variable.querySelector(".var-name .name").textContent,
+				index: wrap ? wrap.querySelector(".index").textContent : null,
+			};
+		};
+		const containing = (selector, point) => [...document.querySelectorAll(selector)].find((each) => {
+			const rect = each.getBoundingClientRect();
+			return point.x > rect.left && point.x < rect.right && point.y > rect.top && point.y < rect.bottom;
+		});
+		const arrows = [...svg.querySelectorAll("path.arrow")].map((path) => {
+			const length = path.getTotalLength();
+			const start = path.getPointAtLength(0);
+			const end = path.getPointAtLength(length);
+			const from = {x: origin.left + start.x, y: origin.top + start.y};
+			const to = {x: origin.left + end.x, y: origin.top + end.y};
+			return {from: labelOf(containing("#general-stack .box", from)), to: labelOf(containing("#general-stack .cell", to))};
+		});
+		const variable = (frame, name) => {
+			const frames = [...document.querySelectorAll("#general-stack .frame")];
+			const found = frames.find((each) => each.querySelector("h3").firstChild.textContent === frame + "'s frame");
+			const view = found && [...found.querySelectorAll(".var")].find((each) => each.querySelector(".var-name .name").textContent === name);
+			return view ? view.innerText : null;
+		};
+		const position = /Step (\d+) of (\d+), line (\d+)/.exec($("general-position").textContent);
+		return {
+			step: position ? Number(position[1]) : null,
+			steps: position ? Number(position[2]) : null,
+			line: position ? Number(position[3]) : null,
+			marked: [...document.querySelectorAll("#general-source li.current")].map((item) => Number(item.dataset.line)),
+			does: $("general-does").textContent,
+			// Everything in the output pane but what waits, which is marked.
+			output: (() => {
+				const copy = $("general-output").cloneNode(true);
+				copy.querySelector(".waiting-text")?.remove();
+				return copy.textContent;
+			})(),
+			waiting: $("general-output").querySelector(".held")?.textContent ?? "",
+			stderr: $("general-errors").hidden ? null : $("general-stderr").textContent,
+			arrows,
+			texts: [...document.querySelectorAll("#general-stack .as-printed")].map((each) => each.textContent),
+			variable: {none: variable("main", "none"), at: variable("main", "at"), word: variable("main", "word")},
+			hash: window.location.hash,
+			ask: $("general-question").hidden || $("general-ask").hidden ? "" : $("general-ask").textContent,
+			feedback: $("general-feedback").textContent,
+			feedbackKind: $("general-feedback").className,
+			tally: $("general-tally").hidden ? null : $("general-tally-text").textContent,
+			lessonShown: !$("stepper").hidden,
+			generalShown: !$("general").hidden,
+			wide: document.documentElement.scrollWidth,
+			listing: $("general-source").children.length,
+			compiler: $("general-compile").hidden ? null : $("general-compiler-says").textContent,
+			stack: $("general-stack").closest(".runs").hidden ? null : $("general-stack").children.length,
+			programs: [...$("program").options].map((each) => each.value),
+			menuShown: !$("program-choice").hidden,
+		};
+	});
+}
+
+const arrowWords = (arrow) => JSON.stringify(arrow);
+const yours = pathToFileURL(join(work, "yours-steps", "index.html")).href;
+const cell = (frame, name, index) => ({frame, name, index: index === null ? null : "[" + index + "]"});
+
+// What each step must draw, from the program's meaning: which arrows, from
+// which box into which cell, given the line about to run and how many
+// times p++ has run.
+function expectedArrows(now, moved) {
+	const {at, names, count, picked} = program;
+	const inWalk = now.line >= at.walker && now.line < at.main;
+	const expected = [];
+	// at, once its line has run, stays on numbers[picked], in main's frame
+	// all through the call.
+	if (!inWalk ? now.line > at.at : true)
+		expected.push({from: cell("main", "at", null), to: cell("main", names.array, picked)});
+	if (inWalk) {
+		expected.push({from: cell(names.walker, "values", null), to: cell("main", names.array, 0)});
+		if (now.line > at.setP)
+			expected.push({from: cell(names.walker, "p", null), to: cell("main", names.array, Math.min(moved, count))});
+	}
+	return expected;
+}
+
+const sortArrows = (list) => list.map(arrowWords).sort();
+// The first step at each line, as the walk finds them, for the links made
+// later.
+const firstStep = new Map();
+const stepOf = (line) => firstStep.get(line);
+
+async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
+	const tab = await openTab(width, height);
+	await tab.goto(at + "?predict=off" + fragment);
+	let now = await shown(tab);
+	check(now.generalShown && !now.lessonShown, "the general view, not the lesson's, shows yours.cpp");
+	equal(now.menuShown, false, "a page of one program shows no program menu");
+	if (fragment)
+		check(now.hash.startsWith(fragment.replace(/\/1$/, "")), "the page shows " + fragment + ": " + now.hash);
+	let moved = 0;
+	let reads = 0;
+	const total = now.steps;
+	for (let k = 1; k <= total; k++) {
+		if (k > 1) {
+			await tab.keyboard.press("ArrowRight");
+			now = await shown(tab);
+		}
+		const where = (fragment || "x86-64") + ", " + width + " px, step " + k + " (line " + now.line + ")";
+		if (!firstStep.has(now.line))
+			firstStep.set(now.line, k);
+		equal(now.step, k, "→ steps on, " + where);
+		equal(now.marked.join(), String(now.line), "the marked line is the step's, " + where);
+		const wanted = sortArrows(expectedArrows(now, moved));
+		if (!check(JSON.stringify(sortArrows(now.arrows)) === JSON.stringify(wanted),
+			"the arrows at " + where + ": got " + sortArrows(now.arrows).join(" ") + ", want " + wanted.join(" ")))
+			break;
+		const inWalk = now.line >= program.at.walker && now.line < program.at.main;
+		if (inWalk || now.line > program.at.none)
+			check(/null/.test(now.variable.none || ""), "none is said to be null, " + where + ": " + now.variable.none);
+		if (!inWalk && now.line <= program.at.at)
+			check(/not set yet/.test(now.variable.at || ""), "at is said to be not set yet before its line has run, " + where);
+		if (inWalk || now.line > program.at.word)
+			check((now.variable.word || "").includes("as text: \"" + program.word + "\""), "word is shown as its text, " + where);
+		// The line that just ran read the cell p pointed at, through p.
+		if (reads > 0 && now.does.startsWith("Line " + program.at.read + " ran"))
+			check(now.does.includes("main's " + program.names.array + "[" + (reads - 1) + "] through the pointer p"),
+				"the sentence names the cell read through p, " + where + ": " + now.does);
+		if (now.line === program.at.read)
+			reads++;
+		if (now.line === program.at.move)
+			moved++;
+		// What it prints, written once the program has flushed it at its
+		// end, waits until then.
+		if (k === total) {
+			equal(now.output + now.waiting, program.output, "what the program prints, at its last step");
+			check(now.does.includes("exit status 0"), "the last step says the program ended with exit status 0: " + now.does);
+		}
+	}
+	equal(moved, program.count, "the steps show p++ once for each of the array's cells");
+	check(now.wide <= width, "nothing is wider than the window at " + width + " px: " + now.wide);
+	await tab.close();
+}
+
+// The machine menu holds the program's machines, in the page's order, and
+// a machine chosen keeps the step.
+async function machineMenu() {
+	if (!machines)
+		return;
+	const tab = await openTab();
+	await tab.goto(machines + "?predict=off#yours.cpp/x86-64/4");
+	equal(JSON.stringify(await tab.$$eval("#general-machine option", (all) => all.map((each) => each.value))),
+		JSON.stringify(["x86-64", second]), "the machine menu, the program's machines in the page's order");
+	await tab.select("#general-machine", second);
+	const now = await shown(tab);
+	check(now.step === 4 && now.hash === "#yours.cpp/" + second + "/4", "a machine chosen keeps the step: " + now.hash);
+	await tab.close();
+}
+
+// A link that names what the page has not says so, and shows what it has.
+async function linksSayWhatTheyLack() {
+	const tab = await openTab();
+	const notice = () => tab.evaluate(() => document.getElementById("general-notice").hidden ? "" : document.getElementById("general-notice-text").textContent);
+	await tab.goto(yours + "?predict=off#yours.cpp/vax/999");
+	const said = await notice();
+	const now = await shown(tab);
+	check(said.includes("no recording on a machine called “vax”") && said.includes("its last"),
+		"a link to a machine and a step the page has not says so: " + said);
+	check(now.step === now.steps && now.hash.startsWith("#yours.cpp/x86-64/" + now.steps), "and shows the last step it has: " + now.hash);
+	await tab.goto("about:blank");
+	await tab.goto(yours + "?predict=off#nothing.cpp/x86-64/2");
+	check((await notice()).includes("no program called “nothing.cpp”"), "a link to a program the page has not says so: " + await notice());
+	await tab.close();
+}
+
+// The fixtures: each one's last step, what is text, standard error apart;
+// the program menu lists them in the page's order.
+async function fixturesEnd() {
+	const tab = await openTab();
+	const page = pathToFileURL(join(work, "fixtures-steps", "index.html")).href;
+	await tab.goto(page + "?predict=off");
+	let now = await shown(tab);
+	equal(now.programs.join(" "), [...cases.map((each) => each.file), "broken.cpp"].join(" "), "the program menu, in the recordings' order");
+	check(now.menuShown, "a page of several programs shows its program menu");
+	for (const each of cases) {
+		await tab.goto("about:blank");
+		await tab.goto(page + "?predict=off#" + each.file + "/x86-64/1");
+		await tab.click("#general-last");
+		now = await shown(tab);
+		equal(now.step, now.steps, each.file + ": » goes to the last step");
+		check(now.hash.startsWith("#" + each.file + "/x86-64/" + now.steps), each.file + ": the fragment names the moment: " + now.hash);
+		for (const words of each.said)
+			check(now.does.includes(words), each.file + ": the last step says “" + words + "”: " + now.does);
+		for (const text of each.texts || [])
+			check(now.texts.some((shown) => shown.includes(text)), each.file + ": " + text + " is shown as gdb printed it: " + now.texts.join(" | "));
+		if (each.stderr !== undefined) {
+			equal(now.stderr, each.stderr, each.file + ": standard error, apart");
+			equal(now.output + now.waiting, each.stdout, each.file + ": the output holds none of standard error");
+		} else {
+			equal(now.stderr, null, each.file + ": no standard error pane where the program wrote none");
+		}
+	}
+	// A program that does not compile: its listing and the compiler's words.
+	await tab.select("#program", "broken.cpp");
+	await tab.waitForFunction(() => window.location.hash.startsWith("#broken.cpp"));
+	now = await shown(tab);
+	equal(now.listing, broken.split("\n").length - 1, "broken.cpp: its listing, every line");
+	equal(now.compiler, message, "broken.cpp: the compiler's own message");
+	equal(now.stack, null, "broken.cpp: no picture of a run that never was");
+	await tab.close();
+}
+
+// Predict on the random program: every question answered, the first of
+// each kind wrongly first; → waits for an answer; the tally counts those
+// right first time; the switch is kept.
+async function predictEverything() {
+	const tab = await openTab();
+	await tab.goto(yours + "?predict=on");
+	let now = await shown(tab);
+	const {at, names, count, picked} = program;
+	let moved = 0;
+	let reads = 0;
+	let asked = 0;
+	let right = 0;
+	const kinds = new Set();
+	const clickCell = (target) => tab.evaluate(({frame, name, index}) => {
+		const found = [...document.querySelectorAll("#general-stack button.cell")].find((button) => {
+			const wrap = button.closest(".cell-wrap");
+			return button.closest(".frame").querySelector("h3").firstChild.textContent === frame + "'s frame" &&
+				button.closest(".var").querySelector(".var-name .name").textContent === name &&
+				(index === null ? !wrap : wrap && wrap.querySelector(".index").textContent === index);
+		});
+		if (found)
+			found.click();
+		return !!found;
+	}, target);
+	const clickChoice = (label) => tab.evaluate((label) => {
+		const found = [...document.querySelectorAll("#general-choices button")].find((button) => button.textContent === label);
+		if (found)
+			found.click();
+		return !!found;
+	}, label);
+	const wrongChoice = (label) => tab.evaluate((label) => {
+		const found = [...document.querySelectorAll("#general-choices button")].find((button) => button.textContent !== label);
+		if (found)
+			found.click();
+		return !!found;
+	}, label);
+	for (let k = 1; k <= now.steps; k++) {
+		if (k > 1) {
+			await tab.keyboard.press("ArrowRight");
+			now = await shown(tab);
+			equal(now.step, k, "→ steps on once the questions are answered");
+		}
+		const expected = [];
+		if (now.line === at.setP)
+			expected.push({kind: "points", cell: cell("main", names.array, 0)});
+		if (now.line === at.at)
+			expected.push({kind: "points", cell: cell("main", names.array, picked)});
+		if (now.line === at.move)
+			expected.push({kind: "points", cell: cell("main", names.array, moved + 1)});
+		if (now.line === at.read)
+			expected.push({kind: "reads", cell: cell("main", names.array, reads)});
+		if (now.line === at.picked)
+			expected.push({kind: "reads", cell: cell("main", names.array, picked)});
+		if (now.line === at.print)
+			expected.push({kind: "prints", label: program.output.replace(/\n/g, "↵")});
+		if (now.line === at.loop)
+			expected.push({kind: "loop", label: moved < count ? "Yes, once more" : "No, the loop ends"});
+		for (const question of expected) {
+			const where = "step " + k + " (line " + now.line + ")";
+			const words = {points: /which cell will \w+ point at/, reads: /Which cell does line \d+.* read/, prints: /give the output/, loop: /Will the loop run again/}[question.kind];
+			if (!check(words.test(now.ask), "a " + question.kind + " question at " + where + ": " + JSON.stringify(now.ask)))
+				continue;
+			asked++;
+			if (!kinds.has(question.kind)) {
+				kinds.add(question.kind);
+				if (question.cell) {
+					const wrong = question.cell.index === "[0]" ? cell("main", names.array, 1) : cell("main", names.array, 0);
+					check(await clickCell(wrong), "a cell to choose at " + where);
+				} else {
+					check(await wrongChoice(question.label), "a wrong choice at " + where);
+				}
+				now = await shown(tab);
+				check(/wrong/.test(now.feedbackKind) && now.feedback !== "", "a wrong answer gets a hint at " + where + ": " + now.feedback);
+				await tab.keyboard.press("ArrowRight");
+				now = await shown(tab);
+				equal(now.step, k, "→ waits for the answer at " + where);
+			} else {
+				right++;
+			}
+			check(question.cell ? await clickCell(question.cell) : await clickChoice(question.label),
+				"the right answer is offered at " + where + ": " + JSON.stringify(question));
+			now = await shown(tab);
+			check(/right/.test(now.feedbackKind), "the right answer is taken at " + where + ": " + now.feedback);
+		}
+		check(expected.length > 0 || now.ask === "", "no question but the program's own at step " + k + " (line " + now.line + "): " + now.ask);
+		if (now.ask !== "" && expected.length > 0)
+			check(false, "a question left open at step " + k + ": " + now.ask);
+		if (now.line === at.read)
+			reads++;
+		if (now.line === at.move)
+			moved++;
+	}
+	console.log("Predict asked " + asked + " questions, of " + [...kinds].join(", "));
+	equal(kinds.size, 4, "a question of each kind was asked");
+	equal(now.tally, right + " of " + asked + " right first time", "the tally");
+	// The switch is kept for the next visit that does not say.
+	await tab.click("#general-predict");
+	await tab.goto("about:blank");
+	await tab.goto(yours);
+	check(!(await tab.$eval("#general-predict", (box) => box.checked)), "Predict stays off once switched off");
+	await tab.close();
+}
+
+// A page with main.cpp's lesson beside another program: the menu holds
+// both, the lesson's own links (#MACHINE/STEP, and with main.cpp first)
+// still show the lesson, a program's link its view, and each view's keys
+// step only it.
+async function besideTheLesson() {
+	const steps = join(project, "docs", "steps");
+	const combo = join(work, "combo", "steps");
+	mkdirSync(combo, {recursive: true});
+	writeFileSync(join(work, "combo", "memory.svg"), readFileSync(join(project, "docs", "memory.svg")));
+	for (const file of readdirSync(steps).filter((name) => /\.(html|css|js)$/.test(name)))
+		writeFileSync(join(combo, file), readFileSync(join(steps, file)));
+	appendFileSync(join(combo, "recordings.js"), readFileSync(join(work, "yours-steps", "recordings.js")));
+	const at = pathToFileURL(join(combo, "index.html")).href + "?predict=off";
+	const tab = await openTab();
+	const lesson = () => tab.evaluate(() => ({
+		shown: !document.getElementById("stepper").hidden,
+		position: document.getElementById("position").textContent,
+		hash: window.location.hash,
+	}));
+	const visit = async (fragment) => {
+		await tab.goto("about:blank");
+		await tab.goto(at + fragment);
+	};
+	await visit("#x86-64/5");
+	let now = await shown(tab);
+	equal(now.programs[0], "main.cpp", "the lesson's program comes first in the menu");
+	check(now.programs.includes("yours.cpp") && now.menuShown, "the menu holds yours.cpp beside main.cpp: " + now.programs.join(" "));
+	let seen = await lesson();
+	check(seen.shown && !now.generalShown && seen.position.startsWith("Step 5 of"), "#x86-64/5 shows the lesson's fifth step: " + JSON.stringify(seen));
+	await visit("#main.cpp/x86-64/5");
+	seen = await lesson();
+	check(seen.shown && seen.position.startsWith("Step 5 of") && seen.hash === "#x86-64/5",
+		"#main.cpp/x86-64/5 is the lesson's own link: " + JSON.stringify(seen));
+	await visit("#yours.cpp/x86-64/2");
+	now = await shown(tab);
+	seen = await lesson();
+	check(now.generalShown && !seen.shown && now.step === 2, "#yours.cpp/x86-64/2 shows yours.cpp's second step, and not the lesson");
+	await tab.keyboard.press("ArrowRight");
+	now = await shown(tab);
+	check(now.step === 3 && now.hash.startsWith("#yours.cpp/x86-64/3"), "→ steps yours.cpp on, and the fragment follows: " + now.hash);
+	await tab.select("#program", "main.cpp");
+	await tab.waitForFunction(() => !document.getElementById("stepper").hidden);
+	await tab.keyboard.press("ArrowRight");
+	seen = await lesson();
+	now = await shown(tab);
+	check(!now.generalShown && seen.position.startsWith("Step 2 of") && /^#[\w-]+\/2$/.test(seen.hash),
+		"main.cpp chosen in the menu shows the lesson, which → steps: " + JSON.stringify(seen));
+	await tab.select("#program", "yours.cpp");
+	await tab.waitForFunction(() => !document.getElementById("general").hidden);
+	now = await shown(tab);
+	check(now.step === 1 && !(await lesson()).shown, "yours.cpp chosen in the menu shows its first step");
+	await tab.close();
+}
+
+// An accessibility audit (axe-core) of the general view in either scheme,
+// at a phone's and a laptop's width: a step with a cell to choose, every
+// disclosure open; and a program that does not compile.
+async function audits() {
+	const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+	const audit = async (tab, what) => {
+		await tab.evaluate(axeSource);
+		const violations = await tab.evaluate(async () => {
+			// The arrows lie over the text, which axe then cannot measure
+			// the contrast of: the text is audited without them.
+			const arrows = document.getElementById("general-arrows");
+			arrows.style.display = "none";
+			const result = await window.axe.run(document, {resultTypes: ["violations"], preload: false});
+			arrows.style.display = "";
+			return result.violations.map((violation) => violation.id + " (" + violation.impact + ") at " +
+				violation.nodes.map((node) => node.target.join(" ")).join(", "));
+		});
+		equal(violations.join("; "), "", "the audit of " + what);
+	};
+	const asking = "#yours.cpp/x86-64/0";
+	for (const scheme of ["light", "dark"]) {
+		for (const [width, height] of [[375, 740], [1280, 800]]) {
+			const tab = await openTab(width, height, scheme);
+			await tab.goto(yours + "?predict=on" + asking.replace(/0$/, String(stepOf(program.at.at))));
+			const cells = await tab.$$eval("#general-stack button.cell", (all) => all.map((each) => each.getAttribute("aria-label")));
+			check(cells.length > program.count && cells.every((label) => label && label.length > 2),
+				"with a cell to choose, each cell is a button with a name, " + width + " px: " + cells.slice(0, 3).join(", "));
+			await tab.evaluate(() => document.querySelectorAll("#general details").forEach((each) => {
+				each.open = true;
+			}));
+			await audit(tab, "yours.cpp, a cell to choose, " + scheme + ", " + width + " px");
+			const wide = await tab.evaluate(() => document.documentElement.scrollWidth);
+			check(wide <= width, "nothing is wider than the window with every disclosure open at " + width + " px: " + wide);
+			await tab.goto("about:blank");
+			await tab.goto(pathToFileURL(join(work, "fixtures-steps", "index.html")).href + "#broken.cpp");
+			await audit(tab, "broken.cpp, " + scheme + ", " + width + " px");
+			await tab.close();
+		}
+	}
+}
+
+async function screenshotsOf() {
+	if (!screenshots)
+		return;
+	mkdirSync(screenshots, {recursive: true});
+	const middle = "#yours.cpp/x86-64/";
+	for (const [width, height] of [[375, 740], [1280, 800]]) {
+		for (const scheme of ["light", "dark"]) {
+			const tab = await openTab(width, height, scheme);
+			await tab.goto(yours + "?predict=off" + middle + "1");
+			const steps = (await shown(tab)).steps;
+			const inside = Math.max(1, steps - 8);
+			await tab.goto("about:blank");
+			await tab.goto(yours + "?predict=off" + middle + inside);
+			await tab.screenshot({path: join(screenshots, engine + "-" + width + "-" + scheme + ".png"), fullPage: true});
+			await tab.close();
+		}
+	}
+}
+
+try {
+	await walkTheRandomProgram(1280, 800);
+	await walkTheRandomProgram(375, 740);
+	if (machines)
+		await walkTheRandomProgram(1280, 800, machines, "#yours.cpp/" + second + "/1");
+	await machineMenu();
+	await linksSayWhatTheyLack();
+	await fixturesEnd();
+	await predictEverything();
+	await besideTheLesson();
+	await audits();
+	await screenshotsOf();
+} finally {
+	for (const browser of browsers.values())
+		await browser.close();
+	if (failures === 0)
+		rmSync(work, {recursive: true, force: true});
+	else
+		console.log("the recordings are kept in " + work);
+}
+console.log(failures === 0 ? "passed" : failures + " failed");
+process.exit(failures === 0 ? 0 : 1);
