@@ -24,8 +24,7 @@ def page_files(page=PAGE):
     """The page's own files: its HTML, styles and scripts, without the
     recordings that a page of docs/steps' own shows."""
     return sorted(name for name in os.listdir(page)
-                  if name.endswith((".html", ".css", ".js")) and name != RECORDINGS
-                  and not name.startswith("trace-"))
+                  if name.endswith((".html", ".css", ".js")) and name != RECORDINGS)
 
 
 def write(folder, traces, page=PAGE):

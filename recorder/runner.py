@@ -2,8 +2,8 @@
 """Records a C++ program of one file step by step, with this machine's
 compiler and gdb, and writes the run for a page to load:
 
-    recorder/runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] [--build DIR]
-                       [--compile-error-recorded] PROGRAM.cpp OUTPUT
+    recorder/runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] [--with FILE.cpp] [--lesson]
+                       [--build DIR] [--compile-error-recorded] PROGRAM.cpp OUTPUT
 
 OUTPUT is a folder, which the runner makes a step-through page of its own
 that opens from file://; or a .js file, which such a page loads with a
@@ -19,7 +19,15 @@ are meant not to compile, the recording is that message instead. The
 machines are machines.json's; x86-64, this machine's own, is the default.
 --build DIR takes the machine, its compiler, gdb and emulator from the CMake
 build in DIR, which names them in recorder-tools.json, and the build's own
-compiler flags before the machine's."""
+compiler flags before the machine's. --with compiles a file of the
+project's beside the program, and --lesson adds main.cpp's lesson
+(lesson.py) to the recording.
+
+The windows machine is the MinGW-w64 .exe run under Wine, in a fresh prefix,
+which gdb reaches through winedbg's stub. The stub listens on every
+interface, so the runner records in a network namespace of its own with
+nothing but loopback (unshare --net), and refuses to start the stub in one
+that has any other interface."""
 
 import json
 import os
@@ -38,8 +46,9 @@ import trace_format
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ACCEPTED = "the recorder takes one C++ program in one file whose name ends in .cpp"
-USAGE = ("usage: runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] [--build DIR]\n"
-         "                 [--compile-error-recorded] PROGRAM.cpp FOLDER|OUTPUT.js|OUTPUT.json\n" + ACCEPTED)
+USAGE = ("usage: runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] [--with FILE.cpp] [--lesson]\n"
+         "                 [--build DIR] [--compile-error-recorded] PROGRAM.cpp FOLDER|OUTPUT.js|OUTPUT.json\n"
+         + ACCEPTED)
 BUILT_TOOLS = "recorder-tools.json"
 
 
@@ -55,7 +64,10 @@ def version(tool, compiler):
             subprocess.run([tool, "-dumpversion"], capture_output=True, text=True).stdout.strip()
     else:
         first = subprocess.run([tool, "--version"], capture_output=True, text=True).stdout.split("\n")[0]
-        said = first.split()[-1] if first else ""
+        # "GNU gdb (Debian 13.1-3) 13.1", "wine-8.0 (Debian 8.0~repack-4)",
+        # "qemu-s390x version 7.2.22 (Debian ...)"
+        found = re.match(r"^wine-(\S+)", first) or re.search(r" version (\S+)", first)
+        said = found.group(1) if found else first.split()[-1] if first else ""
     return "%s %s" % (os.path.basename(tool), said)
 
 
@@ -103,7 +115,7 @@ def compile_error(setup, machine, source, message):
             "end": {"compile_error": message.replace(source, os.path.basename(source))}}
 
 
-def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(), build=None,
+def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(), lesson=False, build=None,
            compile_error_recorded=False):
     """The trace of a run of source, whole, every step in full."""
     if build is not None:
@@ -113,16 +125,21 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
         if machine not in table:
             raise Refused("no machine %s; known: %s" % (machine, ", ".join(table)), 2)
         setup = table[machine]
+    if setup.get("emulator") == "wine" and not ISOLATED:
+        return record_isolated(source, machine, stdin, limit, seconds, also, lesson, build, compile_error_recorded)
     if not source.endswith(".cpp") or not os.path.isfile(source):
         raise Refused("%s: %s" % (source, ACCEPTED) if os.path.isfile(source) or not source.endswith(".cpp")
                       else "%s: no such file; %s" % (source, ACCEPTED), 2)
     if stdin is not None and not os.path.isfile(stdin):
         raise Refused("%s: no such file to give the program as its standard input" % stdin, 2)
-    missing = [tool for tool in [setup["compiler"], setup["gdb"]] + emulator_of(setup)[:1] if shutil.which(tool) is None]
+    missing = [tool for tool in needed(setup) if shutil.which(tool) is None]
     if missing:
         raise Refused("recording needs %s, not installed here" % " and ".join(missing))
-    with tempfile.TemporaryDirectory(prefix="recorder-") as work:
-        program = os.path.join(work, "program")
+    # The folder's name has one length, under /tmp, so that the program's
+    # path, which lies on its stack, and so every address, is the same
+    # wherever it is recorded.
+    with tempfile.TemporaryDirectory(prefix="recorder-", dir="/tmp") as work:
+        program = os.path.join(work, "program.exe" if setup.get("emulator") == "wine" else "program")
         compiled = subprocess.run([setup["compiler"]] + setup["flags"] + ["-o", program, source] + list(also),
                                   stdin=subprocess.DEVNULL, stderr=subprocess.PIPE if compile_error_recorded else None)
         if compiled.returncode != 0 and compile_error_recorded:
@@ -132,10 +149,12 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
         paths = {name: os.path.join(work, name) for name in ("stdout", "stderr", "trace.jsonl")}
         for path in paths.values():
             open(path, "w").close()
-        config = {"machine": setup, "source": os.path.abspath(source), "trace": paths["trace.jsonl"],
+        config = {"name": machine, "machine": setup, "source": os.path.abspath(source), "trace": paths["trace.jsonl"],
                   "stdin": os.path.abspath(stdin) if stdin else os.devnull,
                   "stdout": paths["stdout"], "stderr": paths["stderr"], "limit": limit}
-        emulator = start_emulator(setup, program, config, work)
+        if lesson:
+            config["lesson"] = os.path.join(HERE, "lesson.py")
+        emulator = (start_wine if setup.get("emulator") == "wine" else start_emulator)(setup, program, config, work)
         with open(os.path.join(work, "config.json"), "w") as out:
             json.dump(config, out)
         env = {"PATH": os.environ.get("PATH", ""), "HOME": work, "TERM": "dumb",
@@ -155,9 +174,12 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
             _, said = gdb.communicate()
             timed_out = True
         finally:
-            if emulator is not None:
-                emulator.kill()
-                emulator.wait()
+            for started in reversed(emulator if isinstance(emulator, list) else [emulator] if emulator else []):
+                started.kill()
+                started.wait()
+            if setup.get("emulator") == "wine":
+                subprocess.run(["wineserver", "-k"], env=config["wine"], stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         records = []
         with open(paths["trace.jsonl"]) as text:
             for line in text:
@@ -180,10 +202,27 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
     end = {k: v for k, v in end.items() if k != "kind"}
     if end.get("failed"):
         raise Refused("gdb could not follow %s: %s" % (source, end["failed"]))
-    return {"program": os.path.basename(source), "machine": machine, "title": setup["title"],
-            "compiler": version(setup["compiler"], True), "debugger": version(setup["gdb"], False),
-            "source": listing["source"], "instructions": listing["instructions"],
-            "steps": facts.with_facts(steps, end), "end": end}
+    trace = {"program": os.path.basename(source), "machine": machine, "title": setup["title"],
+             "compiler": version(setup["compiler"], True), "debugger": version(setup["gdb"], False),
+             "source": listing["source"], "instructions": listing["instructions"],
+             "steps": facts.with_facts(steps, end), "end": end}
+    if setup.get("emulator"):
+        trace["emulator"] = version(emulator_of(setup)[0], False)
+    if lesson:
+        import lesson as layer
+        try:
+            trace["lesson"] = layer.of(trace, next(r for r in records if r["kind"] == "lesson"))
+        except (KeyError, StopIteration) as missing:
+            raise Refused("--lesson is main.cpp's lesson, and %s lacks what it speaks of: %s" % (source, missing))
+    return trace
+
+
+def needed(setup):
+    """The tools that recording for a machine takes."""
+    tools = [setup["compiler"], setup["gdb"]] + emulator_of(setup)[:1]
+    if setup.get("emulator") == "wine":
+        tools += ["wineboot", "wineserver", "winedbg", "unshare", "ip"]
+    return tools
 
 
 def emulator_of(setup):
@@ -192,6 +231,156 @@ def emulator_of(setup):
     are."""
     emulator = setup.get("emulator")
     return list(emulator) if isinstance(emulator, list) else [emulator] if emulator else []
+
+
+# Set in the network namespace the runner makes for a recording under Wine.
+ISOLATED = False
+
+
+def record_isolated(source, machine, stdin, limit, seconds, also, lesson, build, compile_error_recorded):
+    """The recording made by this runner again, in a network namespace of
+    its own (unprivileged, in a user namespace with it), where winedbg's
+    stub, which listens on every interface, is reachable from nothing but
+    the recorder."""
+    missing = [tool for tool in needed(built_tools(build, machine)[0] if build else machines()[machine])
+               if shutil.which(tool) is None]
+    if missing:
+        raise Refused("recording needs %s, not installed here" % " and ".join(missing))
+    isolate = ["unshare", "--net"] if os.geteuid() == 0 else ["unshare", "--map-root-user", "--net"]
+    with tempfile.TemporaryDirectory(prefix="recorder-isolated-") as work:
+        answer = os.path.join(work, "trace.json")
+        arguments = {"source": os.path.abspath(source), "machine": machine,
+                     "stdin": os.path.abspath(stdin) if stdin else None, "limit": limit, "seconds": seconds,
+                     "also": [os.path.abspath(each) for each in also], "lesson": lesson, "answer": answer,
+                     "build": os.path.abspath(build) if build else None, "compile_error_recorded": compile_error_recorded}
+        # The runner in the namespace says what went wrong itself.
+        ran = subprocess.run(isolate + [sys.executable, os.path.abspath(__file__), "--isolated", json.dumps(arguments)],
+                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
+        if ran.returncode != 0 or not os.path.exists(answer):
+            raise Refused("", ran.returncode or 1)
+        with open(answer) as text:
+            return json.load(text)
+
+
+def in_namespace(arguments):
+    """Records as record_isolated asked, inside the namespace it made."""
+    global ISOLATED
+    ISOLATED = True
+    asked = json.loads(arguments)
+    others = interfaces_besides_loopback()
+    if others:
+        raise Refused("refusing to start winedbg's stub, which listens on every interface, beside %s: "
+                      "it runs in a network namespace with nothing but loopback" % ", ".join(others))
+    subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
+    trace = record(asked["source"], asked["machine"], asked["stdin"], asked["limit"], asked["seconds"],
+                   asked["also"], asked["lesson"], asked["build"], asked["compile_error_recorded"])
+    with open(asked["answer"], "w") as out:
+        json.dump(trace, out)
+
+
+def interfaces_besides_loopback():
+    """The network interfaces this process's namespace has, other than lo."""
+    with open("/proc/self/net/dev") as text:
+        names = [line.split(":")[0].strip() for line in text.read().split("\n")[2:] if ":" in line]
+    return [name for name in names if name != "lo"]
+
+
+# Starts the program suspended, with its standard streams the files named,
+# prints its process id and lets it go once a debugger is attached: winedbg
+# would start it in a console of its own, which Wine without a display
+# cannot make, and where no write succeeds.
+LAUNCHER = r"""
+#include <windows.h>
+#include <cstdio>
+
+static HANDLE opened(const char *path, DWORD access, DWORD disposition)
+{
+	SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+	return CreateFileA(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, disposition, 0, nullptr);
+}
+
+int main(int argc, char **argv)
+{
+	if (argc != 5)
+		return 2;
+	STARTUPINFOA start = {};
+	start.cb = sizeof start;
+	start.dwFlags = STARTF_USESTDHANDLES;
+	start.hStdInput = opened(argv[2], GENERIC_READ, OPEN_EXISTING);
+	start.hStdOutput = opened(argv[3], GENERIC_WRITE, CREATE_ALWAYS);
+	start.hStdError = opened(argv[4], GENERIC_WRITE, CREATE_ALWAYS);
+	PROCESS_INFORMATION made;
+	if (start.hStdOutput == INVALID_HANDLE_VALUE || start.hStdError == INVALID_HANDLE_VALUE ||
+	    !CreateProcessA(nullptr, argv[1], nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr, &start, &made))
+		return 1;
+	std::printf("%lu\n", made.dwProcessId);
+	std::fflush(stdout);
+	BOOL attached = FALSE;
+	while (!attached) {
+		Sleep(10);
+		CheckRemoteDebuggerPresent(made.hProcess, &attached);
+	}
+	ResumeThread(made.hThread);
+	WaitForSingleObject(made.hProcess, INFINITE);
+	return 0;
+}
+"""
+
+# What Wine runs with, as the test suite's Wine runs: no display, none of
+# its chatter, none of the helpers a fresh prefix would start.
+WINE_ENVIRONMENT = {"TERM": "dumb", "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe="}
+
+
+def start_wine(setup, program, config, work):
+    """Wine running the program under the launcher in a fresh prefix, and
+    winedbg's stub attached to it, waiting for gdb at the port config then
+    names: the processes started, to be ended after the recording."""
+    launcher = os.path.join(work, "launch.exe")
+    with open(os.path.join(work, "launch.cpp"), "w") as out:
+        out.write(LAUNCHER)
+    subprocess.run([setup["compiler"], "-O1", "-static", "-o", launcher, os.path.join(work, "launch.cpp")],
+                   check=True, stdin=subprocess.DEVNULL)
+    config["wine"] = {"PATH": os.environ.get("PATH", ""), "HOME": work,
+                      "WINEPREFIX": os.path.join(work, "wine-prefix"), **WINE_ENVIRONMENT}
+    quiet = {"env": config["wine"], "cwd": work, "stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
+             "stderr": subprocess.DEVNULL}
+    subprocess.run(["wineboot", "--init"], check=True, **quiet)
+    subprocess.run(["wineserver", "--wait"], check=True, **quiet)
+    windows = lambda path: "Z:" + path.replace("/", "\\")
+    said = os.path.join(work, "pid.txt")
+    started = []
+    with open(said, "w") as out:
+        started.append(subprocess.Popen(["wine", launcher, os.path.basename(program), windows(config["stdin"]),
+                                         windows(config["stdout"]), windows(config["stderr"])],
+                                        **{**quiet, "stdout": out}))
+    pid = wait_for(lambda: open(said).read().strip(), started[0], "process id from the launcher")
+    started.append(subprocess.Popen(["winedbg", "--gdb", "--no-start", pid], **quiet))
+    config["remote"] = int(wait_for(stub_port, started[1], "port from winedbg's stub"))
+    return started
+
+
+def wait_for(found, process, what):
+    """What found() gives once it gives something, waiting for it while
+    process runs."""
+    for _ in range(600):
+        answer = found()
+        if answer:
+            return answer
+        if process.poll() is not None:
+            break
+        time.sleep(0.1)
+    raise Refused("no %s came" % what)
+
+
+def stub_port():
+    """The port of the TCP socket listening in this network namespace, in
+    which nothing but winedbg's stub listens; None before it does."""
+    with open("/proc/self/net/tcp") as text:
+        for line in text.read().split("\n")[1:]:
+            fields = line.split()
+            if len(fields) > 3 and fields[3] == "0A":
+                return str(int(fields[1].split(":")[1], 16))
+    return None
 
 
 def start_emulator(setup, program, config, work):
@@ -261,9 +450,16 @@ def said_of(trace):
 
 
 def main(arguments):
+    if arguments[:1] == ["--isolated"] and len(arguments) == 2:
+        try:
+            in_namespace(arguments[1])
+        except Refused as refused:
+            print("runner.py: %s" % refused, file=sys.stderr)
+            return refused.status
+        return 0
     options = {"--stdin": None, "--steps": "1000", "--seconds": "120", "--machine": None, "--with": None,
                "--build": None}
-    switches = {"--compile-error-recorded": False}
+    switches = {"--lesson": False, "--compile-error-recorded": False}
     rest = []
     k = 0
     while k < len(arguments):
@@ -287,9 +483,10 @@ def main(arguments):
     try:
         machine = options["--machine"] or (None if options["--build"] else "x86-64")
         trace = record(source, machine, options["--stdin"], int(options["--steps"]), int(options["--seconds"]),
-                       also, options["--build"], switches["--compile-error-recorded"])
+                       also, switches["--lesson"], options["--build"], switches["--compile-error-recorded"])
     except Refused as refused:
-        print("runner.py: %s" % refused, file=sys.stderr)
+        if str(refused):
+            print("runner.py: %s" % refused, file=sys.stderr)
         return refused.status
     if output.endswith((".js", ".json")):
         write(trace, output)

@@ -301,11 +301,23 @@ def program_frames():
     return list(reversed(frames))
 
 
+MSVCRT_STDOUT = []
+
+
 def waiting(pointer_size):
     """What waits in C's stdout buffer: glibc's FILE holds it from
     _IO_write_base to _IO_write_ptr, its fifth and sixth fields, after an
-    int padded to a pointer's size and three read pointers."""
+    int padded to a pointer's size and three read pointers; Windows' msvcrt,
+    whose stdout MinGW-w64 reaches by __acrt_iob_func(1), from _base to
+    _ptr, its third and first fields."""
     try:
+        if MACHINE.get("stdio") == "msvcrt":
+            if not MSVCRT_STDOUT:
+                MSVCRT_STDOUT.append(int(gdb.parse_and_eval("(char *) __acrt_iob_func(1)")))
+            at = MSVCRT_STDOUT[0]
+            end, start = (int.from_bytes(memory(at + k * pointer_size, pointer_size), MACHINE["byte_order"])
+                          for k in (0, 2))
+            return memory(start, end - start).decode(errors="replace") if end > start else ""
         at = int(gdb.parse_and_eval("(char *) &_IO_2_1_stdout_"))
         start, end = (int.from_bytes(memory(at + k * pointer_size, pointer_size), MACHINE["byte_order"])
                       for k in (4, 5))
@@ -616,6 +628,12 @@ def run():
         # waits for gdb at its stub.
         gdb.execute("target remote 127.0.0.1:%d" % CONFIG["remote"], to_string=True)
         gdb.execute("continue", to_string=True)
+        # winedbg's stub first stops in the thread that Windows starts to
+        # break into the program, and only then in main.
+        for _ in range(8):
+            if gdb.selected_frame().name() == "main":
+                break
+            gdb.execute("continue", to_string=True)
     else:
         # The environment and the program's path lie on the stack above
         # main's frame, so a run gets the same ones wherever it is recorded.
@@ -625,9 +643,20 @@ def run():
         gdb.execute("run <%s >%s 2>%s" % (quote(CONFIG["stdin"]), quote(CONFIG["stdout"]), quote(CONFIG["stderr"])),
                     to_string=True)
     gdb.execute("delete", to_string=True)
+    # MinGW-w64's main starts at its brace, calling __main, the C++
+    # run-time's start-up, before the first statement, where the other
+    # machines' main starts.
+    if re.search(r"<__main>", gdb.selected_frame().architecture().disassemble(gdb.selected_frame().pc())[0]["asm"]):
+        gdb.execute("next", to_string=True)
     frame = gdb.selected_frame()
     listing = Listing(frame)
     emit({"kind": "listing", "source": listing.source, "instructions": listing.instructions})
+    if CONFIG.get("lesson"):
+        # main.cpp's lesson asks gdb what the recording cannot say: where
+        # each variable lies from the frame's base, what an address names.
+        sys.path.insert(0, os.path.dirname(CONFIG["lesson"]))
+        import lesson
+        emit({"kind": "lesson", **lesson.from_gdb(frame, listing.instructions, listing.source, CONFIG["name"])})
     pointer_size = gdb.lookup_type("void").pointer().sizeof
     declarations = Declarations(listing)
     accesses = Accesses(pointer_size)

@@ -11,11 +11,12 @@
 #   cmake -DMODE=write|check -DSOURCE_DIR=... -DFACTS=... -DPROGRAM=...
 #         -DDEBUGGABLE=... -DSOURCES=a.cpp|b.cpp -DGDB=... -DSTRACE=...
 #         -DCAT=... -DGXX=... -DGXX_I686=... -DPYTHON3=... -DX86_64_GCC=ON|OFF
-#         -DCOMMAND=... -DBUILD_DIR=... -P update_copies.cmake
+#         -DCOMMAND=... -DBUILD_DIR=... -DWINDOWS_SOURCES=a.cpp
+#         -DPAGE_MACHINES=x86-64|... -P update_copies.cmake
 # A tool given as "" is not installed, and what needs it is said to be left
-# as it was. The Windows .exe's instructions are those that
-# docs/steps/record.py has read from it into the page, so writing runs the
-# recorder before the listings.
+# as it was. The Windows .exe's instructions are those that the recorder
+# has read from it into the page's recording, so writing records the page
+# before the listings.
 
 cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
@@ -514,16 +515,96 @@ else()
     list(APPEND not_done "the README's gdb blocks and x86-64 instructions: gdb is not installed")
 endif()
 
-# The page's traces and its listing of main.cpp, recorded by the page's own
-# recorder on each machine whose tools are here.
+# The page's recordings of main.cpp, one for each of PAGE_MACHINES, in that
+# order, made by the recorder with main.cpp's lesson; a machine whose tools
+# are not here keeps the recording it had.
+set(recordings_file "${SOURCE_DIR}/docs/steps/recordings.js")
+set(recorded_marker "// Recorded by recorder/runner.py: do not edit.\n")
+if(EXISTS "${recordings_file}")
+    file(READ "${recordings_file}" recordings_before)
+else()
+    set(recordings_before "")
+endif()
+# The part of recordings.js that is a machine's recording, or "".
+function(committed_recording machine out)
+    set(rest "${recordings_before}")
+    set(${out} "" PARENT_SCOPE)
+    string(LENGTH "${recorded_marker}" marker_length)
+    while(NOT rest STREQUAL "")
+        string(SUBSTRING "${rest}" ${marker_length} -1 after)
+        string(FIND "${after}" "${recorded_marker}" next)
+        if(next EQUAL -1)
+            set(part "${rest}")
+            set(rest "")
+        else()
+            math(EXPR next "${next} + ${marker_length}")
+            string(SUBSTRING "${rest}" 0 ${next} part)
+            string(SUBSTRING "${rest}" ${next} -1 rest)
+        endif()
+        string(FIND "${part}" "\"machine\":\"${machine}\"" at)
+        if(NOT at EQUAL -1)
+            set(${out} "${part}" PARENT_SCOPE)
+            return()
+        endif()
+    endwhile()
+endfunction()
 if(PYTHON3)
-    execute_process(COMMAND "${PYTHON3}" "${SOURCE_DIR}/docs/steps/record.py" --build "${BUILD_DIR}"
-        RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "docs/steps/record.py failed")
+    set(recordings "")
+    string(REPLACE "|" ";" page_machines "${PAGE_MACHINES}")
+    foreach(machine IN LISTS page_machines)
+        if(machine STREQUAL "windows")
+            string(REPLACE "|" ";" cpp_files "${WINDOWS_SOURCES}")
+        else()
+            string(REPLACE "|" ";" cpp_files "${SOURCES}")
+        endif()
+        list(POP_FRONT cpp_files main_file)
+        set(also "")
+        foreach(file IN LISTS cpp_files)
+            list(APPEND also --with "${SOURCE_DIR}/${file}")
+        endforeach()
+        execute_process(COMMAND "${PYTHON3}" "${SOURCE_DIR}/recorder/runner.py" --lesson --machine ${machine}
+                ${also} "${SOURCE_DIR}/${main_file}" "${work}/${machine}.js"
+            RESULT_VARIABLE status ERROR_VARIABLE said)
+        if(status EQUAL 0)
+            file(READ "${work}/${machine}.js" recording)
+        elseif(said MATCHES "runner.py: recording needs ([^\n]*), not installed here")
+            committed_recording(${machine} recording)
+            list(APPEND not_done "the page's recording on ${machine}: ${CMAKE_MATCH_1} not installed")
+        else()
+            message(FATAL_ERROR "recorder/runner.py could not record main.cpp on ${machine}:\n${said}")
+        endif()
+        string(APPEND recordings "${recording}")
+    endforeach()
+    if(NOT recordings STREQUAL recordings_before)
+        file(WRITE "${recordings_file}" "${recordings}")
+        message("wrote docs/steps/recordings.js")
     endif()
 else()
-    list(APPEND not_done "the page's traces and its listing of main.cpp: python3 is not installed (docs/steps/record.py records them)")
+    list(APPEND not_done "the page's recordings: python3 is not installed (recorder/runner.py records them)")
+endif()
+
+# The page's listing of main.cpp, which it shows without scripts.
+file(READ "${SOURCE_DIR}/docs/steps/index.html" page)
+file(READ "${SOURCE_DIR}/main.cpp" main_text)
+string(REPLACE "&" "&amp;" main_text "${main_text}")
+string(REPLACE "<" "&lt;" main_text "${main_text}")
+string(REPLACE ">" "&gt;" main_text "${main_text}")
+string(REGEX REPLACE "\n$" "" main_text "${main_text}")
+string(REGEX REPLACE "\n\n" "\n \n" main_text "${main_text}")
+string(REGEX REPLACE "\n\n" "\n \n" main_text "${main_text}")
+string(REPLACE "\n" "</li>\n    <li>" items "${main_text}")
+set(listing_start "<!-- main.cpp, written by the copy command -->\n")
+string(FIND "${page}" "${listing_start}" start)
+string(FIND "${page}" "  <!-- end of main.cpp -->" end)
+string(LENGTH "${listing_start}" length)
+math(EXPR start "${start} + ${length}")
+string(SUBSTRING "${page}" 0 ${start} listed)
+string(SUBSTRING "${page}" ${end} -1 after_listing)
+string(APPEND listed "  <ol class=\"source listing\" aria-label=\"main.cpp\">\n    <li>${items}</li>\n  </ol>\n"
+    "${after_listing}")
+if(NOT listed STREQUAL page)
+    file(WRITE "${SOURCE_DIR}/docs/steps/index.html" "${listed}")
+    message("wrote docs/steps/index.html's listing of main.cpp")
 endif()
 
 # A listing of instructions written anew: each line found in main.cpp by
@@ -587,34 +668,37 @@ function(write_listing what disassembly tool)
     set(readme "${readme}" PARENT_SCOPE)
 endfunction()
 
-# The Windows .exe's instructions of a line, as the page's recorder
-# recorded them at the line's first step in docs/steps/trace-windows.js.
-file(READ "${SOURCE_DIR}/docs/steps/trace-windows.js" exe)
-string(REGEX REPLACE "^.*window\\.arrayReportTraces\\.push\\(" "" exe "${exe}")
+# The Windows .exe's instructions of a line, as the recorder read them from
+# its run into the page's recording: the line's first stretch in main.
+file(READ "${recordings_file}" recordings_before)
+committed_recording(windows exe)
+string(REGEX REPLACE "^.*window\\.arrayReportRecordings\\.push\\(" "" exe "${exe}")
 string(REGEX REPLACE "\\);[ \n]*$" "" exe "${exe}")
 function(page_exe_instructions line out)
-    string(JSON steps LENGTH "${exe}" steps)
-    math(EXPR last_step "${steps} - 1")
-    set(found "")
-    foreach(step RANGE ${last_step})
-        string(JSON at GET "${exe}" steps ${step} line)
-        if(at EQUAL line)
-            set(found ${step})
+    string(JSON functions LENGTH "${exe}" instructions)
+    math(EXPR last_function "${functions} - 1")
+    foreach(k RANGE ${last_function})
+        string(JSON name GET "${exe}" instructions ${k} function)
+        if(name MATCHES "^main[(]")
+            set(f ${k})
             break()
         endif()
     endforeach()
-    if(found STREQUAL "")
-        message(FATAL_ERROR "docs/steps/trace-windows.js has no step at line ${line}")
-    endif()
-    set(instructions "")
-    string(JSON count LENGTH "${exe}" steps ${found} instructions)
+    string(JSON count LENGTH "${exe}" instructions ${f} code)
     math(EXPR last "${count} - 1")
+    set(instructions "")
     foreach(k RANGE ${last})
-        string(JSON mnemonic GET "${exe}" steps ${found} instructions ${k} mnemonic)
-        string(JSON operands GET "${exe}" steps ${found} instructions ${k} operands)
-        string(STRIP "${mnemonic} ${operands}" instruction)
-        list(APPEND instructions "${instruction}")
+        string(JSON at GET "${exe}" instructions ${f} code ${k} 1)
+        if(at EQUAL line)
+            string(JSON instruction GET "${exe}" instructions ${f} code ${k} 2)
+            list(APPEND instructions "${instruction}")
+        elseif(instructions)
+            break()
+        endif()
     endforeach()
+    if(NOT instructions)
+        message(FATAL_ERROR "docs/steps/recordings.js's windows recording has no instruction at line ${line}")
+    endif()
     set(${out} "${instructions}" PARENT_SCOPE)
 endfunction()
 write_listing("the two reads in the Windows .exe" "" page)

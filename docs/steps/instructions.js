@@ -3,8 +3,8 @@
 // does, or "mnemonic/what" where the instruction itself says what it works
 // on (the function a call goes to, the object an address names, the
 // variable whose cell it touches, the stack where an argument goes).
-// docs/steps/record.py chooses each instruction's key and --check fails for
-// a key the instruction does not call for, or one without a gloss here.
+// recorder/lesson.py chooses each instruction's key, and recorder/checker.py
+// --check fails for a key shown without a gloss here.
 window.arrayReportInstructions = {
  "x86-64": {
   "add": "adds the first operand to the second, as 64-bit numbers here, and keeps the sum in the second",

@@ -2,7 +2,7 @@
 // keyed by the line's text without its leading blanks, and what the test
 // that ends each loop does, keyed by its for line's text; where a machine
 // does a line otherwise, its own sentence, by machine. The page shows them
-// at each step; docs/steps/record.py --check fails for a step without one.
+// at each step; recorder/checker.py --check fails for a step without one.
 window.arrayReportLines = {
  "SetConsoleTitleA(\"array-report.example.org\");": "Sets the console window's title before anything is printed. On Linux the title goes to the terminal, never to the output; in this recording there is no terminal, so nothing is sent.",
  "double balance[5] = {1000.0, 2.0, 3.4, 17.0, 50.0};": "Fills the five cells of balance, 8 bytes each, one after another, in index order.",

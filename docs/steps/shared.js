@@ -113,16 +113,13 @@
 	// whole; the lesson's are the ones that carry its curated layer.
 	const recordings = (window.arrayReportRecordings || []).map((stored) =>
 		window.arrayReportRecording ? window.arrayReportRecording.expand(stored) : stored);
-	const lessonTraces = window.arrayReportTraces || [];
 	const lessonProgram = "main.cpp";
-	const hasLesson = lessonTraces.length > 0 || recordings.some((each) => each.lesson);
+	const hasLesson = recordings.some((each) => each.lesson);
 
 	// The programs in order, each once, the lesson's where its first
-	// recording stands (first, before recordings.js holds it).
+	// recording stands.
 	function programs() {
 		const names = [];
-		if (lessonTraces.length > 0)
-			names.push(lessonProgram);
 		for (const each of recordings) {
 			const name = each.lesson ? lessonProgram : each.program;
 			if (!names.includes(name))

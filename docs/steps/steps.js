@@ -1,5 +1,6 @@
-// Steps through the recorded runs of array-report: the trace-*.js files,
-// loaded before this one, each push one machine's trace. The beginner's view
+// Steps through the recorded runs of array-report: the recordings that
+// recordings.js holds, loaded before this one, those of main.cpp that carry
+// its lesson, each as lesson.js makes it the view's. The beginner's view
 // comes first: the code with the line about to run, a picture of balance and
 // p as the lines that have run left them, and the output; the machine's
 // detail waits behind disclosures. With Predict on, a step whose line does
@@ -12,7 +13,7 @@
 "use strict";
 
 (function () {
-	const traces = window.arrayReportTraces || [];
+	const traces = window.arrayReportLesson ? window.arrayReportLesson.traces(window.arrayReportRecordings || []) : [];
 	if (traces.length === 0)
 		return;
 

@@ -84,14 +84,18 @@ try {
 	process.exit(skipped);
 }
 
-// The traces, read the way the page reads them.
-const traces = [];
-for (const file of readdirSync(steps).filter((name) => /^trace-.*\.js$/.test(name)).sort())
-	vm.runInNewContext(readFileSync(join(steps, file), "utf8"), {window: {arrayReportTraces: traces}});
-// The machines in the order the page offers them: the order it loads their
-// traces in, which the recorder writes.
-const machines = [...readFileSync(join(steps, "index.html"), "utf8").matchAll(/<script src="trace-(.+?)\.js">/g)]
-	.map((match) => match[1]);
+// The traces, read the way the page reads them: the recordings that
+// recordings.js holds, those with main.cpp's lesson as lesson.js gives them
+// to the view.
+const reading = {};
+reading.window = reading;
+for (const file of ["recording.js", "recordings.js", "lesson.js"])
+	vm.runInNewContext(readFileSync(join(steps, file), "utf8"), reading);
+const recordings = reading.arrayReportRecordings.map(reading.arrayReportRecording.expand);
+const traces = reading.arrayReportLesson.traces(reading.arrayReportRecordings);
+// The machines in the order the page offers them: the order recordings.js
+// holds main.cpp's recordings in, which the copy command writes.
+const machines = recordings.filter((each) => each.lesson).map((each) => each.machine);
 const expectedOutput = execFileSync(program, {env: {}, encoding: "utf8"});
 const mainCpp = readFileSync(resolve(here, "../../main.cpp"), "utf8").split("\n").slice(0, -1);
 // What the build read of main.cpp, which it writes beside the program.
@@ -122,8 +126,9 @@ function notChecked(what) {
 	console.log("not checked: " + what);
 }
 
-equal([...machines].sort().join(" "), traces.map((each) => each.machine).sort().join(" "),
-	"the machines whose traces the page loads");
+// Every recording of main.cpp carries its lesson, so the page shows each.
+equal(recordings.filter((each) => each.program === "main.cpp").map((each) => each.machine).join(" "),
+	traces.map((each) => each.machine).join(" "), "the machines whose recordings of main.cpp the page shows");
 
 // Chromium takes a tab's colour scheme and scripts through CDP; over
 // WebDriver BiDi, Firefox takes them as preferences, so it gets a browser for
@@ -743,11 +748,21 @@ for (const size of [{width: 1280, height: 800}, {width: 375, height: 740}]) {
 	writeFileSync(join(copy, "memory.svg"), readFileSync(resolve(steps, "../memory.svg")));
 	for (const file of readdirSync(steps).filter((name) => /\.(html|css|js)$/.test(name)))
 		writeFileSync(join(copy, "steps", file), readFileSync(join(steps, file)));
-	const changed = JSON.parse(JSON.stringify(x86));
+	// The recording's step at that line and i reads the other cell; every
+	// step is written whole, as a patch that replaces the one before.
 	const other = (readStep.read.index + 1) % readStep.balance.length;
-	Object.assign(changed.steps[readAt].read, {index: other, address: readStep.balance[other].address});
-	writeFileSync(join(copy, "steps", "trace-x86-64.js"), "window.arrayReportTraces = window.arrayReportTraces || [];\n" +
-		"window.arrayReportTraces.push(" + JSON.stringify(changed) + ");\n");
+	const written = recordings.map((recording) => {
+		const changed = JSON.parse(JSON.stringify(recording));
+		if (changed.machine === "x86-64" && changed.lesson) {
+			const at = changed.steps.find((each) => each.line === readStep.line &&
+				each.frames[0].variables.some((seen) => seen.name === "i" && !seen.unset && Number(seen.value) === readStep.i));
+			at.facts.find((fact) => fact.fact === "read" && fact.cell.name === "balance").cell.index = other;
+		}
+		const {steps: all, ...rest} = changed;
+		return "window.arrayReportRecordings = window.arrayReportRecordings || [];\nwindow.arrayReportRecordings.push(" +
+			JSON.stringify({...rest, first: all[0], changes: all.slice(1).map((each) => ({"=": each}))}) + ");\n";
+	});
+	writeFileSync(join(copy, "steps", "recordings.js"), written.join(""));
 	const tab = await openTab();
 	await goTo(tab, "#x86-64/" + (readAt + 1), {predict: "on", at: pathToFileURL(join(copy, "steps", "index.html")).href});
 	await tab.click("#cells button[data-index=\"" + readStep.read.index + "\"]");

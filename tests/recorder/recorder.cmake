@@ -27,5 +27,9 @@ foreach(k RANGE ${last_machine})
         endif()
         array_report_scripted_test(Page.Recorder.${case}.${machine} PYTHON3
             ${CMAKE_CURRENT_LIST_DIR}/recorder_test.py ${case} ${machine} ${program})
+        # Each recording under Wine boots a fresh prefix first.
+        if(machine STREQUAL "windows" AND TEST Page.Recorder.${case}.${machine})
+            set_tests_properties(Page.Recorder.${case}.${machine} PROPERTIES TIMEOUT 900)
+        endif()
     endforeach()
 endforeach()

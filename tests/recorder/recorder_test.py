@@ -230,15 +230,22 @@ def CrashEndsAtTheLineThatCrashed(work):
     expect(last.get("crash") == {"signal": "SIGSEGV", "what": "Segmentation fault"}, "the crash is %s" % last.get("crash"))
     expect({"fact": "crashed", "signal": "SIGSEGV", "what": "Segmentation fault"} in last["facts"],
            "no fact says the line crashed")
-    # A file's stdout is written a buffer at a time: the line waits, and the
-    # crash loses it.
-    expect((last["stdout"], last["waiting"]) == ("", "before\n"),
+    # glibc writes a file's stdout a buffer at a time: the line waits, and
+    # the crash loses it; Windows' msvcrt has written it.
+    msvcrt = MACHINE.get("stdio") == "msvcrt"
+    expect((last["stdout"], last["waiting"]) == (("before\n", "") if msvcrt else ("", "before\n")),
            "written %r and waiting %r at the crash" % (last["stdout"], last["waiting"]))
     expect("crashed at line %d" % last["line"] in said, "the runner said %r" % said)
     trace, _ = record(work, "aborts.cpp")
     last = trace["steps"][-1]
-    expect(last["line"] == line_of("aborts.cpp", "std::abort();") and last.get("crash", {}).get("signal") == "SIGABRT",
-           "the abort ends at line %d with %s" % (last["line"], last.get("crash")))
+    expect(last["line"] == line_of("aborts.cpp", "std::abort();"), "the abort ends at line %d" % last["line"])
+    # msvcrt's abort ends the process with status 3, where glibc's raises
+    # SIGABRT.
+    if msvcrt:
+        expect(trace["end"].get("exit") == 3 and not last.get("crash"),
+               "the abort ends with %s and %s" % (trace["end"], last.get("crash")))
+    else:
+        expect(last.get("crash", {}).get("signal") == "SIGABRT", "the abort ends with %s" % last.get("crash"))
     expect([frame["function"].split("(")[0] for frame in last["frames"]] == ["main", "give_up"],
            "the frames at the abort are %s" % [frame["function"] for frame in last["frames"]])
 
@@ -274,8 +281,10 @@ def GivesStandardInputFromAFileOrNone(work):
     trace, _ = record(work, "reads_input.cpp", "--stdin", given)
     expect(trace["end"] == {"exit": 0, "stdout": "42\n", "stderr": ""}, "with 21 as input the run ended %s" % trace["end"])
     printed = [fact for step in trace["steps"] for fact in facts(step, "written") + facts(step, "waiting")]
-    expect(printed == [{"fact": "waiting", "text": "42\n"}, {"fact": "written", "text": "42\n"},
-                       {"fact": "waiting", "text": ""}],
+    # glibc holds the line until the exit flushes it; msvcrt writes it.
+    expect(printed == ([{"fact": "written", "text": "42\n"}] if MACHINE.get("stdio") == "msvcrt" else
+                       [{"fact": "waiting", "text": "42\n"}, {"fact": "written", "text": "42\n"},
+                        {"fact": "waiting", "text": ""}]),
            "what the run printed and held is said as %s" % printed)
     read = after(trace, line_of("reads_input.cpp", "if (std::cin >> number)"))
     expect(variable(read, "number")["value"] == "21", "number holds %s after reading" % variable(read, "number")["value"])
@@ -284,9 +293,12 @@ def GivesStandardInputFromAFileOrNone(work):
 def TraceOfEachProgramHoldsWhatItPrints(work, program=None):
     """Each exercise that compiles, recorded, holds what it prints when it
     runs; one that is meant not to compile is refused; main.cpp, with its
-    platform file, holds what array-report prints."""
+    platform file where it needs one, holds what array-report prints."""
     with open(os.path.join(ROOT, "tests", "exercises.txt")) as text:
         listed = [line.split() for line in text if line.strip() and not line.startswith("#")]
+    # The .exe runs under Wine in a prefix of the test's own.
+    wine = {**os.environ, "WINEPREFIX": os.path.join(work, "wine-prefix"), "WINEDEBUG": "-all",
+            "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe="} if MACHINE.get("emulator") == "wine" else None
     for name, kind, *_ in listed:
         source = os.path.join(ROOT, "exercises", name + ".cpp")
         if kind == "sanitizer-report":
@@ -295,12 +307,14 @@ def TraceOfEachProgramHoldsWhatItPrints(work, program=None):
             ran = run(["--machine", MACHINE["name"], source, os.path.join(work, name + ".js")])
             expect(ran.returncode == 1 and "error:" in ran.stderr, "%s: exit %d" % (name, ran.returncode))
             continue
-        built = os.path.join(work, name)
+        built = os.path.join(work, name + (".exe" if wine else ""))
         subprocess.run([MACHINE["compiler"]] + MACHINE["flags"] + ["-o", built, source], check=True,
                        stderr=subprocess.DEVNULL)
         emulator = [MACHINE["emulator"]] if MACHINE.get("emulator") else []
-        ran = subprocess.run(emulator + [built], capture_output=True, text=True, stdin=subprocess.DEVNULL)
-        prints = ran.stdout
+        ran = subprocess.run(emulator + [built], capture_output=True, text=True, stdin=subprocess.DEVNULL,
+                             env=wine or None)
+        # The trace shows Windows' line ends as the new lines they are.
+        prints = ran.stdout.replace("\r\n", "\n")
         trace, _ = record(work, source)
         expect(trace["end"].get("stdout") == prints, "%s: the trace's output is %r, the program prints %r"
                % (name, trace["end"].get("stdout"), prints))
@@ -310,7 +324,9 @@ def TraceOfEachProgramHoldsWhatItPrints(work, program=None):
                "%s: the last step holds %r" % (name, trace["steps"][-1]["stdout"]))
     if program:
         prints = subprocess.run([program], capture_output=True, text=True, stdin=subprocess.DEVNULL).stdout
-        trace, _ = record(work, os.path.join(ROOT, "main.cpp"), "--with", os.path.join(ROOT, "platform_posix.cpp"))
+        # Windows has the title call itself; Linux takes it from the platform file.
+        trace, _ = record(work, os.path.join(ROOT, "main.cpp"),
+                          *([] if wine else ["--with", os.path.join(ROOT, "platform_posix.cpp")]))
         expect(trace["end"].get("stdout") == prints, "main.cpp's trace prints %r, array-report %r"
                % (trace["end"].get("stdout"), prints))
 

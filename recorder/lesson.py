@@ -1,0 +1,334 @@
+"""main.cpp's lesson: what the step-through page says of a recording of
+main.cpp beyond what any program's recording holds. For each instruction of
+main, the key of its gloss in docs/steps/instructions.js and whether it
+touches p's own cell, forms balance's address or scales i by 8; where p and
+balance lie, their sizes and the frame's slots; each loop's test, where the
+run stands when the loop ends. The runner adds it as the recording's
+"lesson" (runner.py --lesson); from_gdb runs inside gdb at main's first
+stop, for what only the debugger can say, and of() makes the rest from the
+recording."""
+
+import re
+
+# How each machine's instructions name main's frame and its cells: the
+# frame's base register and the ways an instruction writes a slot at an
+# offset from it ("memory", with the offset as its group), the scaling of i
+# by 8, the load of a double through a register (which holds the element's
+# address), a call, an argument on the stack, and an address named directly or
+# "through" a cell that holds it.
+X86_MEMORY = [r"(-?0x[0-9a-f]+)?\(%{frame}\)"]
+I686 = {
+    "instruction_set": "i686",
+    "frame": "ebp",
+    "slots": ["{hex}(%ebp)"],
+    "scaling": r"\(,%\w+,8\)",
+    "load": r"^\(%(\w+)\)$",
+    "memory": X86_MEMORY,
+    "calls": ["call"],
+    "stack_argument": r"(^|,)\(%esp\)$",
+    "addresses": [(r"\$0x([0-9a-f]+)", "direct")],
+}
+MACHINES = {
+    "x86-64": {
+        "instruction_set": "x86-64",
+        "frame": "rbp",
+        "slots": ["{hex}(%rbp)"],
+        "scaling": r"\(,%\w+,8\)",
+        "load": r"^\(%(\w+)\)",
+        "memory": X86_MEMORY,
+        "calls": ["call"],
+        "stack_argument": None,
+        "addresses": [(r"\$0x([0-9a-f]+)", "direct"), (r"# 0x([0-9a-f]+)", "direct")],
+    },
+    "i686": I686,
+    # The MinGW-w64 .exe: 32-bit x86's instructions, written as for i686.
+    "windows": I686,
+    "s390x": {
+        "instruction_set": "s390x",
+        "frame": "r11",
+        "slots": ["{dec}(%r11)", "%r11,{dec}"],
+        "scaling": r"^sllg .*,3$",
+        "load": r",0\(%(r\d+)\)$",
+        "memory": [r"(-?\d+)\((?:\d+,)?%{frame}\)", r"%{frame},(-?\d+)$"],
+        "calls": ["brasl"],
+        "stack_argument": None,
+        "addresses": [(r"^lgrl %r\d+,0x([0-9a-f]+)$", "through"), (r"^larl %r\d+,0x([0-9a-f]+)$", "direct")],
+    },
+}
+
+# The instructions that make an address from a register and an offset,
+# rather than reading memory there.
+ADDRESS_FORMING = {"lea", "la", "lay", "aghik"}
+
+# How a line of main.cpp reads an element: *(p + i) or *(balance + i).
+READ = re.compile(r"\*\((\w+) \+ i\)")
+
+# What a line gives std::cout, piece by piece: a string, a name, std::endl.
+STREAMED = re.compile(r'<<\s*("(?:[^"\\]|\\.)*"|[^;<]+?)\s*(?=<<|;)')
+
+LOOP = re.compile(r"^for \(int i = (\d+); i < \w+; i\+\+\) \{$")
+
+
+def streamed(text):
+    """The pieces a line of main.cpp gives std::cout, in order."""
+    return STREAMED.findall(text) if text.strip().startswith("std::cout") else []
+
+
+def main_code(instructions):
+    return next(each["code"] for each in instructions if re.match(r"main\b", each["function"]))
+
+
+def from_gdb(frame, instructions, source, machine):
+    """What gdb says at main's first stop: every variable's cell in main's
+    frame, each i's too, as [offset from the frame's base, size]; the
+    object each instruction names by its address; and each call named as
+    its line calls it."""
+    import gdb
+
+    setup = MACHINES[machine]
+    base = int(frame.read_register(setup["frame"]))
+    code = main_code(instructions)
+    slots, blocks = {}, []
+    for address, _, _ in code:
+        block = gdb.block_for_pc(int(address, 16))
+        while block is not None and block.function is None:
+            if block not in blocks:
+                blocks.append(block)
+            block = block.superblock
+        if block is not None and block not in blocks:
+            blocks.append(block)
+    for block in blocks:
+        for symbol in block:
+            if symbol.is_variable:
+                cell = [int(symbol.value(frame).address) - base, symbol.type.sizeof]
+                if cell not in slots.setdefault(symbol.name, []):
+                    slots[symbol.name].append(cell)
+    named, called = {}, {}
+    for address, line, text in code:
+        mnemonic, _, operands = text.partition(" ")
+        if mnemonic in setup["calls"]:
+            renamed = named_as_called(operands, gdb.block_for_pc(int(address, 16)), source[line - 1] if line else "")
+            if renamed != operands:
+                called[address] = "%s %s" % (mnemonic, renamed)
+        found = refers_to(setup, frame.architecture(), text)
+        if found:
+            named[address] = found
+    return {"slots": dict(sorted(slots.items())),
+            "names": named, "called": called}
+
+
+def named_as_called(operands, block, text):
+    """A call's operands with its target named as the line calls it. One
+    function may have several names: libstdc++ on s390x gives
+    operator<<(double) and operator<<(long double) one body, since its long
+    double was once a double, and gdb shows either; the name that takes the
+    type of what the line gives the stream is the one called."""
+    import gdb
+
+    target = re.search(r"^(.*?)0x([0-9a-f]+) <(.+)\((.*)\)>$", operands)
+    if not target:
+        return operands
+    before, address, function, parameters = target.groups()
+    for piece in streamed(text):
+        through = READ.fullmatch(piece)
+        name = through.group(1) if through else piece
+        symbol = gdb.lookup_symbol(name, block)[0] if re.fullmatch(r"\w+", name) else None
+        if symbol is None:
+            continue
+        kind = symbol.type.strip_typedefs()
+        if through:
+            kind = kind.target()
+        if str(kind) == parameters:
+            continue
+        try:
+            alias = int(gdb.parse_and_eval("&'%s(%s)'" % (function, kind)))
+        except gdb.error:
+            continue
+        if alias == int(address, 16):
+            return "%s0x%s <%s(%s)>" % (before, address, function, kind)
+    return operands
+
+
+def refers_to(setup, architecture, text):
+    """The object at an address an instruction names, or that a cell it
+    names holds: "std::cout" for `lgrl %r1,0x11ba358` on s390x, whose cell
+    holds std::cout's address."""
+    import gdb
+
+    for form, how in setup["addresses"]:
+        for found in re.finditer(form, text):
+            address = int(found.group(1), 16)
+            if how == "through":
+                size = 8 if "64" in architecture.name() else 4
+                held = bytes(gdb.selected_inferior().read_memory(address, size))
+                address = int.from_bytes(held, "big" if setup["instruction_set"] == "s390x" else "little")
+            said = gdb.execute("info symbol 0x%x" % address, to_string=True)
+            exact = re.match(r"^(.+?) in section ", said)
+            if exact and not re.search(r" \+ \d+$", exact.group(1)):
+                return object_name(exact.group(1))
+    return ""
+
+
+def object_name(symbol):
+    """A symbol's name without its template arguments, parameters and
+    return type: "std::endl" for std::endl<char, ...>(...)."""
+    while re.search(r"<[^<>]*>", symbol):
+        symbol = re.sub(r"<[^<>]*>", "", symbol)
+    return re.sub(r"\(.*\)", "", symbol).split(" ")[-1]
+
+
+def gloss_key(setup, mnemonic, operands, named, slots):
+    """The key of an instruction's gloss in instructions.js: its mnemonic,
+    or "mnemonic/what" where the instruction itself says what it works on:
+    the function a call goes to (SetConsoleTitleA, or "stream" for one of
+    the stream's), the object an address it names is (std::cout,
+    std::endl), the variable whose cell it touches (slots: name to
+    [offset, size] from the frame's base), or the stack, where an argument
+    goes."""
+    def key(what):
+        return "%s/%s" % (mnemonic, what)
+
+    if mnemonic in setup["calls"]:
+        target = re.search(r"<([^>(+]+)", operands)
+        if target and target.group(1).startswith("SetConsoleTitleA"):
+            return key("SetConsoleTitleA")
+        if target and target.group(1).startswith("std::"):
+            return key("stream")
+        return mnemonic
+    if named:
+        return key(named)
+    touched = set()
+    for form in setup["memory"]:
+        for found in re.finditer(form.format(frame=setup["frame"]), operands):
+            offset = int(found.group(1) or "0", 0)
+            touched |= {name for name, cells in slots.items()
+                        for start, size in cells if start <= offset < start + size}
+    if len(touched) == 1:
+        return key(touched.pop())
+    if setup["stack_argument"] and re.search(setup["stack_argument"], operands):
+        return key("argument")
+    return mnemonic
+
+
+def marks_of(setup, mnemonic, operands, text, offsets):
+    """Whether an instruction touches p's own cell, forms balance's address
+    or scales i by 8; offsets are p's and balance's from the frame's base."""
+    def slots(offset):
+        sign = "-" if offset < 0 else ""
+        return [form.format(hex="%s0x%x" % (sign, abs(offset)), dec=offset) for form in setup["slots"]]
+
+    marks = []
+    if any(slot in operands for slot in slots(offsets["p"])):
+        marks.append("p")
+    if mnemonic in ADDRESS_FORMING and any(slot in operands for slot in slots(offsets["balance"])):
+        marks.append("balance")
+    if re.search(setup["scaling"], text):
+        marks.append("scale")
+    return marks
+
+
+def of(trace, gathered):
+    """The lesson of a recording of main.cpp, with what gdb gathered."""
+    setup = MACHINES[trace["machine"]]
+    code = main_code(trace["instructions"])
+    slots = gathered["slots"]
+    offsets = {name: slots[name][0][0] for name in ("p", "balance")}
+    instructions = {}
+    for address, line, text in code:
+        text = gathered["called"].get(address, text)
+        mnemonic, _, operands = text.partition(" ")
+        said = {}
+        if address in gathered["called"]:
+            said["text"] = text
+        gloss = gloss_key(setup, mnemonic, operands, gathered["names"].get(address), slots)
+        if gloss != mnemonic:
+            said["gloss"] = gloss
+        marks = marks_of(setup, mnemonic, operands, text, offsets)
+        if marks:
+            said["marks"] = marks
+        load = re.search(setup["load"], operands)
+        if load:
+            said["load"] = load.group(1)
+        if said:
+            instructions[address] = said
+    variables = {seen["name"]: seen for step in trace["steps"][:1] for seen in step["frames"][0]["variables"]}
+    # Each loop's test, where the run stands once the last pass has added
+    # 1 to i: the first stretch of the loop's line sets i and jumps there.
+    loops = {}
+    for number, text in enumerate(trace["source"], 1):
+        if LOOP.match(text.strip()):
+            first = [k for k, (_, line, _) in enumerate(code) if line == number]
+            stretch = [code[k] for k in first if k - first[0] == first.index(k)]
+            loops[str(number)] = "0x" + re.search(r"\b0x([0-9a-f]+)\b", stretch[-1][2]).group(1)
+    return {"instruction_set": setup["instruction_set"],
+            "sizeof": {name: variables[name]["size"] for name in ("p", "balance")},
+            "cells": {name: variables[name]["address"] for name in ("p", "balance")},
+            "slots": slots, "instructions": instructions, "loop_tests": loops}
+
+
+def view(recording):
+    """The steps the lesson's view shows, as docs/steps/lesson.js makes
+    them from the recording, for the checks of what every run of main.cpp
+    must give."""
+    lesson = recording["lesson"]
+    code = main_code(recording["instructions"])
+    at = {address: k for k, (address, _, _) in enumerate(code)}
+
+    def listed(entry):
+        address, _, text = entry
+        said = lesson["instructions"].get(address, {})
+        mnemonic, _, operands = said.get("text", text).partition(" ")
+        return {"address": address, "mnemonic": mnemonic, "operands": operands, "marks": said.get("marks", []),
+                "gloss": said.get("gloss", mnemonic), **({"load": said["load"]} if "load" in said else {})}
+
+    def instructions_from(pc, line):
+        found, k = [], at.get(pc)
+        while k is not None and k < len(code) and (not found or code[k][1] == line):
+            found.append(listed(code[k]))
+            k += 1
+        return found
+
+    def pairs(text):
+        return [text[k:k + 2] for k in range(0, len(text), 2)]
+
+    written, steps = set(), []
+    for each in recording["steps"]:
+        variables = {seen["name"]: seen for seen in each["frames"][0]["variables"]}
+
+        def shows(name):
+            seen = variables.get(name)
+            return seen is not None and not seen.get("unset") and (
+                name in written or "=" in recording["source"][seen["line"] - 1])
+
+        i = int(variables["i"]["value"]) if "i" in variables and not variables["i"].get("unset") else None
+        balance = [{"address": cell["address"], "value": cell["value"], "bytes": pairs(cell["bytes"])}
+                   for cell in variables["balance"]["cells"]] if shows("balance") else None
+        p = variables["p"] if shows("p") else None
+        step = {"line": each["line"], "i": i, "p": p and p["value"], "p_bytes": p and pairs(p["bytes"]),
+                "balance": balance, "read": None, "instructions": instructions_from(each["pc"], each["line"]),
+                "output": each["stdout"], "waiting": each["waiting"]}
+        read = next((fact for fact in each["facts"] if fact["fact"] == "read" and fact["cell"]["name"] == "balance"),
+                    None)
+        if read and balance:
+            source = read["via"].get("pointer") or read["via"].get("name")
+            cell = balance[read["cell"]["index"]]
+            load = next((instruction["load"] for instruction in step["instructions"] if "load" in instruction), None)
+            step["read"] = {"via": source + " + i", "index": read["cell"]["index"], "address": cell["address"],
+                            "value": cell["value"],
+                            "sum": {"register": load, "base": step["p"] if source == "p" else lesson["cells"]["balance"],
+                                    "offset": read["cell"]["index"] * lesson["sizeof"]["balance"] // len(balance),
+                                    "address": cell["address"], "from": source}}
+        steps.append(step)
+        written |= {fact["cell"]["name"] for fact in each["facts"] if fact["fact"] == "write"}
+    whole = []
+    for k, step in enumerate(steps):
+        whole.append(step)
+        test = lesson["loop_tests"].get(str(step["line"]))
+        if test and step["i"] is not None and k + 1 < len(steps) and steps[k + 1]["line"] != step["line"] + 1:
+            whole.append({**step, "i": step["i"] + 1, "loop_ends": True, "read": None,
+                          "instructions": instructions_from(test, step["line"])})
+    return {"machine": recording["machine"], "title": recording["title"],
+            "instruction_set": lesson["instruction_set"], "compiler": recording["compiler"],
+            "debugger": recording["debugger"], **({"emulator": recording["emulator"]} if "emulator" in recording else {}),
+            "sizeof": lesson["sizeof"], "cells": lesson["cells"], "slots": lesson["slots"],
+            "source": recording["source"], "steps": whole}
