@@ -152,11 +152,12 @@ function(array_report_steps)
     endforeach()
 
     # How main.cpp is recorded, written here and only here: with the
-    # platform file its build has beside it, as the program is built.
+    # platform file its build has beside it, as the program is built, and
+    # with the lesson the page's lesson view shows.
     set(programs main)
     set(source_main ${PROJECT_SOURCE_DIR}/main.cpp)
     set(depends_main ${array_report_sources})
-    set(options_main "")
+    set(options_main --lesson)
     foreach(source IN LISTS array_report_sources)
         if(source MATCHES "\\.cpp$" AND NOT source STREQUAL source_main)
             list(APPEND options_main --with ${source})
