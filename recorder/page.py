@@ -2,10 +2,15 @@
 file:// as it stands: the page's files from docs/steps and a recordings.js
 holding the recordings it shows, one script after another. The folder is
 written whole or not at all: a page that stood there before is replaced
-only once the new one is complete."""
+only once the new one is complete. As a command, it makes one page of
+recordings that the runner wrote as scripts, in the order given, as the
+build does for its exercises:
+
+    recorder/page.py FOLDER RECORDING.js..."""
 
 import os
 import shutil
+import sys
 import tempfile
 
 import trace_format
@@ -49,3 +54,26 @@ def write(folder, traces, page=PAGE):
     except BaseException:
         shutil.rmtree(made, ignore_errors=True)
         raise
+
+
+def recordings(folder):
+    """The recordings a page folder shows, in its order, each whole."""
+    with open(os.path.join(folder, RECORDINGS)) as text:
+        scripts = text.read().split(trace_format.PREFIX)[1:]
+    return [trace_format.from_script(trace_format.PREFIX + script) for script in scripts]
+
+
+def main(arguments):
+    if len(arguments) < 2:
+        print("usage: page.py FOLDER RECORDING.js...", file=sys.stderr)
+        return 2
+    traces = []
+    for script in arguments[1:]:
+        with open(script) as text:
+            traces.append(trace_format.from_script(text.read()))
+    write(arguments[0], traces)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

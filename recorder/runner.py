@@ -3,7 +3,7 @@
 compiler and gdb, and writes the run for a page to load:
 
     recorder/runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] [--with FILE.cpp] [--lesson]
-                       PROGRAM.cpp OUTPUT
+                       [--build DIR] [--compile-error-recorded] PROGRAM.cpp OUTPUT
 
 OUTPUT is a folder, which the runner makes a step-through page of its own
 that opens from file://; or a .js file, which such a page loads with a
@@ -13,10 +13,15 @@ tracer.py in gdb, its standard input FILE or none, for at most N steps
 (1000) and S seconds (120): a program stopped there keeps its steps so
 far, and one that crashes ends at the line that crashed. A program that
 does not compile gets its compiler's own message and exit status 1, and
-OUTPUT is not written, whatever stood there before staying as it was. The
+OUTPUT is not written, whatever stood there before staying as it was;
+with --compile-error-recorded, as the build records its exercises that
+are meant not to compile, the recording is that message instead. The
 machines are machines.json's; x86-64, this machine's own, is the default.
---with compiles a file of the project's beside the program, and --lesson
-adds main.cpp's lesson (lesson.py) to the recording.
+--build DIR takes the machine, its compiler, gdb and emulator from the CMake
+build in DIR, which names them in recorder-tools.json, and the build's own
+compiler flags before the machine's. --with compiles a file of the
+project's beside the program, and --lesson adds main.cpp's lesson
+(lesson.py) to the recording.
 
 The windows machine is the MinGW-w64 .exe run under Wine, in a fresh prefix,
 which gdb reaches through winedbg's stub. The stub listens on every
@@ -42,8 +47,9 @@ import trace_format
 HERE = os.path.dirname(os.path.abspath(__file__))
 ACCEPTED = "the recorder takes one C++ program in one file whose name ends in .cpp"
 USAGE = ("usage: runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] [--with FILE.cpp] [--lesson]\n"
-         "                 PROGRAM.cpp FOLDER|OUTPUT.js|OUTPUT.json\n"
+         "                 [--build DIR] [--compile-error-recorded] PROGRAM.cpp FOLDER|OUTPUT.js|OUTPUT.json\n"
          + ACCEPTED)
+BUILT_TOOLS = "recorder-tools.json"
 
 
 def machines():
@@ -53,7 +59,9 @@ def machines():
 
 def version(tool, compiler):
     if compiler:
-        said = subprocess.run([tool, "-dumpfullversion"], capture_output=True, text=True).stdout.strip()
+        # Clang takes only the older of the two questions.
+        said = subprocess.run([tool, "-dumpfullversion"], capture_output=True, text=True).stdout.strip() or \
+            subprocess.run([tool, "-dumpversion"], capture_output=True, text=True).stdout.strip()
     else:
         first = subprocess.run([tool, "--version"], capture_output=True, text=True).stdout.split("\n")[0]
         # "GNU gdb (Debian 13.1-3) 13.1", "wine-8.0 (Debian 8.0~repack-4)",
@@ -72,14 +80,53 @@ class Refused(Exception):
         self.status = status
 
 
-def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(), lesson=False):
-    """The trace of a run of source, whole, every step in full."""
+def built_tools(folder, machine):
+    """The machine's table with what the CMake build in folder names for
+    it: its compiler, its own flags, gdb and the emulator; and the
+    machine's name."""
+    try:
+        with open(os.path.join(folder, BUILT_TOOLS)) as text:
+            built = json.load(text)
+    except (OSError, ValueError) as error:
+        raise Refused("%s is not a build that names its tools for recording (%s): %s"
+                      % (folder, BUILT_TOOLS, error), 2)
+    if machine not in (None, built["machine"]):
+        raise Refused("the build in %s is for %s, not %s" % (folder, built["machine"], machine), 2)
     table = machines()
-    if machine not in table:
-        raise Refused("no machine %s; known: %s" % (machine, ", ".join(table)), 2)
-    setup = table[machine]
+    if built["machine"] not in table:
+        raise Refused("the build in %s is for %s, which machines.json has no table for" % (folder, built["machine"]), 2)
+    setup = table[built["machine"]]
+    if setup.get("emulator") and not built["emulator"]:
+        raise Refused("the build in %s names no emulator to run %s's programs" % (folder, built["machine"]))
+    return {**setup, "compiler": built["compiler"], "flags": built["flags"] + setup["flags"],
+            "gdb": built["gdb"], "emulator": built["emulator"] or None}, built["machine"]
+
+
+def compile_error(setup, machine, source, message):
+    """The recording of a program that does not compile: its listing and
+    the compiler's message, with the file named as the page names it."""
+    with open(source, errors="replace") as text:
+        lines = text.read().split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    return {"program": os.path.basename(source), "machine": machine, "title": setup["title"],
+            "compiler": version(setup["compiler"], True), "debugger": version(setup["gdb"], False),
+            "source": lines, "instructions": [], "steps": [],
+            "end": {"compile_error": message.replace(source, os.path.basename(source))}}
+
+
+def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(), lesson=False, build=None,
+           compile_error_recorded=False):
+    """The trace of a run of source, whole, every step in full."""
+    if build is not None:
+        setup, machine = built_tools(build, machine)
+    else:
+        table = machines()
+        if machine not in table:
+            raise Refused("no machine %s; known: %s" % (machine, ", ".join(table)), 2)
+        setup = table[machine]
     if setup.get("emulator") == "wine" and not ISOLATED:
-        return record_isolated(source, machine, stdin, limit, seconds, also, lesson)
+        return record_isolated(source, machine, stdin, limit, seconds, also, lesson, build, compile_error_recorded)
     if not source.endswith(".cpp") or not os.path.isfile(source):
         raise Refused("%s: %s" % (source, ACCEPTED) if os.path.isfile(source) or not source.endswith(".cpp")
                       else "%s: no such file; %s" % (source, ACCEPTED), 2)
@@ -94,7 +141,9 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
     with tempfile.TemporaryDirectory(prefix="recorder-", dir="/tmp") as work:
         program = os.path.join(work, "program.exe" if setup.get("emulator") == "wine" else "program")
         compiled = subprocess.run([setup["compiler"]] + setup["flags"] + ["-o", program, source] + list(also),
-                                  stdin=subprocess.DEVNULL)
+                                  stdin=subprocess.DEVNULL, stderr=subprocess.PIPE if compile_error_recorded else None)
+        if compiled.returncode != 0 and compile_error_recorded:
+            return compile_error(setup, machine, source, compiled.stderr.decode(errors="replace"))
         if compiled.returncode != 0:
             raise Refused("%s does not compile: the compiler's message is above" % source)
         paths = {name: os.path.join(work, name) for name in ("stdout", "stderr", "trace.jsonl")}
@@ -158,7 +207,7 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
              "source": listing["source"], "instructions": listing["instructions"],
              "steps": facts.with_facts(steps, end), "end": end}
     if setup.get("emulator"):
-        trace["emulator"] = version(setup["emulator"], False)
+        trace["emulator"] = version(emulator_of(setup)[0], False)
     if lesson:
         import lesson as layer
         try:
@@ -170,22 +219,31 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
 
 def needed(setup):
     """The tools that recording for a machine takes."""
-    tools = [setup["compiler"], setup["gdb"], setup.get("emulator")]
+    tools = [setup["compiler"], setup["gdb"]] + emulator_of(setup)[:1]
     if setup.get("emulator") == "wine":
         tools += ["wineboot", "wineserver", "winedbg", "unshare", "ip"]
-    return [tool for tool in tools if tool]
+    return tools
+
+
+def emulator_of(setup):
+    """The command that runs the machine's programs here, as a list: a
+    build names its emulator with its options; [] where they run as they
+    are."""
+    emulator = setup.get("emulator")
+    return list(emulator) if isinstance(emulator, list) else [emulator] if emulator else []
 
 
 # Set in the network namespace the runner makes for a recording under Wine.
 ISOLATED = False
 
 
-def record_isolated(source, machine, stdin, limit, seconds, also, lesson):
+def record_isolated(source, machine, stdin, limit, seconds, also, lesson, build, compile_error_recorded):
     """The recording made by this runner again, in a network namespace of
     its own (unprivileged, in a user namespace with it), where winedbg's
     stub, which listens on every interface, is reachable from nothing but
     the recorder."""
-    missing = [tool for tool in needed(machines()[machine]) if shutil.which(tool) is None]
+    missing = [tool for tool in needed(built_tools(build, machine)[0] if build else machines()[machine])
+               if shutil.which(tool) is None]
     if missing:
         raise Refused("recording needs %s, not installed here" % " and ".join(missing))
     isolate = ["unshare", "--net"] if os.geteuid() == 0 else ["unshare", "--map-root-user", "--net"]
@@ -193,7 +251,8 @@ def record_isolated(source, machine, stdin, limit, seconds, also, lesson):
         answer = os.path.join(work, "trace.json")
         arguments = {"source": os.path.abspath(source), "machine": machine,
                      "stdin": os.path.abspath(stdin) if stdin else None, "limit": limit, "seconds": seconds,
-                     "also": [os.path.abspath(each) for each in also], "lesson": lesson, "answer": answer}
+                     "also": [os.path.abspath(each) for each in also], "lesson": lesson, "answer": answer,
+                     "build": os.path.abspath(build) if build else None, "compile_error_recorded": compile_error_recorded}
         # The runner in the namespace says what went wrong itself.
         ran = subprocess.run(isolate + [sys.executable, os.path.abspath(__file__), "--isolated", json.dumps(arguments)],
                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
@@ -214,7 +273,7 @@ def in_namespace(arguments):
                       "it runs in a network namespace with nothing but loopback" % ", ".join(others))
     subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
     trace = record(asked["source"], asked["machine"], asked["stdin"], asked["limit"], asked["seconds"],
-                   asked["also"], asked["lesson"])
+                   asked["also"], asked["lesson"], asked["build"], asked["compile_error_recorded"])
     with open(asked["answer"], "w") as out:
         json.dump(trace, out)
 
@@ -334,7 +393,7 @@ def start_emulator(setup, program, config, work):
         probe.bind(("127.0.0.1", 0))
         config["remote"] = probe.getsockname()[1]
     with open(config["stdin"]) as stdin, open(config["stdout"], "w") as stdout, open(config["stderr"], "w") as stderr:
-        emulator = subprocess.Popen([setup["emulator"], "-g", str(config["remote"]), program], stdin=stdin,
+        emulator = subprocess.Popen(emulator_of(setup) + ["-g", str(config["remote"]), program], stdin=stdin,
                                     stdout=stdout, stderr=stderr, env={"TERM": "dumb"}, cwd=work)
     # The stub takes one connection, gdb's: it is waited for listening.
     for _ in range(250):
@@ -364,6 +423,7 @@ def write(trace, output):
     else:
         text = json.dumps(trace_format.compact(trace), separators=(",", ":")) + "\n"
     folder = os.path.dirname(os.path.abspath(output))
+    os.makedirs(folder, exist_ok=True)
     with tempfile.NamedTemporaryFile("w", dir=folder, delete=False, suffix=".part") as out:
         out.write(text)
     umask = os.umask(0)
@@ -376,6 +436,8 @@ def said_of(trace):
     """What the runner says of a recording, in a sentence."""
     end, count = trace["end"], len(trace["steps"])
     last = trace["steps"][-1] if trace["steps"] else {"line": 0}
+    if "compile_error" in end:
+        return "%s does not compile: its compiler's message is recorded" % trace["program"]
     if end.get("stopped") == "limit":
         return "stopped at the step limit, %d steps: the steps so far are recorded" % end["limit"]
     if end.get("stopped") == "time":
@@ -395,12 +457,16 @@ def main(arguments):
             print("runner.py: %s" % refused, file=sys.stderr)
             return refused.status
         return 0
-    options = {"--stdin": None, "--steps": "1000", "--seconds": "120", "--machine": "x86-64", "--with": None}
-    lesson = "--lesson" in arguments
-    arguments = [each for each in arguments if each != "--lesson"]
+    options = {"--stdin": None, "--steps": "1000", "--seconds": "120", "--machine": None, "--with": None,
+               "--build": None}
+    switches = {"--lesson": False, "--compile-error-recorded": False}
     rest = []
     k = 0
     while k < len(arguments):
+        if arguments[k] in switches:
+            switches[arguments[k]] = True
+            k += 1
+            continue
         if arguments[k] in options and k + 1 < len(arguments):
             options[arguments[k]] = arguments[k + 1]
             k += 2
@@ -415,8 +481,9 @@ def main(arguments):
     # built with; a learner's program is one file.
     also = [options["--with"]] if options["--with"] else []
     try:
-        trace = record(source, options["--machine"], options["--stdin"], int(options["--steps"]),
-                       int(options["--seconds"]), also, lesson)
+        machine = options["--machine"] or (None if options["--build"] else "x86-64")
+        trace = record(source, machine, options["--stdin"], int(options["--steps"]), int(options["--seconds"]),
+                       also, switches["--lesson"], options["--build"], switches["--compile-error-recorded"])
     except Refused as refused:
         if str(refused):
             print("runner.py: %s" % refused, file=sys.stderr)

@@ -303,4 +303,98 @@ TEST(Readme, BuildsByHandAsShown)
 	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
 }
 
+// A folder laid out as a clone is for the README's command for a program
+// of one's own: the recorder and the page it copies, and nothing else.
+void copy_recorder(const TempDir &dir)
+{
+	namespace fs = std::filesystem;
+	fs::create_directories(dir.path() + "/docs");
+	fs::copy(project_file("recorder"), dir.path() + "/recorder", fs::copy_options::recursive);
+	fs::copy(project_file("docs/steps"), dir.path() + "/docs/steps",
+	         fs::copy_options::recursive);
+}
+
+// The README's command for a program of one's own, run as written in dir.
+process::Outcome step_through(const TempDir &dir)
+{
+	const std::string block = readme_block("step through");
+	process::Launch shell;
+	shell.argv = {"/bin/sh", "-c", "cd '" + dir.path() + "' && " + block};
+	shell.env = {"PATH=" + process::environment_variable("PATH")};
+	return process::run(shell);
+}
+
+// Every file of a folder, by name, with its content.
+std::map<std::string, std::string> files_in(const std::string &folder)
+{
+	std::map<std::string, std::string> files;
+	for (const auto &entry : std::filesystem::directory_iterator(folder))
+		files[entry.path().filename().string()] = read_file(entry.path().string());
+	return files;
+}
+
+// Why the recorder cannot run here: "" when it can.
+std::string recorder_missing()
+{
+	for (const auto &[tool, path] :
+	     {std::pair{"python3", build::python3}, std::pair{"gdb", build::gdb},
+	      std::pair{"g++", build::gxx}})
+		if (auto why = missing(tool, path); !why.empty())
+			return why;
+	return "";
+}
+
+const char *const program_of_ones_own = R"(#include <iostream>
+
+int main()
+{
+	int cells[3] = {4, 5, 6};
+	int *p = cells + 1;
+	std::cout << *p << '\n';
+	return 0;
+}
+)";
+
+TEST(Readme, StepThroughRecordsAProgramOfOnesOwnIntoAPage)
+{
+	if (const auto why = recorder_missing(); !why.empty())
+		GTEST_SKIP() << why;
+	const TempDir dir;
+	copy_recorder(dir);
+	write_file(dir.path() + "/yours.cpp", program_of_ones_own);
+	const auto outcome = step_through(dir);
+	ASSERT_TRUE(outcome.exited_with(0)) << outcome.status() << "\n" << outcome.err;
+	const std::string page = dir.path() + "/yours-steps";
+	EXPECT_EQ(read_file(page + "/index.html"),
+	          read_file(project_file("docs/steps/index.html")));
+	const std::string recordings = read_file(page + "/recordings.js");
+	EXPECT_NE(recordings.find(R"("program":"yours.cpp")"), std::string::npos) << recordings;
+	// What it printed, in the run's end: the cell after cells[0].
+	EXPECT_NE(recordings.find(R"("stdout":"5\n")"), std::string::npos) << recordings;
+	EXPECT_NE(recordings.find(R"("exit":0)"), std::string::npos) << recordings;
+	EXPECT_NE(recordings.find(R"(int *p = cells + 1;)"), std::string::npos)
+	        << "the page does not list the program";
+}
+
+TEST(Readme, StepThroughRefusesAProgramThatDoesNotCompileAndKeepsTheEarlierPage)
+{
+	if (const auto why = recorder_missing(); !why.empty())
+		GTEST_SKIP() << why;
+	const TempDir dir;
+	copy_recorder(dir);
+	write_file(dir.path() + "/yours.cpp", program_of_ones_own);
+	ASSERT_TRUE(step_through(dir).exited_with(0));
+	const auto earlier = files_in(dir.path() + "/yours-steps");
+	write_file(
+	        dir.path() + "/yours.cpp",
+	        "#include <iostream>\n\nint main()\n{\n\tstd::cout << undeclared << '\\n';\n}\n");
+	const auto outcome = step_through(dir);
+	EXPECT_FALSE(outcome.exited_with(0)) << outcome.status();
+	EXPECT_NE(outcome.err.find("yours.cpp:5:"), std::string::npos) << outcome.err;
+	EXPECT_NE(outcome.err.find("undeclared"), std::string::npos) << outcome.err;
+	EXPECT_NE(outcome.err.find("error"), std::string::npos) << outcome.err;
+	EXPECT_EQ(files_in(dir.path() + "/yours-steps"), earlier)
+	        << "the page of the earlier recording is not left as it was";
+}
+
 } // namespace

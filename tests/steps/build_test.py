@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Checks how the build makes its step-through page, on a copy of the
+source tree configured anew: a new file in exercises/ gets its page with
+no other edit, and only it is recorded; and a build without the
+recorder's gdb says so once and builds the rest.
+
+    build_test.py CASE CMAKE CXX
+
+CMAKE is the cmake to configure with, CXX the compiler this build has."""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "recorder"))
+import page  # noqa: E402
+
+FAULTS = []
+NOT_MADE = "The step-through pages (steps/ in the build folder) are not made"
+
+
+def expect(condition, what):
+    if not condition:
+        FAULTS.append(what)
+    return condition
+
+
+def copy_of_tree(work):
+    """The source tree, without build folders, what git keeps out or
+    what Python leaves behind."""
+    tree = os.path.join(work, "source")
+    shutil.copytree(ROOT, tree, symlinks=True,
+                    ignore=shutil.ignore_patterns("build", "out", ".git", "node_modules", "__pycache__"))
+    return tree
+
+
+def cmake(*arguments, cwd):
+    return subprocess.run([CMAKE[0]] + list(arguments), capture_output=True, text=True, cwd=cwd,
+                          stdin=subprocess.DEVNULL)
+
+
+def configure(tree, build):
+    return cmake("-S", tree, "-B", build, "-DBUILD_TESTING=OFF", "-DCMAKE_CXX_COMPILER=" + CMAKE[1], cwd=tree)
+
+
+def NewExerciseFileGetsItsPageWithNoOtherEdit(work):
+    tree, build = copy_of_tree(work), os.path.join(work, "build")
+    configured = configure(tree, build)
+    if not expect(configured.returncode == 0, "the copy does not configure:\n" + configured.stderr):
+        return
+    if NOT_MADE in configured.stdout:
+        print("skipped: " + next(line for line in configured.stdout.split("\n") if NOT_MADE in line))
+        sys.exit(77)
+    built = cmake("--build", build, "--target", "steps", "--parallel", "4", cwd=tree)
+    if not expect(built.returncode == 0, "the page is not made:\n" + built.stdout + built.stderr):
+        return
+    with open(os.path.join(tree, "exercises", "zz_added.cpp"), "w") as out:
+        out.write('#include <iostream>\n\nint main()\n{\n\tstd::cout << "added\\n";\n\treturn 0;\n}\n')
+    built = cmake("--build", build, "--target", "steps", cwd=tree)
+    if not expect(built.returncode == 0, "the page is not made again:\n" + built.stdout + built.stderr):
+        return
+    recorded = [line for line in built.stdout.split("\n") if "Recording " in line]
+    expect(len(recorded) == 1 and "exercises/zz_added.cpp" in recorded[0],
+           "with one exercise added, the build recorded: %s" % recorded)
+    shown = page.recordings(os.path.join(build, "steps"))
+    expect(shown and shown[-1]["program"] == "zz_added.cpp" and shown[-1]["end"].get("stdout") == "added\n",
+           "the page ends with %s" % ((shown[-1]["program"], shown[-1]["end"]) if shown else "nothing",))
+    expect(len(shown) == len(os.listdir(os.path.join(tree, "exercises"))) + 1,
+           "the page holds %d programs, for main.cpp and %d exercises"
+           % (len(shown), len(os.listdir(os.path.join(tree, "exercises")))))
+
+
+def BuildWithoutTheRecordersGdbSaysWhyOnceAndBuildsTheRest(work):
+    tree, build = copy_of_tree(work), os.path.join(work, "build")
+    listed = os.path.join(tree, "recorder", "machines.json")
+    with open(listed) as text:
+        machines = json.load(text)
+    for machine in machines.values():
+        machine["gdb"] = "gdb-that-is-not-installed"
+    with open(listed, "w") as out:
+        json.dump(machines, out)
+    configured = configure(tree, build)
+    said = [line for line in (configured.stdout + configured.stderr).split("\n") if NOT_MADE in line]
+    expect(len(said) == 1, "configuring says %d times that the pages are not made: %s" % (len(said), said))
+    expect(said and ("gdb-that-is-not-installed is not installed" in said[0] or "no machine" in said[0]),
+           "configuring does not say why: %s" % said)
+    built = cmake("--build", build, cwd=tree)
+    expect(built.returncode == 0, "the build fails without the page:\n" + built.stdout + built.stderr)
+    expect(os.path.isfile(os.path.join(build, "array-report")), "the program is not built")
+    expect(not os.path.exists(os.path.join(build, "steps")), "a page is made without gdb")
+
+
+CASES = [NewExerciseFileGetsItsPageWithNoOtherEdit, BuildWithoutTheRecordersGdbSaysWhyOnceAndBuildsTheRest]
+CMAKE = []
+
+
+def main(arguments):
+    cases = {case.__name__: case for case in CASES}
+    if len(arguments) != 3 or arguments[0] not in cases:
+        sys.exit("usage: build_test.py %s CMAKE CXX" % "|".join(cases))
+    CMAKE.extend(arguments[1:])
+    with tempfile.TemporaryDirectory(prefix="steps-build-test-") as work:
+        cases[arguments[0]](work)
+    if FAULTS:
+        print("\n".join(FAULTS))
+        return 1
+    print("%s: every check holds" % arguments[0])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
