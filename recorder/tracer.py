@@ -505,7 +505,13 @@ class Accesses:
                 continue
             via = self.held.get(base) if base is not None and base not in self.frame_registers else FRAME
             if via is FRAME:
-                via = {"name": target["name"], "frame": target["frame"]}
+                # An array indexed from the frame's base goes through the
+                # array's name, even where the index takes it past the end.
+                named, parts = target, found.groupdict()
+                if parts.get("index"):
+                    named = cell_at(variables, address - int(frame.read_register(family(parts["index"]))) *
+                                    int(parts.get("scale") or 1)) or target
+                via = {"name": named["name"], "frame": named["frame"]}
             via = via or {"address": True}
             # A store writes its memory operand (a move the first of two);
             # an instruction that writes its written operand reads it too

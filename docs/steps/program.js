@@ -170,22 +170,52 @@
 		return list.length < 2 ? list.join("") : list.slice(0, -1).join(", ") + " and " + list[list.length - 1];
 	}
 
+	// An access through an array's name that lands outside the array, as
+	// a[3] of an array of three does: the cell the program named, and what
+	// really lies there.
+	function beyond(fact, at) {
+		const all = variablesOf(at);
+		const array = all.get(fact.via.frame + ":" + fact.via.name);
+		const landed = all.get(fact.cell.frame + ":" + fact.cell.name);
+		if (!array || array.kind !== "array" || !landed || !landed.address)
+			return null;
+		const address = fact.cell.index !== undefined && landed.cells ? parseInt(landed.cells[fact.cell.index].address, 16) : parseInt(landed.address, 16);
+		const index = Math.floor((address - parseInt(array.address, 16)) / array.element);
+		const name = named(fact.via.frame, fact.via.name, at);
+		return name + "[" + index + "] lies " + (index < 0 ? "before the start of " : "past the end of ") + name +
+			", which has " + array.count + " cells: the line " + (fact.fact === "read" ? "read " : "wrote ") +
+			cellWords(fact.cell, at) + " there.";
+	}
+
 	// What a line did, from its facts, said of at, its step.
 	function factSentences(facts, at) {
 		const said = [];
 		const throughPointer = new Set(facts.filter((fact) => fact.via && (fact.via.pointer || fact.via.reference))
 			.map((fact) => fact.via.frame + ":" + (fact.via.pointer || fact.via.reference)));
+		// A store may fill several cells at once, which the access names by
+		// its first: the array's change says each cell.
+		const changedArrays = new Set(facts.filter((fact) => fact.fact === "changed" && Array.isArray(fact.to))
+			.map((fact) => fact.frame + ":" + fact.name));
 		const accesses = {read: [], write: []};
+		const outsides = [];
 		for (const fact of facts.filter((each) => each.fact === "read" || each.fact === "write")) {
 			const cell = fact.cell;
 			const via = fact.via;
 			let words = cellWords(cell, at);
+			const outside = via.name !== undefined && via.name !== cell.name ? beyond(fact, at) : null;
+			if (outside) {
+				if (!outsides.includes(outside))
+					outsides.push(outside);
+				continue;
+			}
 			if (via.pointer)
 				words += " through the pointer " + named(via.frame, via.pointer, at);
 			else if (via.reference)
 				words += " through the reference " + named(via.frame, via.reference, at);
 			else if (via.address)
 				words += " through an address the line worked out";
+			else if (cell.index !== undefined && fact.fact === "write" && changedArrays.has(cell.frame + ":" + cell.name))
+				continue;
 			else if (cell.index !== undefined)
 				words += " by the array's name";
 			else if (fact.fact === "read" && throughPointer.has(cell.frame + ":" + cell.name))
@@ -202,6 +232,7 @@
 			parts.push("wrote " + joined(accesses.write));
 		if (parts.length > 0)
 			said.push("It " + parts.join("; it ") + ".");
+		said.push(...outsides);
 		const pointed = new Set(facts.filter((fact) => fact.fact === "points").map((fact) => fact.frame + ":" + fact.name));
 		for (const fact of facts) {
 			if (fact.fact === "changed") {
@@ -220,6 +251,9 @@
 				}
 			} else if (fact.fact === "points") {
 				said.push(named(fact.frame, fact.name, at) + " now points at " + targetWords(fact.target, at) + ".");
+			} else if (fact.fact === "written" && at === recording.steps[recording.steps.length - 1] && at.waiting !== "") {
+				// The program's end flushes what waits; the line did not print it.
+				said.push("As the program ends, what waits in the buffer is written: " + quoted(fact.text) + " goes to the output.");
 			} else if (fact.fact === "written") {
 				said.push("It printed " + quoted(fact.text) + ": written to the output.");
 			} else if (fact.fact === "waiting" && fact.text !== "") {
@@ -539,7 +573,9 @@
 	}
 
 	// Where the run goes back, frame by frame: the loops it ran, each as
-	// the lines from the one it went back to to the one it went back from.
+	// the lines from the one it went back to to the furthest one it went
+	// back from. Going back to one line is one loop, however many ways its
+	// body has to get there: an if in the body is not the loop's end.
 	const loopCache = new Map();
 	function loops(of) {
 		if (!loopCache.has(of)) {
@@ -548,9 +584,12 @@
 				const next = of.steps[k + 1];
 				if (next && next.frames.length === at.frames.length && next.line <= at.line &&
 					next.frames[next.frames.length - 1].function === at.frames[at.frames.length - 1].function) {
-					const region = {function: at.frames[at.frames.length - 1].function, first: next.line, last: at.line};
-					if (!found.some((each) => each.function === region.function && each.first === region.first && each.last === region.last))
-						found.push(region);
+					const fn = at.frames[at.frames.length - 1].function;
+					const same = found.find((each) => each.function === fn && each.first === next.line);
+					if (same)
+						same.last = Math.max(same.last, at.line);
+					else
+						found.push({function: fn, first: next.line, last: at.line});
 				}
 			});
 			loopCache.set(of, found);
@@ -566,17 +605,21 @@
 		if (!next || next.frames.length !== now.frames.length)
 			return null;
 		const fn = now.frames[now.frames.length - 1].function;
-		for (const region of loops(of)) {
-			if (region.function !== fn || now.line !== region.first && now.line !== region.last)
-				continue;
+		// A line that heads one loop and ends the one around it is the
+		// test of the loop it heads.
+		const mine = loops(of).filter((region) => region.function === fn);
+		for (const region of [...mine.filter((each) => each.first === now.line), ...mine.filter((each) => each.last === now.line)]) {
 			const visits = of.steps.map((at, j) => ({at, after: of.steps[j + 1]})).filter(({at, after}) =>
 				after && at.line === now.line && at.frames.length === now.frames.length && after.frames.length === at.frames.length &&
 				at.frames[at.frames.length - 1].function === fn);
 			const inside = (line) => line >= region.first && line <= region.last;
 			const stays = visits.some(({after}) => inside(after.line));
 			const leaves = visits.some(({after}) => !inside(after.line));
+			// Come to from outside the loop, the test is its first.
+			const before = of.steps[k - 1];
+			const entering = !before || before.frames.length !== now.frames.length || !inside(before.line);
 			if (stays && leaves)
-				return {region, again: inside(next.line), next: next.line};
+				return {region, again: inside(next.line), next: next.line, entering};
 		}
 		return null;
 	}
@@ -604,7 +647,15 @@
 		const asked = [];
 		const line = now.line;
 		const lineCode = element("code", {}, recording.source[line - 1].trim());
-		const points = now.facts.find((fact) => fact.fact === "points" && fact.target.frame !== undefined);
+		// Asked only where the cell is one the picture lets be chosen: a
+		// scalar's box or an array's cell, not a part of a structure or of
+		// an array drawn as text, nor a pointer's own box.
+		const choosable = (target) => {
+			const seen = variablesOf(now).get(target.frame + ":" + target.name);
+			return seen && !target.offset && (seen.kind === "scalar" ? target.index === undefined
+				: seen.kind === "array" && target.index !== undefined);
+		};
+		const points = now.facts.find((fact) => fact.fact === "points" && fact.target.frame !== undefined && choosable(fact.target));
 		if (points && next) {
 			const right = targetKey(points.target);
 			const who = named(points.frame, points.name, now);
@@ -683,11 +734,13 @@
 				.map((seen) => seen.name + " is " + valueText(seen.value));
 			asked.push({
 				kind: "choice",
-				ask: ["Line " + line + ", ", lineCode.cloneNode(true), ", decides whether the loop goes on. Will the loop run again?"],
-				choices: [{id: "yes", label: "Yes, once more"}, {id: "no", label: "No, the loop ends"}],
+				ask: loop.entering ? ["Line " + line + ", ", lineCode.cloneNode(true), ", decides whether the loop's body runs. Will it run at all?"]
+					: ["Line " + line + ", ", lineCode.cloneNode(true), ", decides whether the loop goes on. Will the loop run again?"],
+				choices: [{id: "yes", label: loop.entering ? "Yes, its body runs" : "Yes, once more"}, {id: "no", label: "No, the loop ends"}],
 				right: loop.again ? "yes" : "no",
 				hint: () => "Work out the test" + (tested.length ? ": once the line has run, " + joined([...new Set(tested)]) : "") + ".",
-				answer: "Right: " + (loop.again ? "the loop runs again, at line " + loop.next + "." : "the loop ends, and the run goes on at line " + loop.next + "."),
+				answer: "Right: " + (loop.again ? (loop.entering ? "its body runs, from line " : "the loop runs again, at line ") + loop.next + "."
+					: "the loop ends, and the run goes on at line " + loop.next + "."),
 			});
 		}
 		questionCache.set(cacheKey, asked);

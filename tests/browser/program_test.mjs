@@ -144,7 +144,7 @@ function generate() {
 	add("\treturn 0;");
 	add("}");
 	const sum = values.reduce((a, b) => a + b, 0);
-	return {count, values, picked, word, names, lines, at, output: values[picked] + " " + sum + " " + word + "\n"};
+	return {count, values, picked, word, room, names, lines, at, output: values[picked] + " " + sum + " " + word + "\n"};
 }
 
 // The README's command for a program of one's own, as it stands there.
@@ -393,19 +393,135 @@ async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
 		if (reads > 0 && now.does.startsWith("Line " + program.at.read + " ran"))
 			check(now.does.includes("main's " + program.names.array + "[" + (reads - 1) + "] through the pointer p"),
 				"the sentence names the cell read through p, " + where + ": " + now.does);
+		// The string's initializer stores several chars at once: the
+		// sentence names each cell it filled, or none.
+		if (now.does.startsWith("Line " + program.at.word + " ran")) {
+			const named = (now.does.match(/\bword\[\d+\]/g) || []).length;
+			check(named === 0 || named === program.room, "the sentence names all of word's cells or none, " + where + ": " + now.does);
+		}
 		if (now.line === program.at.read)
 			reads++;
 		if (now.line === program.at.move)
 			moved++;
 		// What it prints, written once the program has flushed it at its
-		// end, waits until then.
+		// end, waits until then: the end writes it, not the last line.
 		if (k === total) {
 			equal(now.output + now.waiting, program.output, "what the program prints, at its last step");
 			check(now.does.includes("exit status 0"), "the last step says the program ended with exit status 0: " + now.does);
+			if (now.waiting !== "")
+				check(!now.does.includes("It printed") && now.does.includes(JSON.stringify(now.waiting)),
+					"the last step says the end writes what waits, not that its line printed it: " + now.does);
 		}
 	}
 	equal(moved, program.count, "the steps show p++ once for each of the array's cells");
 	check(now.wide <= width, "nothing is wider than the window at " + width + " px: " + now.wide);
+	await tab.close();
+}
+
+// A learner's variation on the lesson: an if inside a loop, a pointer into
+// an array of arrays, a loop that reads one past an array's end. Predict
+// asks whether a loop runs (at all at its first test, again after) at its
+// tests only, with the answers the program's meaning gives; each cell it
+// asks for, the picture offers; and the read past the end is said as one,
+// naming what lies there.
+const variation = [
+	"#include <cstdio>",
+	"",
+	"int main()",
+	"{",
+	"\tint marks[3] = {5, 9, 7};",
+	"\tint best = marks[0];",
+	"\tint grid[2][2] = {{1, 2}, {3, 4}};",
+	"\tfor (int k = 1; k < 3; k++) {",
+	"\t\tif (marks[k] > best)",
+	"\t\t\tbest = marks[k];",
+	"\t}",
+	"\tint *corner = &grid[1][0];",
+	"\tint sum = 0;",
+	"\tfor (int k = 0; k <= 3; k++)",
+	"\t\tsum += marks[k];",
+	"\tstd::printf(\"%d %d %d\\n\", best, *corner, sum);",
+	"\treturn 0;",
+	"}",
+];
+writeFileSync(join(work, "variation.cpp"), variation.join("\n") + "\n");
+record("variation.cpp", "variation-steps");
+
+async function aLearnersVariation() {
+	const lineOf = (text) => variation.indexOf(text) + 1;
+	const firstLoop = lineOf("\tfor (int k = 1; k < 3; k++) {");
+	const secondLoop = lineOf("\tfor (int k = 0; k <= 3; k++)");
+	const summing = lineOf("\t\tsum += marks[k];");
+	// k runs 1, 2 in the first loop and 0 to 3 in the second: the body
+	// runs each time, and then the loop ends.
+	const wanted = {[firstLoop]: ["yes", "yes", "no"], [secondLoop]: ["yes", "yes", "yes", "yes", "no"]};
+	const answered = {[firstLoop]: [], [secondLoop]: []};
+	const tab = await openTab();
+	await tab.goto(pathToFileURL(join(work, "variation-steps", "index.html")).href + "?predict=on");
+	let now = await shown(tab);
+	const total = now.steps;
+	let sums = 0;
+	for (let k = 1; k <= total; k++) {
+		if (k > 1) {
+			await tab.keyboard.press("ArrowRight");
+			now = await shown(tab);
+		}
+		const where = "variation.cpp, step " + k + " (line " + now.line + ")";
+		if (now.does.startsWith("Line " + summing + " ran") && ++sums === 4) {
+			// What lies where marks[3] would be, from the recording's
+			// addresses: the page must say the line read it past the end.
+			const there = await tab.evaluate((ran) => {
+				const variables = window.arrayReportPage.recordings[0].steps[ran].frames[0].variables;
+				const marks = variables.find((each) => each.name === "marks");
+				const end = parseInt(marks.address, 16) + marks.size;
+				const found = variables.find((each) => each.address && parseInt(each.address, 16) <= end &&
+					end < parseInt(each.address, 16) + each.size);
+				return found ? found.name : null;
+			}, k - 2);
+			if (there === null)
+				console.log("not checked: the read past marks' end: no variable lies there on this machine");
+			else
+				check(now.does.includes("marks[3]") && now.does.includes("past the end") && now.does.includes(" " + there + " "),
+					"the read of marks[3] is said to be past the end, where " + there + " lies, " + where + ": " + now.does);
+		}
+		for (let asked = 0; asked < 6 && now.ask !== ""; asked++) {
+			if (/Will the loop run again|Will it run at all/.test(now.ask)) {
+				if (!check(now.line in wanted, "a loop question at a loop's test only, " + where + ": " + now.ask)) {
+					await tab.click("#general-show-me");
+					now = await shown(tab);
+					continue;
+				}
+				// The loop's first test asks whether its body runs at all.
+				const first = answered[now.line].length === 0;
+				check(first === /Will it run at all/.test(now.ask), "the loop's test asks " + (first ? "whether it runs at all" : "whether it runs again") +
+					", " + where + ": " + now.ask);
+				const right = wanted[now.line][answered[now.line].length] || "no";
+				answered[now.line].push(right);
+				await tab.evaluate((label) => [...document.querySelectorAll("#general-choices button")]
+					.find((button) => button.textContent === label)?.click(),
+				right === "no" ? "No, the loop ends" : first ? "Yes, its body runs" : "Yes, once more");
+				now = await shown(tab);
+				check(/right/.test(now.feedbackKind), "the loop question's answer is the program's, " + where + ": " + now.feedback);
+			} else if (/Choose it in the picture/.test(now.ask)) {
+				// Some cell of the picture must be the answer.
+				const cells = await tab.$$eval("#general-stack button.cell", (all) => all.length);
+				let right = false;
+				for (let c = 0; c < cells && !right; c++) {
+					await tab.evaluate((c) => document.querySelectorAll("#general-stack button.cell")[c]?.click(), c);
+					right = /right/.test((await shown(tab)).feedbackKind);
+				}
+				check(right, "a cell the picture offers answers the question, " + where + ": " + now.ask);
+				if (!right)
+					await tab.click("#general-show-me");
+				now = await shown(tab);
+			} else {
+				await tab.click("#general-show-me");
+				now = await shown(tab);
+			}
+		}
+	}
+	for (const line of [firstLoop, secondLoop])
+		equal(answered[line].join(), wanted[line].join(), "the loop questions at line " + line);
 	await tab.close();
 }
 
@@ -533,10 +649,10 @@ async function predictEverything() {
 		if (now.line === at.print)
 			expected.push({kind: "prints", label: program.output.replace(/\n/g, "↵")});
 		if (now.line === at.loop)
-			expected.push({kind: "loop", label: moved < count ? "Yes, once more" : "No, the loop ends"});
+			expected.push({kind: "loop", label: moved === 0 ? "Yes, its body runs" : moved < count ? "Yes, once more" : "No, the loop ends"});
 		for (const question of expected) {
 			const where = "step " + k + " (line " + now.line + ")";
-			const words = {points: /which cell will \w+ point at/, reads: /Which cell does line \d+.* read/, prints: /give the output/, loop: /Will the loop run again/}[question.kind];
+			const words = {points: /which cell will \w+ point at/, reads: /Which cell does line \d+.* read/, prints: /give the output/, loop: moved === 0 ? /Will it run at all/ : /Will the loop run again/}[question.kind];
 			if (!check(words.test(now.ask), "a " + question.kind + " question at " + where + ": " + JSON.stringify(now.ask)))
 				continue;
 			asked++;
@@ -697,6 +813,7 @@ async function screenshotsOf() {
 try {
 	await walkTheRandomProgram(1280, 800);
 	await walkTheRandomProgram(375, 740);
+	await aLearnersVariation();
 	if (machines)
 		await walkTheRandomProgram(1280, 800, machines, "#yours.cpp/" + second + "/1");
 	await machineMenu();
