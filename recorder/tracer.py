@@ -611,6 +611,16 @@ def call_target(frame, text):
     return int(found.group(1), 16) if found else None
 
 
+def in_main():
+    """Whether a thread of the program stands in main, which it then
+    selects."""
+    for thread in gdb.selected_inferior().threads():
+        thread.switch()
+        if gdb.newest_frame().name() == "main":
+            return True
+    return False
+
+
 def run():
     gdb.execute("set pagination off")
     gdb.execute("set confirm off")
@@ -635,9 +645,11 @@ def run():
         gdb.execute("target remote 127.0.0.1:%d" % CONFIG["remote"], to_string=True)
         gdb.execute("continue", to_string=True)
         # winedbg's stub first stops in the thread that Windows starts to
-        # break into the program, and only then in main.
-        for _ in range(8):
-            if gdb.selected_frame().name() == "main":
+        # break into the program, and a busy machine may report the
+        # program's other threads stopping before its main thread reaches
+        # main: the recording follows the thread that did.
+        for _ in range(64):
+            if in_main():
                 break
             gdb.execute("continue", to_string=True)
     else:
@@ -652,8 +664,17 @@ def run():
     # MinGW-w64's main starts at its brace, calling __main, the C++
     # run-time's start-up, before the first statement, where the other
     # machines' main starts.
-    if re.search(r"<__main>", gdb.selected_frame().architecture().disassemble(gdb.selected_frame().pc())[0]["asm"]):
-        gdb.execute("next", to_string=True)
+    traced = gdb.selected_thread()
+    for _ in range(64):
+        traced.switch()
+        frame = gdb.newest_frame()
+        if frame.name() != "main":
+            # Stopped inside __main by another thread's stop.
+            gdb.execute("finish", to_string=True)
+        elif re.search(r"<__main>", frame.architecture().disassemble(frame.pc())[0]["asm"]):
+            gdb.execute("next", to_string=True)
+        else:
+            break
     frame = gdb.selected_frame()
     listing = Listing(frame)
     emit({"kind": "listing", "source": listing.source, "instructions": listing.instructions})
@@ -698,6 +719,7 @@ def advance(listing, accesses, stops, inferior, line, variables):
     to the next step: the start of another line, a jump back to the start
     of this one, or another function. Says how the run ended, if it did."""
     started = gdb.newest_frame()
+    traced = gdb.selected_thread()
     while True:
         frame = gdb.newest_frame()
         pc = frame.pc()
@@ -711,6 +733,12 @@ def advance(listing, accesses, stops, inferior, line, variables):
         else:
             command = "stepi"
         gdb.execute(command, to_string=True)
+        if inferior.pid != 0 and stops.exit_code is None and not stops.signal and gdb.selected_thread() != traced:
+            # Another thread's stop, which Wine's threads can report while
+            # the program's own is stepped: the program's thread goes on
+            # from where it is.
+            traced.switch()
+            continue
         if command == "stepi" and inferior.pid != 0 and stops.exit_code is None and not stops.signal:
             accesses.after(gdb.newest_frame())
         if inferior.pid == 0 or stops.exit_code is not None:
