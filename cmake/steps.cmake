@@ -177,7 +177,8 @@ function(array_report_steps)
 
     file(GLOB recorder_files CONFIGURE_DEPENDS ${recorder}/*.py ${recorder}/*.json)
     file(GLOB page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/steps/*.html
-        ${PROJECT_SOURCE_DIR}/docs/steps/*.css ${PROJECT_SOURCE_DIR}/docs/steps/*.js)
+        ${PROJECT_SOURCE_DIR}/docs/steps/*.css ${PROJECT_SOURCE_DIR}/docs/steps/*.js
+        ${PROJECT_SOURCE_DIR}/docs/memory.svg)
     set(recordings "")
     foreach(program IN LISTS programs)
         set(recording ${PROJECT_BINARY_DIR}/recordings/${program}.js)

@@ -18,6 +18,7 @@ import trace_format
 HERE = os.path.dirname(os.path.abspath(__file__))
 PAGE = os.path.join(os.path.dirname(HERE), "docs", "steps")
 RECORDINGS = "recordings.js"
+PICTURE = "memory.svg"
 
 
 def page_files(page=PAGE):
@@ -37,6 +38,14 @@ def write(folder, traces, page=PAGE):
     try:
         for name in page_files(page):
             shutil.copyfile(os.path.join(page, name), os.path.join(made, name))
+        # The page's picture of the array lies beside docs/steps, in docs;
+        # a folder of its own holds a copy, and the page names it there.
+        shutil.copyfile(os.path.join(os.path.dirname(page), PICTURE), os.path.join(made, PICTURE))
+        index = os.path.join(made, "index.html")
+        with open(index) as text:
+            html = text.read()
+        with open(index, "w") as out:
+            out.write(html.replace('src="../%s"' % PICTURE, 'src="%s"' % PICTURE))
         with open(os.path.join(made, RECORDINGS), "w") as out:
             out.write("".join(trace_format.as_script(trace) for trace in traces))
         umask = os.umask(0)

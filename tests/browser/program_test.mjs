@@ -246,10 +246,8 @@ async function openTab(width = 1280, height = 800, scheme = "light") {
 		await tab.emulateMediaFeatures([{name: "prefers-color-scheme", value: scheme}]);
 	await tab.setViewport({width, height});
 	tab.on("pageerror", (error) => check(false, "page error: " + error.message));
-	// The page folder still names the lesson's old trace files, which only
-	// docs/steps has: a file it cannot load is said, not failed.
 	tab.on("console", (said) => {
-		if (said.type() === "error" && !/Failed to load resource|NS_ERROR_FILE_NOT_FOUND|not found/i.test(said.text()))
+		if (said.type() === "error")
 			check(false, "console error: " + said.text());
 	});
 	return tab;

@@ -312,6 +312,7 @@ void copy_recorder(const TempDir &dir)
 	fs::copy(project_file("recorder"), dir.path() + "/recorder", fs::copy_options::recursive);
 	fs::copy(project_file("docs/steps"), dir.path() + "/docs/steps",
 	         fs::copy_options::recursive);
+	fs::copy(project_file("docs/memory.svg"), dir.path() + "/docs/memory.svg");
 }
 
 // The README's command for a program of one's own, run as written in dir.
@@ -365,8 +366,18 @@ TEST(Readme, StepThroughRecordsAProgramOfOnesOwnIntoAPage)
 	const auto outcome = step_through(dir);
 	ASSERT_TRUE(outcome.exited_with(0)) << outcome.status() << "\n" << outcome.err;
 	const std::string page = dir.path() + "/yours-steps";
-	EXPECT_EQ(read_file(page + "/index.html"),
-	          read_file(project_file("docs/steps/index.html")));
+	// The page is docs/steps' own, with the picture it shows beside it
+	// rather than in the folder above, which a page of its own has not.
+	const std::string html = read_file(page + "/index.html");
+	EXPECT_EQ(html, std::regex_replace(read_file(project_file("docs/steps/index.html")),
+	                                   std::regex(R"(src="\.\./memory\.svg")"),
+	                                   R"(src="memory.svg")"));
+	EXPECT_EQ(read_file(page + "/memory.svg"), read_file(project_file("docs/memory.svg")));
+	static const std::regex reference(R"re((?:src|href)="([^"#:]+)")re");
+	for (auto found = std::sregex_iterator(html.begin(), html.end(), reference);
+	     found != std::sregex_iterator(); ++found)
+		EXPECT_TRUE(std::filesystem::is_regular_file(page + "/" + (*found)[1].str()))
+		        << "the page names " << (*found)[1] << ", which its folder has not";
 	const std::string recordings = read_file(page + "/recordings.js");
 	EXPECT_NE(recordings.find(R"("program":"yours.cpp")"), std::string::npos) << recordings;
 	// What it printed, in the run's end: the cell after cells[0].
