@@ -665,6 +665,7 @@ def run():
     # run-time's start-up, before the first statement, where the other
     # machines' main starts.
     traced = gdb.selected_thread()
+    brace = None
     for _ in range(64):
         traced.switch()
         frame = gdb.newest_frame()
@@ -672,6 +673,10 @@ def run():
             # Stopped inside __main by another thread's stop.
             gdb.execute("finish", to_string=True)
         elif re.search(r"<__main>", frame.architecture().disassemble(frame.pc())[0]["asm"]):
+            brace = frame.find_sal().line
+            gdb.execute("next", to_string=True)
+        elif frame.find_sal().line == brace:
+            # Back from __main, still on the brace's line.
             gdb.execute("next", to_string=True)
         else:
             break
