@@ -10,8 +10,8 @@ that opens from file://; or a .js file, which such a page loads with a
 script tag; or a .json file. The program is compiled unoptimized, with debug
 information (statically where its machine says so), and run under
 tracer.py in gdb, its standard input FILE or none, for at most N steps
-(1000) and S seconds (120): a program stopped there keeps its steps so
-far, and one that crashes ends at the line that crashed. A program that
+(1000) and S seconds (120) from its first line: a program stopped there
+keeps its steps so far, and one that crashes ends at the line that crashed. A program that
 does not compile gets its compiler's own message and exit status 1, and
 OUTPUT is not written, whatever stood there before staying as it was;
 with --compile-error-recorded, as the build records its exercises that
@@ -162,17 +162,17 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
         command = [setup["gdb"], "-q", "-batch", "-nx"]
         if setup.get("architecture"):
             command += ["-ex", "set architecture " + setup["architecture"]]
-        gdb = subprocess.Popen(command + ["-x", os.path.join(HERE, "tracer.py"), program],
-                               env=env, cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.PIPE, start_new_session=True)
-        timed_out = False
+        said_path = os.path.join(work, "gdb.stderr")
+        with open(said_path, "w") as said_file:
+            gdb = subprocess.Popen(command + ["-x", os.path.join(HERE, "tracer.py"), program],
+                                   env=env, cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=said_file, start_new_session=True)
         try:
-            _, said = gdb.communicate(timeout=seconds)
-        except subprocess.TimeoutExpired:
-            # A line that never ends (a loop on one line): the steps so far.
-            os.killpg(gdb.pid, signal.SIGKILL)
-            _, said = gdb.communicate()
-            timed_out = True
+            timed_out = not finished_in_time(gdb, paths["trace.jsonl"], seconds)
+            if timed_out:
+                # A line that never ends (a loop on one line): the steps so far.
+                os.killpg(gdb.pid, signal.SIGKILL)
+                gdb.wait()
         finally:
             for started in reversed(emulator if isinstance(emulator, list) else [emulator] if emulator else []):
                 started.kill()
@@ -180,12 +180,16 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
             if setup.get("emulator") == "wine":
                 subprocess.run(["wineserver", "-k"], env=config["wine"], stdin=subprocess.DEVNULL,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(said_path, "rb") as text:
+            said = text.read()
         records = []
         with open(paths["trace.jsonl"]) as text:
             for line in text:
                 if line.endswith("\n"):
                     records.append(json.loads(line))
     listing = next((r for r in records if r["kind"] == "listing"), None)
+    if listing is None and timed_out:
+        raise Refused("gdb did not bring %s to its first line in %d seconds" % (source, START_SECONDS))
     if listing is None:
         raise Refused("gdb did not run %s: %s" % (source, said.decode(errors="replace").strip()))
     steps = []
@@ -215,6 +219,31 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
         except (KeyError, StopIteration) as missing:
             raise Refused("--lesson is main.cpp's lesson, and %s lacks what it speaks of: %s" % (source, missing))
     return trace
+
+
+# How long gdb may take to bring the program to main's first line: a fresh
+# Wine prefix on a busy machine takes tens of seconds, and none of it is
+# the program's own time.
+START_SECONDS = 600
+
+
+def finished_in_time(gdb, trace, seconds):
+    """Whether gdb ends within seconds of the program's first step, which
+    the listing before it in trace marks, and within START_SECONDS of its
+    start before that."""
+    deadline = time.monotonic() + START_SECONDS
+    started = False
+    while True:
+        try:
+            gdb.wait(timeout=0.1)
+            return True
+        except subprocess.TimeoutExpired:
+            pass
+        if not started and os.path.getsize(trace) > 0:
+            started = True
+            deadline = time.monotonic() + seconds
+        if time.monotonic() > deadline:
+            return False
 
 
 def needed(setup):

@@ -221,6 +221,11 @@ def StopsAtTheStepLimitKeepingTheSteps(work):
     expect(trace["end"] == {"stopped": "time", "seconds": 1}, "the one-line loop ended %s" % trace["end"])
     expect(trace["steps"] and trace["steps"][-1]["line"] == line_of("endless_line.cpp", "while (forever)"),
            "the last step kept is not the loop's line")
+    # The seconds are main's: a start-up that takes longer is not counted.
+    trace, said = record(work, "slow_start.cpp", "--steps", "1000000", "--seconds", "1")
+    expect(trace["end"] == {"stopped": "time", "seconds": 1}, "the slow starter ended %s" % trace["end"])
+    expect(trace["steps"] and trace["steps"][-1]["line"] == line_of("slow_start.cpp", "while (forever)"),
+           "the slow starter's last step kept is not its loop's line")
 
 
 def CrashEndsAtTheLineThatCrashed(work):
