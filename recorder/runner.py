@@ -191,7 +191,8 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
     if listing is None and timed_out:
         raise Refused("gdb did not bring %s to its first line in %d seconds" % (source, START_SECONDS))
     if listing is None:
-        raise Refused("gdb did not run %s: %s" % (source, said.decode(errors="replace").strip()))
+        failed = next((r["failed"] for r in records if r.get("failed")), None)
+        raise Refused("gdb did not run %s: %s" % (source, failed or said.decode(errors="replace").strip()))
     steps = []
     for found in records:
         if found["kind"] == "step":
@@ -315,12 +316,28 @@ def interfaces_besides_loopback():
 
 
 # Starts the program suspended, with its standard streams the files named,
-# prints its process id and lets it go once a debugger is attached: winedbg
-# would start it in a console of its own, which Wine without a display
-# cannot make, and where no write succeeds.
+# prints its process id and lets it go once a debugger is attached and the
+# thread that attaching starts in it, to stop it for the debugger, has
+# ended: that thread's stop, on a busy machine, would otherwise come while
+# the program's own thread is being stepped. winedbg would start the
+# program in a console of its own, which Wine without a display cannot
+# make, and where no write succeeds.
 LAUNCHER = r"""
 #include <windows.h>
 #include <cstdio>
+#include <tlhelp32.h>
+
+static int threads_of(DWORD process)
+{
+	HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+	THREADENTRY32 entry = {};
+	entry.dwSize = sizeof entry;
+	int count = 0;
+	for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+		count += entry.th32OwnerProcessID == process;
+	CloseHandle(snapshot);
+	return count;
+}
 
 static HANDLE opened(const char *path, DWORD access, DWORD disposition)
 {
@@ -344,11 +361,18 @@ int main(int argc, char **argv)
 		return 1;
 	std::printf("%lu\n", made.dwProcessId);
 	std::fflush(stdout);
+	int own = threads_of(made.dwProcessId);
 	BOOL attached = FALSE;
 	while (!attached) {
 		Sleep(10);
 		CheckRemoteDebuggerPresent(made.hProcess, &attached);
 	}
+	// Each wait is bounded, so that a Wine that starts no such thread, or
+	// a debugger that never lets it go, still runs the program.
+	for (int waited = 0; threads_of(made.dwProcessId) <= own && waited < 1000; waited++)
+		Sleep(10);
+	for (int waited = 0; threads_of(made.dwProcessId) > own && waited < 12000; waited++)
+		Sleep(10);
 	ResumeThread(made.hThread);
 	WaitForSingleObject(made.hProcess, INFINITE);
 	return 0;

@@ -641,7 +641,9 @@ def run():
     gdb.execute("break main", to_string=True)
     if CONFIG.get("remote"):
         # The emulator runs the program, its files already given, and
-        # waits for gdb at its stub.
+        # waits for gdb at its stub, whose answers a busy machine delays
+        # past gdb's two seconds.
+        gdb.execute("set remotetimeout 60")
         gdb.execute("target remote 127.0.0.1:%d" % CONFIG["remote"], to_string=True)
         gdb.execute("continue", to_string=True)
         # winedbg's stub first stops in the thread that Windows starts to
