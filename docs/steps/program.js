@@ -747,73 +747,18 @@
 		return asked;
 	}
 
-	// What the learner has answered, per program and machine, for this
-	// visit: at each step how many of its questions are done, the choices
-	// tried at the one open, and the tally of those right first time.
-	const answers = new Map();
-	function answered() {
-		const key = recording.program + "/" + recording.machine;
-		if (!answers.has(key))
-			answers.set(key, {steps: new Map(), right: 0, asked: 0});
-		return answers.get(key);
-	}
-
-	function progress() {
-		const all = answered();
-		if (!all.steps.has(step))
-			all.steps.set(step, {done: 0, tried: [], said: "", good: null});
-		return all.steps.get(step);
-	}
-
 	function predicting() {
 		return predictSwitch.checked && recording.steps.length > 0;
 	}
 
-	function openQuestion() {
-		if (!predicting())
-			return null;
-		const asked = questionsAt(step);
-		const at = progress();
-		return at.done < asked.length ? asked[at.done] : null;
-	}
-
-	function choose(chosen) {
-		const question = openQuestion();
-		if (!question)
-			return;
-		const at = progress();
-		const all = answered();
-		if (chosen === question.right) {
-			all.asked++;
-			if (at.tried.length === 0)
-				all.right++;
-			at.done++;
-			at.tried = [];
-			at.said = question.answer;
-			at.good = true;
-		} else {
-			if (!at.tried.includes(chosen))
-				at.tried.push(chosen);
-			at.said = question.hint(chosen);
-			at.good = false;
-		}
-		show();
-		focusQuestion();
-	}
-
-	function showMe() {
-		const question = openQuestion();
-		if (!question)
-			return;
-		const at = progress();
-		answered().asked++;
-		at.done++;
-		at.tried = [];
-		at.said = question.answer.replace(/^Right: /, "The answer: ");
-		at.good = null;
-		show();
-		focusQuestion();
-	}
+	const {answered, progress, openQuestion, choose, showMe, forget} = page.answerBook({
+		recording: () => recording.program + "/" + recording.machine,
+		step: () => step,
+		questions: () => questionsAt(step),
+		predicting,
+		show,
+		focus: focusQuestion,
+	});
 
 	// After an answer, focus stays with the question: on the next one's
 	// first choice, or on Next once the step is answered.
@@ -1035,7 +980,7 @@
 	$("general-close-notice").addEventListener("click", () => say(""));
 	$("general-show-me").addEventListener("click", showMe);
 	$("general-again").addEventListener("click", () => {
-		answers.delete(recording.program + "/" + recording.machine);
+		forget();
 		go(0);
 	});
 	predictSwitch.addEventListener("change", () => {

@@ -1,6 +1,7 @@
 // What both of the page's views do alike: main.cpp's lesson (steps.js) and
 // the view of any other recorded program (program.js). Here are the making
-// of elements, the listing's lines, the Predict switch kept in the browser,
+// of elements, the listing's lines, the Predict switch kept in the browser
+// and the answers given under it,
 // copying a link, and which program the fragment names: #PROGRAM/MACHINE/
 // STEP for a program of recordings.js, and the lesson's own #MACHINE/STEP,
 // so that links made before there was a program menu still show main.cpp.
@@ -128,6 +129,84 @@
 		return names;
 	}
 
+	// What the learner has answered to a view's Predict questions, for this
+	// visit, kept per recording: at each step how many of its questions are
+	// done, the choices tried at the one open, and the tally of those right
+	// first time. The view says which recording and step it shows, what a
+	// step asks, whether Predict is on, how to show itself again, and where
+	// focus goes after an answer.
+	function answerBook(view) {
+		const answers = new Map();
+
+		function answered() {
+			const key = view.recording();
+			if (!answers.has(key))
+				answers.set(key, {steps: new Map(), right: 0, asked: 0});
+			return answers.get(key);
+		}
+
+		function progress() {
+			const all = answered();
+			const step = view.step();
+			if (!all.steps.has(step))
+				all.steps.set(step, {done: 0, tried: [], said: "", good: null});
+			return all.steps.get(step);
+		}
+
+		function openQuestion() {
+			if (!view.predicting())
+				return null;
+			const asked = view.questions();
+			const at = progress();
+			return at.done < asked.length ? asked[at.done] : null;
+		}
+
+		function choose(chosen) {
+			const question = openQuestion();
+			if (!question)
+				return;
+			const at = progress();
+			const all = answered();
+			if (chosen === question.right) {
+				all.asked++;
+				if (at.tried.length === 0)
+					all.right++;
+				at.done++;
+				at.tried = [];
+				at.said = question.answer;
+				at.good = true;
+			} else {
+				if (!at.tried.includes(chosen))
+					at.tried.push(chosen);
+				at.said = question.hint(chosen);
+				at.good = false;
+			}
+			view.show();
+			view.focus();
+		}
+
+		function showMe() {
+			const question = openQuestion();
+			if (!question)
+				return;
+			const at = progress();
+			answered().asked++;
+			at.done++;
+			at.tried = [];
+			at.said = question.answer.replace(/^Right: /, "The answer: ");
+			at.good = null;
+			view.show();
+			view.focus();
+		}
+
+		// Start again: the recording's answers are forgotten.
+		function forget() {
+			answers.delete(view.recording());
+		}
+
+		return {answered, progress, openQuestion, choose, showMe, forget};
+	}
+
 	function isLessonProgram(name) {
 		return hasLesson && name === lessonProgram;
 	}
@@ -163,7 +242,7 @@
 	window.addEventListener("hashchange", lessonFragment);
 
 	window.arrayReportPage = {
-		element, drawn, codeLine, chosenPredict, remember, copyLink, decoded,
+		element, drawn, codeLine, chosenPredict, remember, copyLink, decoded, answerBook,
 		recordings, programs, isLessonProgram, namedProgram, lessonShown, lessonProgram,
 	};
 })();

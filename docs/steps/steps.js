@@ -17,7 +17,7 @@
 	if (traces.length === 0)
 		return;
 
-	const {element, drawn, codeLine, chosenPredict, remember, copyLink, decoded, lessonShown} = window.arrayReportPage;
+	const {element, drawn, codeLine, chosenPredict, remember, copyLink, decoded, lessonShown, answerBook} = window.arrayReportPage;
 	const $ = (id) => document.getElementById(id);
 	const machineSelect = $("machine");
 	const slider = $("step");
@@ -581,35 +581,18 @@
 		return [];
 	}
 
-	// What the learner has answered, per machine, for this visit: at each
-	// step how many of its questions are done, the cells tried at the one
-	// open, and the tally of those right first time.
-	const answers = new Map();
-	function answered() {
-		if (!answers.has(trace.machine))
-			answers.set(trace.machine, {steps: new Map(), right: 0, asked: 0});
-		return answers.get(trace.machine);
-	}
-
-	function progress() {
-		const all = answered();
-		if (!all.steps.has(step))
-			all.steps.set(step, {done: 0, tried: [], said: "", good: null});
-		return all.steps.get(step);
-	}
-
 	function predicting() {
 		return predictSwitch.checked;
 	}
 
-	// The question open at this step, if any.
-	function openQuestion() {
-		if (!predicting())
-			return null;
-		const asked = questionsAt(trace, step);
-		const at = progress();
-		return at.done < asked.length ? asked[at.done] : null;
-	}
+	const {answered, progress, openQuestion, choose, showMe, forget} = answerBook({
+		recording: () => trace.machine,
+		step: () => step,
+		questions: () => questionsAt(trace, step),
+		predicting,
+		show,
+		focus: focusQuestion,
+	});
 
 	// Whether this step's cell question has been answered, so that the
 	// picture may draw the read the line is about to make.
@@ -618,45 +601,6 @@
 			return false;
 		const asked = questionsAt(trace, step);
 		return asked.length > 0 && asked[0].kind === "cell" && progress().done > 0;
-	}
-
-	function choose(chosen) {
-		const question = openQuestion();
-		if (!question)
-			return;
-		const at = progress();
-		const all = answered();
-		if (chosen === question.right) {
-			all.asked++;
-			if (at.tried.length === 0)
-				all.right++;
-			at.done++;
-			at.tried = [];
-			at.said = question.answer;
-			at.good = true;
-		} else {
-			if (!at.tried.includes(chosen))
-				at.tried.push(chosen);
-			at.said = question.hint(chosen);
-			at.good = false;
-		}
-		show();
-		focusQuestion();
-	}
-
-	function showMe() {
-		const question = openQuestion();
-		if (!question)
-			return;
-		const at = progress();
-		const all = answered();
-		all.asked++;
-		at.done++;
-		at.tried = [];
-		at.said = question.answer.replace(/^Right: /, "The answer: ");
-		at.good = null;
-		show();
-		focusQuestion();
 	}
 
 	// After an answer, focus stays with the question: on the next one's
@@ -1010,7 +954,7 @@
 	$("close-notice").addEventListener("click", () => say(""));
 	$("show-me").addEventListener("click", showMe);
 	$("again").addEventListener("click", () => {
-		answers.delete(trace.machine);
+		forget();
 		go(0);
 	});
 	predictSwitch.addEventListener("change", () => {

@@ -686,6 +686,11 @@ async function predictEverything() {
 	console.log("Predict asked " + asked + " questions, of " + [...kinds].join(", "));
 	equal(kinds.size, 4, "a question of each kind was asked");
 	equal(now.tally, right + " of " + asked + " right first time", "the tally");
+	// Start again forgets the answers and goes to the first step.
+	await tab.click("#general-again");
+	now = await shown(tab);
+	equal(now.hash, "#yours.cpp/x86-64/1", "Start again goes to");
+	equal(now.tally, "0 of 0 right first time", "the tally after Start again");
 	// The switch is kept for the next visit that does not say.
 	await tab.click("#general-predict");
 	await tab.goto("about:blank");
