@@ -25,17 +25,12 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 RUNNER = os.path.join(ROOT, "recorder", "runner.py")
 sys.path.insert(0, os.path.join(ROOT, "recorder"))
 import trace_format  # noqa: E402
+sys.path.insert(0, os.path.join(ROOT, "tests"))
+from checks import expect, verdict  # noqa: E402
 
-FAULTS = []
 with open(os.path.join(ROOT, "recorder", "machines.json")) as listed:
     MACHINES = json.load(listed)
 MACHINE = {}
-
-
-def expect(condition, what):
-    if not condition:
-        FAULTS.append(what)
-    return condition
 
 
 def run(arguments):
@@ -370,11 +365,7 @@ def main(arguments):
         return 77
     with tempfile.TemporaryDirectory(prefix="recorder-test-") as work:
         cases[arguments[0]](work, *arguments[2:])
-    if FAULTS:
-        print("\n".join(FAULTS))
-        return 1
-    print("%s: every check holds" % arguments[0])
-    return 0
+    return verdict(arguments[0])
 
 
 if __name__ == "__main__":

@@ -19,15 +19,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "recorder"))
 import page  # noqa: E402
+sys.path.insert(0, os.path.join(ROOT, "tests"))
+from checks import expect, verdict  # noqa: E402
 
-FAULTS = []
 NOT_MADE = "The step-through pages (steps/ in the build folder) are not made"
-
-
-def expect(condition, what):
-    if not condition:
-        FAULTS.append(what)
-    return condition
 
 
 def copy_of_tree(work):
@@ -106,11 +101,7 @@ def main(arguments):
     CMAKE.extend(arguments[1:])
     with tempfile.TemporaryDirectory(prefix="steps-build-test-") as work:
         cases[arguments[0]](work)
-    if FAULTS:
-        print("\n".join(FAULTS))
-        return 1
-    print("%s: every check holds" % arguments[0])
-    return 0
+    return verdict(arguments[0])
 
 
 if __name__ == "__main__":

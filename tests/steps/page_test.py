@@ -24,14 +24,8 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "recorder"))
 import page  # noqa: E402
 import trace_format  # noqa: E402
-
-FAULTS = []
-
-
-def expect(condition, what):
-    if not condition:
-        FAULTS.append(what)
-    return condition
+sys.path.insert(0, os.path.join(ROOT, "tests"))
+from checks import expect, verdict  # noqa: E402
 
 
 def listed_exercises():
@@ -251,11 +245,7 @@ def main(arguments):
     if len(arguments) < 4 or arguments[0] not in cases:
         sys.exit("usage: page_test.py %s PAGE COMPILER COMPILER_ID [EMULATOR]" % "|".join(cases))
     cases[arguments[0]](Build(arguments[1:]))
-    if FAULTS:
-        print("\n".join(FAULTS))
-        return 1
-    print("%s: every check holds" % arguments[0])
-    return 0
+    return verdict(arguments[0])
 
 
 if __name__ == "__main__":
