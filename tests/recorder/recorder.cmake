@@ -31,5 +31,11 @@ foreach(k RANGE ${last_machine})
         if(machine STREQUAL "windows" AND TEST Page.Recorder.${case}.${machine})
             set_tests_properties(Page.Recorder.${case}.${machine} PROPERTIES TIMEOUT 900)
         endif()
+        # Recording every program, a few at once, each on a processor.
+        if(case STREQUAL "TraceOfEachProgramHoldsWhatItPrints" AND TEST Page.Recorder.${case}.${machine})
+            set(at_once 4)
+            set_tests_properties(Page.Recorder.${case}.${machine} PROPERTIES PROCESSORS ${at_once}
+                ENVIRONMENT_MODIFICATION RECORDINGS_AT_ONCE=set:${at_once})
+        endif()
     endforeach()
 endforeach()

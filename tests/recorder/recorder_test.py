@@ -13,6 +13,7 @@ TraceOfEachProgramHoldsWhatItPrints, is array-report as the build made it.
 Exits 77, saying why, where the machine's compiler, gdb or a static C++
 library is missing."""
 
+import concurrent.futures
 import json
 import os
 import shutil
@@ -31,6 +32,9 @@ from checks import expect, verdict  # noqa: E402
 with open(os.path.join(ROOT, "recorder", "machines.json")) as listed:
     MACHINES = json.load(listed)
 MACHINE = {}
+# How many programs TraceOfEachProgramHoldsWhatItPrints records at once:
+# as many processors as its test asks CTest for.
+RECORDINGS_AT_ONCE = int(os.environ.get("RECORDINGS_AT_ONCE", "1"))
 
 
 def run(arguments):
@@ -299,6 +303,9 @@ def TraceOfEachProgramHoldsWhatItPrints(work, program=None):
     # The .exe runs under Wine in a prefix of the test's own.
     wine = {**os.environ, "WINEPREFIX": os.path.join(work, "wine-prefix"), "WINEDEBUG": "-all",
             "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe="} if MACHINE.get("emulator") == "wine" else None
+    # What each program prints, run one after another, so that the first
+    # run alone makes the Wine prefix.
+    recordings = []
     for name, kind, *_ in listed:
         source = os.path.join(ROOT, "exercises", name + ".cpp")
         if kind == "sanitizer-report":
@@ -314,21 +321,27 @@ def TraceOfEachProgramHoldsWhatItPrints(work, program=None):
         ran = subprocess.run(emulator + [built], capture_output=True, text=True, stdin=subprocess.DEVNULL,
                              env=wine or None)
         # The trace shows Windows' line ends as the new lines they are.
-        prints = ran.stdout.replace("\r\n", "\n")
-        trace, _ = record(work, source)
-        expect(trace["end"].get("stdout") == prints, "%s: the trace's output is %r, the program prints %r"
-               % (name, trace["end"].get("stdout"), prints))
-        expect(trace["end"].get("exit") == ran.returncode, "%s: the trace's run exits %s, the program %d"
-               % (name, trace["end"].get("exit"), ran.returncode))
-        expect(trace["steps"][-1]["stdout"] + trace["steps"][-1]["waiting"] in (prints, ""),
-               "%s: the last step holds %r" % (name, trace["steps"][-1]["stdout"]))
+        recordings.append((name, source, ran.stdout.replace("\r\n", "\n"), ran.returncode, []))
     if program:
         prints = subprocess.run([program], capture_output=True, text=True, stdin=subprocess.DEVNULL).stdout
         # Windows has the title call itself; Linux takes it from the platform file.
-        trace, _ = record(work, os.path.join(ROOT, "main.cpp"),
-                          *([] if wine else ["--with", os.path.join(ROOT, "platform_posix.cpp")]))
-        expect(trace["end"].get("stdout") == prints, "main.cpp's trace prints %r, array-report %r"
-               % (trace["end"].get("stdout"), prints))
+        recordings.append(("main.cpp", os.path.join(ROOT, "main.cpp"), prints, 0,
+                           [] if wine else ["--with", os.path.join(ROOT, "platform_posix.cpp")]))
+
+    # Each recording runs in a folder, and under Wine a prefix, of its own:
+    # a few at once.
+    def holds_what_it_prints(name, source, prints, status, options):
+        trace, _ = record(work, source, *options)
+        expect(trace["end"].get("stdout") == prints, "%s: the trace's output is %r, the program prints %r"
+               % (name, trace["end"].get("stdout"), prints))
+        expect(trace["end"].get("exit") == status, "%s: the trace's run exits %s, the program %d"
+               % (name, trace["end"].get("exit"), status))
+        expect(trace["steps"][-1]["stdout"] + trace["steps"][-1]["waiting"] in (prints, ""),
+               "%s: the last step holds %r" % (name, trace["steps"][-1]["stdout"]))
+
+    with concurrent.futures.ThreadPoolExecutor(RECORDINGS_AT_ONCE) as pool:
+        for done in [pool.submit(holds_what_it_prints, *each) for each in recordings]:
+            done.result()
 
 
 def cannot_build():
