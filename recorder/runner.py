@@ -168,12 +168,12 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
                                    env=env, cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                    stderr=said_file, start_new_session=True)
         try:
+            # A line that never ends (a loop on one line): the steps so far.
             timed_out = not finished_in_time(gdb, paths["trace.jsonl"], seconds)
-            if timed_out:
-                # A line that never ends (a loop on one line): the steps so far.
+        finally:
+            if gdb.poll() is None:
                 os.killpg(gdb.pid, signal.SIGKILL)
                 gdb.wait()
-        finally:
             for started in reversed(emulator if isinstance(emulator, list) else [emulator] if emulator else []):
                 started.kill()
                 started.wait()
@@ -225,7 +225,7 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
 # How long gdb may take to bring the program to main's first line: a fresh
 # Wine prefix on a busy machine takes tens of seconds, and none of it is
 # the program's own time.
-START_SECONDS = 600
+START_SECONDS = 300
 
 
 def finished_in_time(gdb, trace, seconds):
