@@ -296,6 +296,8 @@
 		}
 		parts.push(heading);
 		const addresses = (current.balance || trace.steps.find((each) => each.balance !== null)?.balance || []).map((cell) => cell.address);
+		// Drawn over the arrows, which on a narrow screen cross them.
+		const addressLabels = [];
 		for (let k = 0; k < count; k++) {
 			const centre = cellX(k) + cellWidth / 2;
 			parts.push(drawn("text", {x: centre, y: cellTop - 6, class: "index code", "text-anchor": "middle"},
@@ -311,7 +313,7 @@
 			parts.push(drawn("text", {x: centre, y: cellTop + cellHeight / 2 + 7,
 				class: current.balance ? "value code" : "value code muted", "text-anchor": "middle"}, value));
 			if (addresses[k])
-				parts.push(drawn("text", {x: centre, y: cellBottom + 14, class: "address code muted", "text-anchor": "middle"}, short(addresses[k])));
+				addressLabels.push(drawn("text", {x: centre, y: cellBottom + 14, class: "address code muted", "text-anchor": "middle"}, short(addresses[k])));
 		}
 
 		// p's box, and i's at the right.
@@ -376,7 +378,7 @@
 					"marker-end": "url(#head-read)", "data-from": "p", "data-to": read.index}));
 			}
 		}
-		picture.replaceChildren(...parts);
+		picture.replaceChildren(...parts, ...addressLabels);
 		$("picture-words").replaceChildren(...pictureWords(current, previous, changed, pointed, ran, foreseen));
 		placeCellChoices({cellX, cellTop, cellWidth, cellHeight, count, current});
 	}
