@@ -8,20 +8,20 @@ compiler and gdb, and writes the run for a page to load:
 OUTPUT is a folder, which the runner makes a step-through page of its own
 that opens from file://; or a .js file, which such a page loads with a
 script tag; or a .json file. The program is compiled unoptimized, with debug
-information (statically where its machine says so), and run under
-tracer.py in gdb, its standard input FILE or none, for at most N steps
-(1000) and S seconds (120) from its first line: a program stopped there
-keeps its steps so far, and one that crashes ends at the line that crashed. A program that
+information (statically where its machine says so), and run under tracer.py
+in gdb, its standard input FILE or none, for at most N steps (1000) and S
+seconds (120) from its first line: a program stopped there keeps its steps
+so far, and one that crashes ends at the line that crashed. A program that
 does not compile gets its compiler's own message and exit status 1, and
-OUTPUT is not written, whatever stood there before staying as it was;
-with --compile-error-recorded, as the build records its exercises that
-are meant not to compile, the recording is that message instead. The
-machines are machines.json's; x86-64, this machine's own, is the default.
---build DIR takes the machine, its compiler, gdb and emulator from the CMake
-build in DIR, which names them in recorder-tools.json, and the build's own
-compiler flags before the machine's. --with compiles a file of the
-project's beside the program, and --lesson adds main.cpp's lesson
-(lesson.py) to the recording.
+OUTPUT is not written, whatever stood there before staying as it was; with
+--compile-error-recorded, as the build records its exercises that are meant
+not to compile, the recording is that message instead. The machines are
+machines.json's; x86-64, this machine's own, is the default. --build DIR
+takes the machine, its compiler, gdb and emulator from the CMake build in
+DIR, which names them in recorder-tools.json, and the build's own compiler
+flags before the machine's. --with compiles a file of the project's beside
+the program, and --lesson adds main.cpp's lesson (lesson.py) to the
+recording.
 
 The windows machine is the MinGW-w64 .exe run under Wine, in a fresh prefix,
 which gdb reaches through winedbg's stub. The stub listens on every
