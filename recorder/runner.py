@@ -189,7 +189,8 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
                     records.append(json.loads(line))
     listing = next((r for r in records if r["kind"] == "listing"), None)
     if listing is None and timed_out:
-        raise Refused("gdb did not bring %s to its first line in %d seconds" % (source, START_SECONDS))
+        raise Refused("gdb did not bring %s to its first line in %d seconds%s" % (
+            source, START_SECONDS, ": " + said.decode(errors="replace").strip() if said.strip() else ""))
     if listing is None:
         failed = next((r["failed"] for r in records if r.get("failed")), None)
         raise Refused("gdb did not run %s: %s" % (source, failed or said.decode(errors="replace").strip()))
@@ -222,10 +223,11 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
     return trace
 
 
-# How long gdb may take to bring the program to main's first line: a fresh
-# Wine prefix on a busy machine takes tens of seconds, and none of it is
-# the program's own time.
-START_SECONDS = 300
+# How long gdb may take to bring the program to main's first line: reaching
+# an emulator's stub, Wine's launcher letting the program go, its start-up
+# before main. On a busy machine that takes seconds, none of them the
+# program's own steps.
+START_SECONDS = 120
 
 
 def finished_in_time(gdb, trace, seconds):
@@ -359,9 +361,11 @@ int main(int argc, char **argv)
 	if (start.hStdOutput == INVALID_HANDLE_VALUE || start.hStdError == INVALID_HANDLE_VALUE ||
 	    !CreateProcessA(nullptr, argv[1], nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr, &start, &made))
 		return 1;
+	// Counted while the program is suspended, before its id lets the
+	// debugger attach.
+	int own = threads_of(made.dwProcessId);
 	std::printf("%lu\n", made.dwProcessId);
 	std::fflush(stdout);
-	int own = threads_of(made.dwProcessId);
 	BOOL attached = FALSE;
 	while (!attached) {
 		Sleep(10);

@@ -1,10 +1,10 @@
 // What both of the page's views do alike: main.cpp's lesson (steps.js) and
 // the view of any other recorded program (program.js). Here are the making
 // of elements, the listing's lines, the Predict switch kept in the browser
-// and the answers given under it,
-// copying a link, and which program the fragment names: #PROGRAM/MACHINE/
-// STEP for a program of recordings.js, and the lesson's own #MACHINE/STEP,
-// so that links made before there was a program menu still show main.cpp.
+// and the answers given under it, copying a link, and which program the
+// fragment names: #PROGRAM/MACHINE/STEP for a program of recordings.js, and
+// the lesson's own #MACHINE/STEP, so that links made before there was a
+// program menu still show main.cpp.
 "use strict";
 
 (function () {

@@ -323,9 +323,9 @@ def TraceOfEachProgramHoldsWhatItPrints(work, program=None):
         # The trace shows Windows' line ends as the new lines they are.
         recordings.append((name, source, ran.stdout.replace("\r\n", "\n"), ran.returncode, []))
     if program:
-        prints = subprocess.run([program], capture_output=True, text=True, stdin=subprocess.DEVNULL).stdout
+        ran = subprocess.run([program], capture_output=True, text=True, stdin=subprocess.DEVNULL)
         # Windows has the title call itself; Linux takes it from the platform file.
-        recordings.append(("main.cpp", os.path.join(ROOT, "main.cpp"), prints, 0,
+        recordings.append(("main.cpp", os.path.join(ROOT, "main.cpp"), ran.stdout, ran.returncode,
                            [] if wine else ["--with", os.path.join(ROOT, "platform_posix.cpp")]))
 
     # Each recording runs in a folder, and under Wine a prefix, of its own:
