@@ -751,13 +751,16 @@
 		return predictSwitch.checked && recording.steps.length > 0;
 	}
 
-	const {answered, progress, openQuestion, choose, showMe, forget} = page.answerBook({
+	const {progress, openQuestion, choose, showMe, showQuestion, forget} = page.answerBook({
 		recording: () => recording.program + "/" + recording.machine,
 		step: () => step,
 		questions: () => questionsAt(step),
 		predicting,
 		show,
 		focus: focusQuestion,
+		prefix: "general-",
+		tallyAfter: () => [],
+		stage: () => root.querySelector(".stage"),
 	});
 
 	// After an answer, focus stays with the question: on the next one's
@@ -770,29 +773,6 @@
 		} else if (!buttons[2].disabled) {
 			buttons[2].focus();
 		}
-	}
-
-	function showQuestion(question) {
-		const at = predicting() ? progress() : null;
-		const box = $("general-question");
-		box.hidden = !predicting() || (question === null && (!at || at.said === ""));
-		box.classList.toggle("open", question !== null);
-		$("general-does").hidden = question !== null;
-		$("general-ask").replaceChildren(...(question ? question.ask : []));
-		$("general-ask").hidden = question === null;
-		$("general-choices").replaceChildren(...(question && question.kind === "choice" ? question.choices.map((choice) => {
-			const button = element("button", {type: "button", class: at.tried.includes(choice.id) ? "choice tried" : "choice"}, choice.label);
-			button.addEventListener("click", () => choose(choice.id));
-			return button;
-		}) : []));
-		$("general-show-me").hidden = question === null;
-		const feedback = $("general-feedback");
-		feedback.textContent = at ? at.said : "";
-		feedback.className = at && at.good === false ? "feedback wrong" : at && at.good ? "feedback right" : "feedback";
-		const all = answered();
-		$("general-tally-text").textContent = all.right + " of " + all.asked + " right first time";
-		$("general-tally").hidden = !predicting();
-		root.querySelector(".stage").classList.toggle("predicting", predicting());
 	}
 
 	function showSource(current, previous) {

@@ -133,8 +133,8 @@
 	// visit, kept per recording: at each step how many of its questions are
 	// done, the choices tried at the one open, and the tally of those right
 	// first time. The view says which recording and step it shows, what a
-	// step asks, whether Predict is on, how to show itself again, and where
-	// focus goes after an answer.
+	// step asks, whether Predict is on, how to show itself again, where
+	// focus goes after an answer, and where its question box stands.
 	function answerBook(view) {
 		const answers = new Map();
 
@@ -199,12 +199,40 @@
 			view.focus();
 		}
 
+		// The question box: the open question and its choices, what the last
+		// answer got, and the tally. The view's elements are its ids under
+		// its prefix.
+		function showQuestion(question) {
+			const part = (id) => document.getElementById(view.prefix + id);
+			const on = view.predicting();
+			const at = on ? progress() : null;
+			const box = part("question");
+			box.hidden = !on || (question === null && (!at || at.said === ""));
+			box.classList.toggle("open", question !== null);
+			part("does").hidden = question !== null;
+			part("ask").replaceChildren(...(question ? question.ask : []));
+			part("ask").hidden = question === null;
+			part("choices").replaceChildren(...(question && question.kind === "choice" ? question.choices.map((choice) => {
+				const button = element("button", {type: "button", class: at.tried.includes(choice.id) ? "choice tried" : "choice"}, choice.label);
+				button.addEventListener("click", () => choose(choice.id));
+				return button;
+			}) : []));
+			part("show-me").hidden = question === null;
+			const feedback = part("feedback");
+			feedback.textContent = at ? at.said : "";
+			feedback.className = at && at.good === false ? "feedback wrong" : at && at.good ? "feedback right" : "feedback";
+			const all = answered();
+			part("tally-text").replaceChildren(all.right + " of " + all.asked + " right first time", ...view.tallyAfter());
+			part("tally").hidden = !on;
+			view.stage().classList.toggle("predicting", on);
+		}
+
 		// Start again: the recording's answers are forgotten.
 		function forget() {
 			answers.delete(view.recording());
 		}
 
-		return {answered, progress, openQuestion, choose, showMe, forget};
+		return {progress, openQuestion, choose, showMe, showQuestion, forget};
 	}
 
 	function isLessonProgram(name) {

@@ -587,13 +587,16 @@
 		return predictSwitch.checked;
 	}
 
-	const {answered, progress, openQuestion, choose, showMe, forget} = answerBook({
+	const {progress, openQuestion, choose, showMe, showQuestion, forget} = answerBook({
 		recording: () => trace.machine,
 		step: () => step,
 		questions: () => questionsAt(trace, step),
 		predicting,
 		show,
 		focus: focusQuestion,
+		prefix: "",
+		tallyAfter: () => [element("span", {class: "word"}, " on " + trace.machine)],
+		stage: () => document.querySelector(".stage"),
 	});
 
 	// Whether this step's cell question has been answered, so that the
@@ -641,30 +644,6 @@
 		}));
 	}
 
-	function showQuestion() {
-		const question = openQuestion();
-		const at = predicting() ? progress() : null;
-		const box = $("question");
-		box.hidden = !predicting() || (question === null && (!at || at.said === ""));
-		box.classList.toggle("open", question !== null);
-		$("does").hidden = question !== null;
-		$("ask").replaceChildren(...(question ? question.ask : []));
-		$("ask").hidden = question === null;
-		$("choices").replaceChildren(...(question && question.kind === "choice" ? question.choices.map((choice) => {
-			const button = element("button", {type: "button", class: at.tried.includes(choice.id) ? "choice tried" : "choice"}, choice.label);
-			button.addEventListener("click", () => choose(choice.id));
-			return button;
-		}) : []));
-		$("show-me").hidden = question === null;
-		const feedback = $("feedback");
-		feedback.textContent = at ? at.said : "";
-		feedback.className = at && at.good === false ? "feedback wrong" : at && at.good ? "feedback right" : "feedback";
-		const all = answered();
-		$("tally-text").replaceChildren(all.right + " of " + all.asked + " right first time",
-			element("span", {class: "word"}, " on " + trace.machine));
-		$("tally").hidden = !predicting();
-		document.querySelector(".stage").classList.toggle("predicting", predicting());
-	}
 
 	// An instruction as the disassembly writes it.
 	function asm(instruction) {
@@ -874,7 +853,7 @@
 		$("hex").textContent = "Addresses are hexadecimal, base 16, with a to f for 10 to 15; the … leaves out " +
 			leftOut() + ", the digits every address here begins with.";
 		showSource(current, previous);
-		showQuestion();
+		showQuestion(openQuestion());
 		showPicture(current, previous);
 		showOutput(current);
 		showDetail(current);
@@ -941,7 +920,7 @@
 			const at = progress();
 			at.said = "Answer first, or choose Show me.";
 			at.good = false;
-			showQuestion();
+			showQuestion(openQuestion());
 			return;
 		}
 		step = wanted;
