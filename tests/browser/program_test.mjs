@@ -20,13 +20,14 @@
 // gdb or python3 is missing.
 
 import {execFileSync, spawnSync} from "node:child_process";
-import {appendFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync} from "node:fs";
+import {appendFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync} from "node:fs";
 import {createRequire} from "node:module";
 import {tmpdir} from "node:os";
-import {delimiter, dirname, join, resolve} from "node:path";
+import {dirname, join, resolve} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 
-const skipped = 77;
+import {browserOf, check, equal, failures, launchOptions, onPath, puppeteerCore, skip} from "./harness.mjs";
+
 const here = dirname(fileURLToPath(import.meta.url));
 const project = resolve(here, "../..");
 
@@ -44,46 +45,12 @@ if (!["chromium", "firefox"].includes(engine) || !Number.isInteger(seed)) {
 }
 console.log("seed " + seed + " (--seed " + seed + " makes this program again)");
 
-function onPath(name) {
-	for (const folder of (process.env.PATH || "").split(delimiter)) {
-		if (folder && existsSync(join(folder, name)))
-			return join(folder, name);
-	}
-	return null;
-}
-
-const executable = engine === "chromium"
-	? process.env.CHROMIUM || onPath("chromium") || onPath("chromium-browser")
-	: process.env.FIREFOX || onPath("firefox-esr") || onPath("firefox");
-if (!executable) {
-	console.log("skipped: no " + engine + " on PATH, and " + engine.toUpperCase() + " is not set");
-	process.exit(skipped);
-}
-for (const tool of ["g++", "gdb", "python3"]) {
+const executable = browserOf(engine);for (const tool of ["g++", "gdb", "python3"]) {
 	if (!onPath(tool)) {
-		console.log("skipped: recording needs " + tool + ", not installed here");
-		process.exit(skipped);
+		skip("recording needs " + tool + ", not installed here");
 	}
 }
-let puppeteer;
-try {
-	puppeteer = (await import("puppeteer-core")).default;
-} catch {
-	console.log("skipped: puppeteer-core is not installed; run npm ci in tests/browser");
-	process.exit(skipped);
-}
-
-let failures = 0;
-function check(condition, message) {
-	if (!condition) {
-		failures++;
-		console.log("FAILED: " + message);
-	}
-	return condition;
-}
-function equal(actual, expected, message) {
-	return check(actual === expected, message + ": got " + JSON.stringify(actual) + ", want " + JSON.stringify(expected));
-}
+const puppeteer = await puppeteerCore();
 
 // A small generator of numbers, so that the seed makes the program again.
 function random(state) {
@@ -228,14 +195,10 @@ const browsers = new Map();
 async function browserFor(scheme) {
 	const key = engine === "chromium" ? "one" : scheme;
 	if (!browsers.has(key)) {
-		browsers.set(key, await puppeteer.launch(engine === "chromium" ? {
-			executablePath: executable,
+		browsers.set(key, await puppeteer.launch(launchOptions(engine, executable, {
 			protocolTimeout: 60000,
-			args: ["--disable-gpu", "--no-first-run", "--disable-background-networking", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
-		} : {
-			browser: "firefox", executablePath: executable, protocolTimeout: 60000,
-			extraPrefsFirefox: {"layout.css.prefers-color-scheme.content-override": scheme === "dark" ? 0 : 1},
-		}));
+			firefoxPreferences: {"layout.css.prefers-color-scheme.content-override": scheme === "dark" ? 0 : 1},
+		})));
 	}
 	return browsers.get(key);
 }
@@ -829,10 +792,10 @@ try {
 } finally {
 	for (const browser of browsers.values())
 		await browser.close();
-	if (failures === 0)
+	if (failures() === 0)
 		rmSync(work, {recursive: true, force: true});
 	else
 		console.log("the recordings are kept in " + work);
 }
-console.log(failures === 0 ? "passed" : failures + " failed");
-process.exit(failures === 0 ? 0 : 1);
+console.log(failures() === 0 ? "passed" : failures() + " failed");
+process.exit(failures() === 0 ? 0 : 1);

@@ -34,14 +34,15 @@
 // when the browser or puppeteer-core (npm ci in tests/browser) is missing.
 
 import {execFileSync} from "node:child_process";
-import {existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from "node:fs";
+import {mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from "node:fs";
 import {createRequire} from "node:module";
 import {tmpdir} from "node:os";
-import {delimiter, dirname, join, resolve} from "node:path";
+import {dirname, join, resolve} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 import vm from "node:vm";
 
-const skipped = 77;
+import {browserOf, check, equal, failures, launchOptions, puppeteerCore, skip} from "./harness.mjs";
+
 const here = dirname(fileURLToPath(import.meta.url));
 const steps = resolve(here, "../../docs/steps");
 const page = pathToFileURL(join(steps, "index.html")).href;
@@ -56,32 +57,12 @@ if (!["chromium", "firefox"].includes(engine) || !program) {
 	process.exit(2);
 }
 
-function onPath(name) {
-	for (const folder of (process.env.PATH || "").split(delimiter)) {
-		const candidate = join(folder, name);
-		if (folder && existsSync(candidate))
-			return candidate;
-	}
-	return null;
-}
-
-const executable = engine === "chromium"
-	? process.env.CHROMIUM || onPath("chromium") || onPath("chromium-browser")
-	: process.env.FIREFOX || onPath("firefox-esr") || onPath("firefox");
-if (!executable) {
-	console.log(engine === "chromium"
-		? "skipped: no chromium on PATH (Debian: chromium), and CHROMIUM is not set"
-		: "skipped: no firefox-esr or firefox on PATH (Debian: firefox-esr), and FIREFOX is not set");
-	process.exit(skipped);
-}
-let puppeteer;
+const executable = browserOf(engine);const puppeteer = await puppeteerCore();
 let axeSource;
 try {
-	puppeteer = (await import("puppeteer-core")).default;
 	axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 } catch {
-	console.log("skipped: puppeteer-core or axe-core is not installed; run npm ci in tests/browser");
-	process.exit(skipped);
+	skip("axe-core is not installed; run npm ci in tests/browser");
 }
 
 // The traces, read the way the page reads them: the recordings that
@@ -112,16 +93,6 @@ function asm(instruction) {
 	return (instruction.mnemonic + " " + instruction.operands).trim();
 }
 
-let failures = 0;
-function check(condition, message) {
-	if (!condition) {
-		failures++;
-		console.log("FAILED: " + message);
-	}
-}
-function equal(actual, expected, message) {
-	check(actual === expected, message + ": got " + JSON.stringify(actual) + ", want " + JSON.stringify(expected));
-}
 function notChecked(what) {
 	console.log("not checked: " + what);
 }
@@ -140,26 +111,14 @@ async function browserFor({scheme, scripts}) {
 	if (!browsers.has(key)) {
 		const profile = mkdtempSync(join(tmpdir(), "array-report-" + engine + "-"));
 		profiles.push(profile);
-		browsers.set(key, await puppeteer.launch(engine === "chromium" ? {
-			executablePath: executable,
+		browsers.set(key, await puppeteer.launch(launchOptions(engine, executable, {
 			protocolTimeout: 30000,
 			userDataDir: profile,
-			args: [
-				"--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-				"--disable-component-update", "--disable-sync",
-				// Chromium will not start as root without it; users are not root.
-				...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-			],
-		} : {
-			browser: "firefox",
-			executablePath: executable,
-			protocolTimeout: 30000,
-			userDataDir: profile,
-			extraPrefsFirefox: {
+			firefoxPreferences: {
 				"layout.css.prefers-color-scheme.content-override": scheme === "dark" ? 0 : 1,
 				"javascript.enabled": scripts,
 			},
-		}));
+		})));
 	}
 	return browsers.get(key);
 }
@@ -350,7 +309,7 @@ async function walk({width, height, full}) {
 			const expected = trace.steps[k];
 			const now = await shown(tab);
 			const at = machine + " step " + (k + 1) + " at " + width + "×" + height;
-			const failuresBefore = failures;
+			const failuresBefore = failures();
 			const code = trace.source[expected.line - 1].trim();
 			equal(now.hash, "#" + machine + "/" + (k + 1), at + ", the fragment");
 			check(now.controlsInView, at + ": a control is out of the window");
@@ -532,7 +491,7 @@ async function walk({width, height, full}) {
 			}
 			// One clear message for the first step that fails, not one for
 			// every step after it.
-			if (failures > failuresBefore) {
+			if (failures() > failuresBefore) {
 				console.log("FAILED: the walk stops at " + at + "; where the program changed, " +
 					"`cmake --build build --target update-copies` records the traces and writes the page's copies anew");
 				await tab.close();
@@ -1271,6 +1230,6 @@ for (const browser of browsers.values())
 	await browser.close();
 for (const profile of profiles)
 	rmSync(profile, {recursive: true, force: true});
-if (failures === 0)
+if (failures() === 0)
 	console.log("the page shows every step of " + machines.join(", ") + " as recorded, in " + engine);
-process.exit(failures === 0 ? 0 : 1);
+process.exit(failures() === 0 ? 0 : 1);

@@ -15,35 +15,18 @@
 // for a skip, when it or puppeteer-core (npm ci in tests/browser) is
 // missing.
 
-import {existsSync, mkdtempSync, readFileSync, rmSync} from "node:fs";
+import {mkdtempSync, readFileSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
-import {delimiter, dirname, join, resolve} from "node:path";
+import {dirname, join, resolve} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 
-const skipped = 77;
+import {browserOf, check, failures, launchOptions, puppeteerCore} from "./harness.mjs";
+
 const here = dirname(fileURLToPath(import.meta.url));
 const sheet = pathToFileURL(resolve(here, "../../docs/worksheet.html")).href;
 const answerSheet = pathToFileURL(resolve(here, "../../docs/worksheet-answers.html")).href;
 
-function onPath(name) {
-	for (const folder of (process.env.PATH || "").split(delimiter)) {
-		if (folder && existsSync(join(folder, name)))
-			return join(folder, name);
-	}
-	return null;
-}
-const executable = process.env.CHROMIUM || onPath("chromium") || onPath("chromium-browser");
-if (!executable) {
-	console.log("skipped: no chromium on PATH (Debian: chromium), and CHROMIUM is not set");
-	process.exit(skipped);
-}
-let puppeteer;
-try {
-	puppeteer = (await import("puppeteer-core")).default;
-} catch {
-	console.log("skipped: puppeteer-core is not installed; run npm ci in tests/browser");
-	process.exit(skipped);
-}
+const executable = browserOf("chromium");const puppeteer = await puppeteerCore();
 
 const exercises = readFileSync(resolve(here, "../exercises.txt"), "utf8").split("\n")
 	.filter((line) => line && !line.startsWith("#")).length;
@@ -51,21 +34,9 @@ const pixelsPerMm = 96 / 25.4;
 const margin = 15;
 const papers = [{name: "A4", width: 210, height: 297}, {name: "Letter", width: 215.9, height: 279.4}];
 
-let failures = 0;
-function check(condition, message) {
-	if (!condition) {
-		failures++;
-		console.log("FAILED: " + message);
-	}
-}
 
 const profile = mkdtempSync(join(tmpdir(), "array-report-worksheet-"));
-const browser = await puppeteer.launch({
-	executablePath: executable,
-	userDataDir: profile,
-	args: ["--disable-gpu", "--no-first-run", "--disable-background-networking",
-		...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
-});
+const browser = await puppeteer.launch(launchOptions("chromium", executable, {userDataDir: profile}));
 try {
 	for (const paper of papers) {
 		const tab = await browser.newPage();
@@ -144,4 +115,4 @@ try {
 	await browser.close();
 	rmSync(profile, {recursive: true, force: true});
 }
-process.exit(failures === 0 ? 0 : 1);
+process.exit(failures() === 0 ? 0 : 1);
