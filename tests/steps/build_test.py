@@ -72,23 +72,32 @@ def NewExerciseFileGetsItsPageWithNoOtherEdit(work):
 
 
 def BuildWithoutTheRecordersGdbSaysWhyOnceAndBuildsTheRest(work):
-    tree, build = copy_of_tree(work), os.path.join(work, "build")
-    listed = os.path.join(tree, "recorder", "machines.json")
-    with open(listed) as text:
-        machines = json.load(text)
-    for machine in machines.values():
-        machine["gdb"] = "gdb-that-is-not-installed"
-    with open(listed, "w") as out:
-        json.dump(machines, out)
-    configured = configure(tree, build)
-    said = [line for line in (configured.stdout + configured.stderr).split("\n") if NOT_MADE in line]
-    expect(len(said) == 1, "configuring says %d times that the pages are not made: %s" % (len(said), said))
-    expect(said and ("gdb-that-is-not-installed is not installed" in said[0] or "no machine" in said[0]),
-           "configuring does not say why: %s" % said)
-    built = cmake("--build", build, cwd=tree)
-    expect(built.returncode == 0, "the build fails without the page:\n" + built.stdout + built.stderr)
-    expect(os.path.isfile(os.path.join(build, "array-report")), "the program is not built")
-    expect(not os.path.exists(os.path.join(build, "steps")), "a page is made without gdb")
+    """Without gdb, or with one older than the recorder needs."""
+    old_gdb = os.path.join(work, "old-gdb")
+    with open(old_gdb, "w") as out:
+        out.write("#!/bin/sh\necho 'GNU gdb (Debian 10.1-1.7) 10.1.90.20210103-git'\n")
+    os.chmod(old_gdb, 0o755)
+    for gdb, why in [("gdb-that-is-not-installed", "gdb-that-is-not-installed is not installed"),
+                     (old_gdb, "is 10.1.90.20210103-git, and the recorder needs gdb 12 or newer")]:
+        own = os.path.join(work, "with-" + os.path.basename(gdb))
+        tree, build = copy_of_tree(own), os.path.join(own, "build")
+        listed = os.path.join(tree, "recorder", "machines.json")
+        with open(listed) as text:
+            machines = json.load(text)
+        for machine in machines.values():
+            machine["gdb"] = gdb
+        with open(listed, "w") as out:
+            json.dump(machines, out)
+        configured = configure(tree, build)
+        said = [line for line in (configured.stdout + configured.stderr).split("\n") if NOT_MADE in line]
+        expect(len(said) == 1, "with %s, configuring says %d times that the pages are not made: %s"
+               % (gdb, len(said), said))
+        expect(said and (why in said[0] or "no machine" in said[0]),
+               "with %s, configuring does not say %r: %s" % (gdb, why, said))
+        built = cmake("--build", build, cwd=tree)
+        expect(built.returncode == 0, "the build fails without the page:\n" + built.stdout + built.stderr)
+        expect(os.path.isfile(os.path.join(build, "array-report")), "the program is not built")
+        expect(not os.path.exists(os.path.join(build, "steps")), "a page is made with %s" % gdb)
 
 
 def RecordingOnAMachineWithoutItsToolsIsOneSkipSayingWhich(work):
