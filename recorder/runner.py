@@ -324,7 +324,7 @@ def in_namespace(arguments):
                       "it runs in a network namespace with nothing but loopback" % ", ".join(others))
     subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
     trace = record(asked["source"], asked["machine"], asked["stdin"], asked["limit"], asked["seconds"],
-                   asked["also"], asked["lesson"], asked["build"], asked["compile_error_recorded"], asked["compiler"])
+                   asked["also"], asked["lesson"], asked["build"], asked["compile_error_recorded"], asked.get("compiler"))
     with open(asked["answer"], "w") as out:
         json.dump(trace, out)
 
