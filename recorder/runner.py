@@ -302,8 +302,8 @@ def record_isolated(source, machine, stdin, limit, seconds, also, lesson, build,
         arguments = {"source": os.path.abspath(source), "machine": machine,
                      "stdin": os.path.abspath(stdin) if stdin else None, "limit": limit, "seconds": seconds,
                      "also": [os.path.abspath(each) for each in also], "lesson": lesson, "answer": answer,
-                     "build": os.path.abspath(build) if build else None, "compile_error_recorded": compile_error_recorded,
-                     "compiler": compiler}
+                     "build": os.path.abspath(build) if build else None,
+                     "compile_error_recorded": compile_error_recorded, "compiler": compiler}
         # The runner in the namespace says what went wrong itself.
         ran = subprocess.run(isolate + [sys.executable, os.path.abspath(__file__), "--isolated", json.dumps(arguments)],
                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
@@ -324,7 +324,8 @@ def in_namespace(arguments):
                       "it runs in a network namespace with nothing but loopback" % ", ".join(others))
     subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
     trace = record(asked["source"], asked["machine"], asked["stdin"], asked["limit"], asked["seconds"],
-                   asked["also"], asked["lesson"], asked["build"], asked["compile_error_recorded"], asked.get("compiler"))
+                   asked["also"], asked["lesson"], asked["build"], asked["compile_error_recorded"],
+                   asked.get("compiler"))
     with open(asked["answer"], "w") as out:
         json.dump(trace, out)
 

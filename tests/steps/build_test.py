@@ -115,7 +115,8 @@ def RecordingOnAMachineWithoutItsToolsIsOneSkipSayingWhich(work):
         return
     ctest = os.path.join(os.path.dirname(CMAKE[0]), "ctest")
     listing = subprocess.run([ctest, "--test-dir", build, "-N"], capture_output=True, text=True)
-    names = [line.split(": ", 1)[1] for line in listing.stdout.split("\n") if line.strip().startswith("Test") and ": " in line]
+    names = [line.split(": ", 1)[1] for line in listing.stdout.split("\n")
+             if line.strip().startswith("Test") and ": " in line]
     if not names:
         print("skipped: the copy has no tests to list (is GoogleTest installed?)")
         sys.exit(77)
