@@ -100,7 +100,11 @@ def facts(step, kind):
 
 def PointerWalksAndReadsTheRightCells(work):
     name = "pointer_walk.cpp"
-    trace, _ = record(work, name)
+    trace, said = record(work, name)
+    # The recording, and the runner's last words, name the compiler it was given.
+    built_by = os.path.basename(MACHINE["compiler"])
+    expect(trace["compiler"].startswith(built_by + " ") and said.rstrip().endswith("(built by %s)" % trace["compiler"]),
+           "recorded with %s, the recording says %r and the runner %r" % (built_by, trace["compiler"], said))
     cells = lambda k: {"frame": 0, "name": "cells", "index": k}
     first_step = steps_at(trace, line_of(name, "int *p = cells;"))[0]
     expect(variable(first_step, "p")["target"] == {"unset": True},
