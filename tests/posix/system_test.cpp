@@ -835,12 +835,19 @@ void exclusive_terminal_with_its_mode_refused()
 	process::Pair pair;
 	process::make_busy_terminal(pair, false);
 	ASSERT_EQ(ioctl(pair.write, TIOCEXCL), 0);
+	const char *terminal = ttyname(pair.write);
+	ASSERT_NE(terminal, nullptr);
+	process::Pair notes;
+	notes.read = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+	ASSERT_NE(notes.read, -1);
+	ASSERT_NE(inotify_add_watch(notes.read, terminal, IN_OPEN), -1);
 	auto launch = array_report();
 	launch.refused = {ioctl_refused(TIOCGEXCL)};
 	launch.out = process::Stream::to(pair.write);
 	const auto outcome = run_as_the_parent(launch);
 	if (outcome.exited_with(process::not_set_up))
 		GTEST_SKIP() << outcome.err;
+	EXPECT_EQ(process::read_held(notes.read), "") << "the terminal was opened again";
 	EXPECT_NE(fcntl(pair.write, F_GETFL) & O_NONBLOCK, 0);
 }
 

@@ -153,6 +153,20 @@ TEST_F(Title, ABackgroundJobOnItsTerminalGetsTheLinesAlone)
 	EXPECT_EQ(screen(), expected::output());
 }
 
+// Standard output a terminal's master side, whose slave side is the
+// controlling terminal: what is written to it is that terminal's input,
+// where a title has no place. The lines go there as they would from any
+// program.
+TEST_F(Title, AMasterSideAsStdoutGetsNoTitle)
+{
+	auto launch = on_terminal("xterm");
+	launch.out = process::Stream::to(pty.read);
+	const auto outcome = process::run(launch);
+
+	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
+	EXPECT_EQ(process::read_held(pty.write), expected::output());
+}
+
 // A write to a terminal is seldom cut short, interrupted or told to wait,
 // so strace makes the title's, the program's first write, do so: "cut
 // short" writes nothing and answers 5, after which a sound program writes
