@@ -58,7 +58,7 @@ int flags_without_a_wait = 0;
 // When the time is up, the program's own description is made non-blocking,
 // as the shared one is: a write waiting for room ends, and what does not
 // fit is lost, as in any program.
-void stop_waiting(int)
+void stop_waiting(int /*signal*/)
 {
 	const int saved = errno;
 	if (waiting_descriptor != -1)
@@ -194,7 +194,7 @@ struct StandardOutputFlags {
 
 const StandardOutputFlags standard_output_flags;
 
-bool is_terminal_master_side(const struct stat &)
+bool is_terminal_master_side(const struct stat & /*file*/)
 {
 	return false;
 }

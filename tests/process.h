@@ -77,7 +77,7 @@ struct Launch {
 	// refuses them, from just before exec on.
 	struct Refusal {
 		// The system call's number, SYS_... of <sys/syscall.h>.
-		long call;
+		long call = 0;
 		// Only where the argument of that index (from 0), masked, is
 		// value; for every call of the number where arg is negative.
 		int arg = -1;
