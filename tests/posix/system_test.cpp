@@ -869,15 +869,18 @@ void stalled_terminal_with_poll_refused()
 #ifdef SYS_poll
 	launch.refused.push_back({SYS_poll, -1, 0, 0, EINVAL});
 #endif
+	// Asked away from the terminal, which would take its room.
+	auto probe = launch;
+	probe.controlling_terminal = -1;
+	if (const auto why = why_it_cannot_run(probe, "with poll refused"); !why.empty())
+		GTEST_SKIP() << why;
 	std::string shown;
 	double spent = 0;
-	const auto outcome = run_as_the_parent(launch, [&](int pid) {
+	run_as_the_parent(launch, [&](int pid) {
 		std::this_thread::sleep_for(1s);
 		spent = process::processor_seconds(pid);
 		shown = process::read_exactly(pty.read, filler.size() + expected::output().size());
 	});
-	if (outcome.exited_with(process::not_set_up))
-		GTEST_SKIP() << outcome.err;
 	EXPECT_LT(spent, 0.5) << "the program spun while its terminal was stalled";
 	expect_lines_with_the_title_whole_or_none(shown_after(pty, shown, filler));
 }
