@@ -1,26 +1,21 @@
 // What the program takes from Windows that a POSIX system does not give it
 // as it is: a call that sets the console window's title, writes that fail
 // without ending the run, and, where it has a way in of its own, a standard
-// output that waits when it is full.
+// output that waits a while when it is full.
 
 #include "console.h"
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 #ifdef __linux__
-#include <linux/magic.h>
-#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #endif
 
@@ -42,30 +37,51 @@ struct IgnoreSignalsOfFailedWrites {
 
 const IgnoreSignalsOfFailedWrites ignore_signals_of_failed_writes;
 
-// A pseudo-terminal's master side is no way into the terminal that its
-// slave side is: to open it is to make a new terminal.
-bool is_terminal_master(int fd)
+// Standard output's status flags as the program was given them, read once
+// before main; -1 where they could not be read.
+int given_flags = -1;
+
+#ifdef __linux__
+// How long the lines may wait, in all, on a sink that another program made
+// non-blocking: two seconds. The run takes a few milliseconds, so a reader
+// that drains the sink at all has done so long before; one that has not by
+// then, such as a parent that reads only once the program has ended, would
+// otherwise hold it for ever, where any program writing through the shared
+// description would have lost the lines and ended at once.
+constexpr unsigned int seconds_to_wait_for_room = 2;
+
+// The descriptor the wait is on, once it is the program's own, and the
+// flags that end the wait; -1 until then.
+volatile sig_atomic_t waiting_descriptor = -1;
+int flags_without_a_wait = 0;
+
+// When the time is up, the program's own description is made non-blocking,
+// as the shared one is: a write waiting for room ends, and what does not
+// fit is lost, as in any program.
+void stop_waiting(int /*signal*/)
 {
-#ifdef TIOCGPTN
-	unsigned int number = 0;
-	return ioctl(fd, TIOCGPTN, &number) == 0;
-#else
-	(void)fd;
-	return false;
-#endif
+	const int saved = errno;
+	if (waiting_descriptor != -1)
+		(void)fcntl(waiting_descriptor, F_SETFL, flags_without_a_wait);
+	errno = saved;
 }
 
-// Nor is a terminal in exclusive mode (TIOCEXCL) opened again: it is for
-// its owner alone, though root may open it all the same.
-bool is_exclusive(int fd)
+// A pseudo-terminal's slave side, where a program's output goes (majors
+// 136 to 143). Its master side, and /dev/tty and /dev/console, which stand
+// for a terminal chosen when they are opened, are other devices.
+bool is_terminal_slave_side(const struct stat &file)
 {
-#ifdef TIOCGEXCL
-	int exclusive = 0;
-	return ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
-#else
-	(void)fd;
-	return false;
-#endif
+	const unsigned int number = major(file.st_rdev);
+	return S_ISCHR(file.st_mode) && number >= 136 && number <= 143;
+}
+
+// A terminal in exclusive mode (TIOCEXCL) is for its owner alone, though
+// root may open it all the same; one whose mode is not told (an emulator
+// may not pass the request on) is taken to be exclusive.
+bool may_be_exclusive(int fd)
+{
+	int exclusive = 1;
+	return ioctl(fd, TIOCGEXCL, &exclusive) != 0 || exclusive != 0;
 }
 
 bool same_file(const struct stat &a, const struct stat &b)
@@ -74,96 +90,115 @@ bool same_file(const struct stat &a, const struct stat &b)
 	       (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT);
 }
 
-#ifdef __linux__
-// Whether two descriptors of one terminal's inode reach the same terminal.
-// /dev/tty, /dev/console and /dev/tty0 stand for one chosen when they are
-// opened, so TIOCGDEV tells; where it is not answered (an emulator may not
-// pass it on), the inode's own device number does, but for those three.
-bool same_terminal(int a, int b, const struct stat &inode)
+// Puts the program's own description, own, in place of standard output,
+// made to wait, with the wait bounded; false, and standard output left as
+// it was, where any step fails.
+bool put_in_place_with_a_bounded_wait(int own, int flags)
 {
-	unsigned int first = 0;
-	unsigned int second = 0;
-	if (ioctl(a, TIOCGDEV, &first) == 0 && ioctl(b, TIOCGDEV, &second) == 0)
-		return first == second;
-	const dev_t device = inode.st_rdev;
-	return device != makedev(5, 0) && device != makedev(5, 1) && device != makedev(4, 0);
+	if (fcntl(own, F_SETFL, flags & ~O_NONBLOCK) == -1)
+		return false;
+	flags_without_a_wait = flags;
+	waiting_descriptor = own;
+	struct sigaction stop {};
+	stop.sa_handler = stop_waiting;
+	stop.sa_flags = SA_RESTART;
+	sigemptyset(&stop.sa_mask);
+	sigset_t alarm_signal;
+	sigemptyset(&alarm_signal);
+	sigaddset(&alarm_signal, SIGALRM);
+	// Unblocked too, since a blocked mask is inherited, and the wait would
+	// then have no end.
+	if (sigaction(SIGALRM, &stop, nullptr) == -1 ||
+	    sigprocmask(SIG_UNBLOCK, &alarm_signal, nullptr) == -1) {
+		waiting_descriptor = -1;
+		return false;
+	}
+	(void)alarm(seconds_to_wait_for_room);
+	if (dup2(own, STDOUT_FILENO) == -1) {
+		waiting_descriptor = -1;
+		(void)alarm(0);
+		return false;
+	}
+	waiting_descriptor = STDOUT_FILENO;
+	return true;
 }
-
-// Standard output opened again through the kernel's own /proc, for writing
-// only: a /proc made up, as a container may have, can name any file, and
-// to open a FIFO there would be to wake its reader with a writer that
-// leaves at once. -1 where there is no such way.
-int open_standard_output_again()
-{
-	const int fds = open("/proc/self/fd", O_PATH | O_DIRECTORY | O_CLOEXEC);
-	if (fds == -1)
-		return -1;
-	struct statfs system {};
-	int own = -1;
-	if (fstatfs(fds, &system) == 0 && system.f_type == PROC_SUPER_MAGIC)
-		own = openat(fds, "1", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-	close(fds);
-	return own;
-}
-#else
-bool same_terminal(int, int, const struct stat &)
-{
-	return false;
-}
-
-int open_standard_output_again()
-{
-	return -1;
-}
-#endif
 
 // A pipe or a terminal that another program made non-blocking says EAGAIN
 // while it is full, and C's stdout then drops what it holds. Standard
 // output is made to wait instead, as it does for any program started the
-// usual way, but only through a description of the program's own: the
-// same pipe or terminal opened again through /proc, for writing alone,
-// non-blocking at the open so that a pipe without a reader fails at once
-// rather than waiting for one, then made blocking and put in place of the
-// shared one. The description another program holds is never changed, not
-// even for the run: it may use it meanwhile, and a program killed on the
-// way could not give it back. So where there is no second way in to the
-// same file for writing, standard output is left as it was, and a full
-// sink costs lines as it would any program. A regular file is left alone:
-// it never says EAGAIN, and a second description would not share its
-// offset.
-struct BlockingStandardOutput {
-	BlockingStandardOutput() noexcept
+// usual way, for as long as the bound above, but only through a
+// description of the program's own: the same pipe or terminal opened again
+// through /proc/self/fd/1, for writing alone, non-blocking at the open so
+// that a pipe without a reader fails at once rather than waiting for one,
+// then made blocking and put in place of the shared one. The description
+// another program holds is never changed, not even for the run: it may use
+// it meanwhile, and a program killed on the way could not give it back. So
+// where there is no second way in to the same file for writing, standard
+// output is left as it was, and a full sink costs lines as it would any
+// program. A regular file is left alone: it never says EAGAIN, and a
+// second description would not share its offset.
+struct WaitingStandardOutput {
+	WaitingStandardOutput() noexcept
 	{
-		const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+		given_flags = fcntl(STDOUT_FILENO, F_GETFL);
+		const int flags = given_flags;
 		if (flags == -1 || (flags & O_NONBLOCK) == 0)
 			return;
+		// Write-only even where the shared one reads too: a reader of its
+		// own would keep a FIFO open after its last reader had gone.
 		const int access = flags & O_ACCMODE;
 		if (access != O_WRONLY && access != O_RDWR)
 			return;
 		struct stat sink {};
 		if (fstat(STDOUT_FILENO, &sink) == -1)
 			return;
-		const bool terminal = isatty(STDOUT_FILENO) == 1;
-		const bool second_way_in =
-		        S_ISFIFO(sink.st_mode) || (terminal && !is_terminal_master(STDOUT_FILENO) &&
-		                                   !is_exclusive(STDOUT_FILENO));
-		if (!second_way_in)
+		const bool terminal = is_terminal_slave_side(sink);
+		if (!S_ISFIFO(sink.st_mode) && !terminal)
 			return;
-		// Write-only even where the shared one reads too: a reader of its
-		// own would keep a FIFO open after its last reader had gone.
-		const int own = open_standard_output_again();
+		if (terminal && may_be_exclusive(STDOUT_FILENO))
+			return;
+		// What the name leads to is known before it is opened: a /proc
+		// made up, or mounted over, as a container may have it, can name
+		// any file, and to open another program's FIFO would wake its
+		// reader with a writer that leaves at once. It is asked again once
+		// open, in case the name was changed between the two.
+		static const char way_in[] = "/proc/self/fd/1";
+		struct stat named {};
+		if (stat(way_in, &named) == -1 || !same_file(named, sink))
+			return;
+		const int own = open(way_in, O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
 		if (own == -1)
 			return;
 		struct stat opened {};
-		if (fstat(own, &opened) == 0 && same_file(opened, sink) &&
-		    (!terminal || same_terminal(own, STDOUT_FILENO, sink)) &&
-		    fcntl(own, F_SETFL, flags & ~O_NONBLOCK) == 0)
-			(void)dup2(own, STDOUT_FILENO);
+		if (fstat(own, &opened) == 0 && same_file(opened, sink))
+			(void)put_in_place_with_a_bounded_wait(own, flags);
 		close(own);
 	}
 };
 
-const BlockingStandardOutput blocking_standard_output;
+const WaitingStandardOutput waiting_standard_output;
+
+// The master side of a pseudo-terminal: the multiplexer's device (5, 2),
+// as a descriptor of /dev/ptmx shows it, or one of the old kind (major 2).
+// What is written to it is the slave side's input.
+bool is_terminal_master_side(const struct stat &file)
+{
+	return file.st_rdev == makedev(5, 2) || major(file.st_rdev) == 2;
+}
+#else
+// Elsewhere the program has no way in of its own, and standard output is
+// only looked at.
+struct StandardOutputFlags {
+	StandardOutputFlags() noexcept { given_flags = fcntl(STDOUT_FILENO, F_GETFL); }
+};
+
+const StandardOutputFlags standard_output_flags;
+
+bool is_terminal_master_side(const struct stat & /*file*/)
+{
+	return false;
+}
+#endif
 
 // A terminal that announces itself as dumb shows escape sequences as
 // garbage, and one that announces nothing at all may be anything.
@@ -173,56 +208,25 @@ bool terminal_takes_titles()
 	return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
 }
 
-// Whether the lines wait on the controlling terminal: standard output is
-// that terminal, through a description that waits. A terminal gives its
-// foreground group only to a process it is the controlling terminal of.
-bool lines_wait_on_controlling_terminal()
-{
-	const int flags = fcntl(STDOUT_FILENO, F_GETFL);
-	return flags != -1 && (flags & O_NONBLOCK) == 0 && isatty(STDOUT_FILENO) == 1 &&
-	       !is_terminal_master(STDOUT_FILENO) && tcgetpgrp(STDOUT_FILENO) != -1;
-}
-
-// Writes all of the bytes to a non-blocking terminal, or none of them. A
-// terminal with no room at the first write gets nothing. One that took
-// part of the sequence would show what follows as title text until the
-// rest came, so the rest is waited for: without end where the lines wait
-// on the same terminal anyway, and otherwise half a second at most, so
-// that a terminal stopped with ^S at that very moment holds the run no
-// longer, left inside the sequence. A write interrupted by a signal is
-// made again within the same half second.
+// Writes all of the bytes through a description that waits, as the lines
+// are written. Such a write is cut short only by a stop and a continue,
+// and the rest is then written. The program catches no signal here, so a
+// write said to be interrupted is a tracer's doing: it is made again, but
+// not without end.
 bool write_whole(int fd, const char *bytes, std::size_t size)
 {
-	using clock = std::chrono::steady_clock;
 	std::size_t sent = 0;
-	clock::time_point give_up{};
-	bool lines_wait_on_it = false;
+	int interrupted = 0;
 	while (sent < size) {
 		const ssize_t written = write(fd, bytes + sent, size - sent);
 		if (written > 0) {
 			sent += static_cast<std::size_t>(written);
+			interrupted = 0;
 			continue;
 		}
-		const bool interrupted = written == -1 && errno == EINTR;
-		const bool full = written == -1 && (errno == EAGAIN || errno == EWOULDBLOCK);
-		if (!interrupted && !(full && sent > 0))
-			return false;
-		const auto now = clock::now();
-		// Asked only of a title that has to wait, not of every one.
-		if (give_up == clock::time_point{}) {
-			give_up = now + std::chrono::milliseconds(500);
-			lines_wait_on_it = lines_wait_on_controlling_terminal();
-		}
-		const auto left =
-		        std::chrono::duration_cast<std::chrono::milliseconds>(give_up - now)
-		                .count();
-		pollfd room{fd, POLLOUT, 0};
-		if (full && lines_wait_on_it)
-			(void)poll(&room, 1, -1);
-		else if (left <= 0)
-			return false;
-		else if (full)
-			(void)poll(&room, 1, static_cast<int>(left));
+		if (written == -1 && errno == EINTR && ++interrupted < 3)
+			continue;
+		return false;
 	}
 	return true;
 }
@@ -230,12 +234,19 @@ bool write_whole(int fd, const char *bytes, std::size_t size)
 } // namespace
 
 // A terminal takes its window title from the sequence ESC ] 0 ; title BEL.
-// It is written to the controlling terminal, never to standard output or
-// standard error, so that redirected output holds only what the program
-// prints.
+// It is sent only where the lines go: standard output is the controlling
+// terminal, given as a description that waits, and the program is in its
+// foreground. The title then waits for the terminal only as the lines
+// would, and goes whole; and where the lines go elsewhere (a pipe, a file)
+// the terminal is not written at all, so that it never holds a title cut
+// short while what follows arrives by another way.
 BOOL SetConsoleTitleA(LPCSTR title)
 {
-	if (!terminal_takes_titles())
+	if (!terminal_takes_titles() || given_flags == -1 || (given_flags & O_NONBLOCK) != 0)
+		return 0;
+	struct stat terminal {};
+	if (fstat(STDOUT_FILENO, &terminal) == -1 || !S_ISCHR(terminal.st_mode) ||
+	    is_terminal_master_side(terminal))
 		return 0;
 
 	// The sequence goes out in one write so that nothing else on the
@@ -248,27 +259,20 @@ BOOL SetConsoleTitleA(LPCSTR title)
 		sequence[length++] = *c;
 	sequence[length++] = '\a';
 
-	// The title is not worth a wait: a terminal stopped with ^S, or one
-	// whose reader has stopped reading, would hold the whole run, even
-	// with standard output going to a file. So the terminal is opened
-	// non-blocking, and the title is given up where it would have to wait
-	// before any of it has gone.
-	const int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-	if (tty == -1)
-		return 0;
-
 	// A background job does not retitle the window, and with `stty tostop`
 	// its write would stop it. SIGTTOU stays blocked from the check to the
 	// end of the write, so that a job moved to the background between the
 	// two is not stopped by a write nobody asked of it: blocked, the
-	// write goes through.
+	// write goes through. tcgetpgrp answers only on the controlling
+	// terminal.
 	sigset_t stop_signal;
 	sigset_t mask;
 	sigemptyset(&stop_signal);
 	sigaddset(&stop_signal, SIGTTOU);
-	sigprocmask(SIG_BLOCK, &stop_signal, &mask);
-	const bool sent = tcgetpgrp(tty) == getpgrp() && write_whole(tty, sequence, length);
-	sigprocmask(SIG_SETMASK, &mask, nullptr);
-	close(tty);
+	if (sigprocmask(SIG_BLOCK, &stop_signal, &mask) == -1)
+		return 0;
+	const bool sent = tcgetpgrp(STDOUT_FILENO) == getpgrp() &&
+	                  write_whole(STDOUT_FILENO, sequence, length);
+	(void)sigprocmask(SIG_SETMASK, &mask, nullptr);
 	return sent ? 1 : 0;
 }

@@ -54,8 +54,9 @@ struct Launch {
 	// exit status job_stopped.
 	bool background_job = false;
 	// The largest file the child may write, in bytes, as `ulimit -f` sets
-	// it, and how many descriptors it may have open, as `ulimit -n` does;
-	// negative for no limit of the test's own.
+	// it, and how many descriptors it may have open, as `ulimit -n` does,
+	// with none open but the standard three; negative for no limit of the
+	// test's own.
 	long long file_size_limit = -1;
 	long long open_files_limit = -1;
 	// The user and group the child runs as, as root may have it; negative
@@ -67,6 +68,25 @@ struct Launch {
 	// proc_stdout_link is set, /proc/self/fd/1 there is a link to it.
 	bool without_proc = false;
 	std::string proc_stdout_link;
+	// Where proc_self_link is set instead, the kernel's /proc is mounted
+	// again at kernel_proc, and /proc/self is a link to proc_self_link: a
+	// /proc made up whose self is a directory of the kernel's own.
+	std::string kernel_proc;
+	std::string proc_self_link;
+	// Calls the child may not make, refused as a sandbox's seccomp filter
+	// refuses them, from just before exec on.
+	struct Refusal {
+		// The system call's number, SYS_... of <sys/syscall.h>.
+		long call = 0;
+		// Only where the argument of that index (from 0), masked, is
+		// value; for every call of the number where arg is negative.
+		int arg = -1;
+		unsigned long mask = 0;
+		unsigned long value = 0;
+		// The call fails with this errno; 0 kills the child.
+		int error = 0;
+	};
+	std::vector<Refusal> refused;
 	// Called with the child's process ID once it has started, before the
 	// run waits for it to end.
 	std::function<void(int)> meanwhile;
@@ -144,11 +164,26 @@ std::string make_nearly_full_terminal(Pair &pair, std::size_t under, std::size_t
 // something, or has ended.
 void wait_until_asleep(int pid);
 // Waits as wait_until_asleep does, and says whether the process is asleep
-// in poll (or ppoll), as /proc/PID/wchan shows.
-bool asleep_in_poll(int pid);
+// in a write of that many bytes, as /proc/PID/syscall shows.
+bool asleep_in_a_write_of(int pid, std::size_t bytes);
 // Kills the process when it has not ended within ten seconds, and says
 // whether it did. It is not waited for.
 bool killed_when_hung(int pid);
+// The processor time the process has used so far, in seconds.
+double processor_seconds(int pid);
+// A process that holds the given descriptor as its standard output, and
+// sleeps until the object is destroyed, which kills it.
+class Holder {
+public:
+	explicit Holder(Handle out);
+	Holder(const Holder &) = delete;
+	Holder &operator=(const Holder &) = delete;
+	~Holder();
+	[[nodiscard]] int pid() const { return pid_; }
+
+private:
+	int pid_;
+};
 // /dev/tty opened for writing, non-blocking, by a process in a session of
 // its own whose controlling terminal is the given one: a description that
 // reaches that terminal whoever holds it.

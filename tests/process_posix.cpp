@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -13,13 +15,18 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/close_range.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -91,8 +98,11 @@ struct UserMaps {
 
 // In the child: a mount namespace of its own, in a user namespace of its
 // own where the child may not make one alone, with an empty file system on
-// /proc and, where link is given, /proc/self/fd/1 a link to it.
-void hide_proc(const UserMaps &maps, const std::string &link)
+// /proc and, where link is given, /proc/self/fd/1 a link to it; where
+// self_link is given instead, /proc/self is a link to it, and the kernel's
+// /proc is mounted again at kernel_proc first.
+void hide_proc(const UserMaps &maps, const std::string &link, const std::string &kernel_proc,
+               const std::string &self_link)
 {
 	if (unshare(CLONE_NEWNS) == -1) {
 		if (unshare(CLONE_NEWUSER | CLONE_NEWNS) == -1)
@@ -102,14 +112,56 @@ void hide_proc(const UserMaps &maps, const std::string &link)
 		    !write_file("/proc/self/gid_map", maps.groups.data(), maps.groups.size()))
 			not_set_up_because("no user namespace of its own could be mapped");
 	}
-	if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == -1 ||
-	    mount("none", "/proc", "tmpfs", 0, "mode=755") == -1)
+	if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == -1)
+		not_set_up_because("the mounts could not be made the child's own");
+	if (!self_link.empty() &&
+	    mount("/proc", kernel_proc.c_str(), nullptr, MS_BIND | MS_REC, nullptr) == -1)
+		not_set_up_because("the kernel's /proc could not be mounted again");
+	if (mount("none", "/proc", "tmpfs", 0, "mode=755") == -1)
 		not_set_up_because("no file system could be mounted on /proc");
+	if (!self_link.empty() && symlink(self_link.c_str(), "/proc/self") == -1)
+		not_set_up_because("no /proc/self could be made");
 	if (link.empty())
 		return;
 	if (mkdir("/proc/self", 0755) == -1 || mkdir("/proc/self/fd", 0755) == -1 ||
 	    symlink(link.c_str(), "/proc/self/fd/1") == -1)
 		not_set_up_because("no /proc/self/fd/1 could be made");
+}
+
+// The filter that refuses the calls: for each, the call's number is
+// compared, then the low 32 bits of its argument where one is named.
+std::vector<sock_filter> seccomp_filter(const std::vector<Launch::Refusal> &refused)
+{
+	const auto low_half = [](int arg) {
+		auto offset = offsetof(seccomp_data, args) +
+		              sizeof(std::uint64_t) * static_cast<std::size_t>(arg);
+		if (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__)
+			offset += sizeof(std::uint32_t);
+		return static_cast<std::uint32_t>(offset);
+	};
+	std::vector<sock_filter> filter;
+	for (const auto &refusal : refused) {
+		const std::uint32_t action =
+		        refusal.error == 0
+		                ? SECCOMP_RET_KILL_PROCESS
+		                : SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(refusal.error) &
+		                                       SECCOMP_RET_DATA);
+		const auto call = static_cast<std::uint32_t>(refusal.call);
+		filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+		if (refusal.arg < 0) {
+			filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 1));
+		} else {
+			filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 4));
+			filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, low_half(refusal.arg)));
+			filter.push_back(BPF_STMT(BPF_ALU | BPF_AND | BPF_K,
+			                          static_cast<std::uint32_t>(refusal.mask)));
+			filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K,
+			                          static_cast<std::uint32_t>(refusal.value), 0, 1));
+		}
+		filter.push_back(BPF_STMT(BPF_RET | BPF_K, action));
+	}
+	filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+	return filter;
 }
 
 // Reads what a pipe holds now, without waiting for more.
@@ -358,19 +410,25 @@ void wait_until_asleep(int pid)
 	}
 }
 
-bool asleep_in_poll(int pid)
+bool asleep_in_a_write_of(int pid, std::size_t bytes)
 {
 	wait_until_asleep(pid);
-	// The kernel function it sleeps in, where poll and ppoll sleep alike,
-	// and an emulator's poll as well as the program's own.
-	const std::string path = "/proc/" + std::to_string(pid) + "/wchan";
+	// The call's number, and its arguments in hexadecimal.
+	const std::string path = "/proc/" + std::to_string(pid) + "/syscall";
 	const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
 	if (fd == -1)
 		return false;
-	char name[128] = {};
-	const ssize_t n = ::read(fd, name, sizeof name - 1);
+	char call[256] = {};
+	const ssize_t n = ::read(fd, call, sizeof call - 1);
 	::close(fd);
-	return n > 0 && std::strstr(name, "poll") != nullptr;
+	if (n <= 0)
+		return false;
+	char *end = nullptr;
+	const long number = std::strtol(call, &end, 10);
+	unsigned long long args[3] = {};
+	for (auto &arg : args)
+		arg = std::strtoull(end, &end, 16);
+	return number == SYS_write && args[2] == bytes;
 }
 
 bool killed_when_hung(int pid)
@@ -385,6 +443,49 @@ bool killed_when_hung(int pid)
 	}
 	kill(pid, SIGKILL);
 	return true;
+}
+
+double processor_seconds(int pid)
+{
+	const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+	const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+	if (fd == -1)
+		fail("open /proc/PID/stat");
+	char stat[512];
+	const ssize_t n = ::read(fd, stat, sizeof stat - 1);
+	::close(fd);
+	if (n <= 0)
+		fail("read /proc/PID/stat");
+	stat[n] = '\0';
+	// After the name in parentheses: the state and eleven fields more, and
+	// then the user and the system time, in clock ticks.
+	const char *field = std::strrchr(stat, ')');
+	for (int skipped = 0; field != nullptr && skipped < 12; skipped++)
+		field = std::strchr(field + 1, ' ');
+	if (field == nullptr)
+		throw std::runtime_error("no processor time in " + path);
+	char *end = nullptr;
+	const auto user = std::strtoull(field + 1, &end, 10);
+	const auto system = std::strtoull(end, nullptr, 10);
+	return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+Holder::Holder(Handle out) : pid_(fork())
+{
+	if (pid_ == -1)
+		fail("fork");
+	if (pid_ == 0) {
+		dup2(out, STDOUT_FILENO);
+		for (;;)
+			pause();
+	}
+}
+
+Holder::~Holder()
+{
+	kill(pid_, SIGKILL);
+	int status = 0;
+	waitpid(pid_, &status, 0);
 }
 
 int open_dev_tty_of(Handle terminal)
@@ -570,6 +671,8 @@ Outcome run(const Launch &launch)
 	auto argv = pointers(launch.argv);
 	auto envp = pointers(launch.env);
 	const UserMaps maps;
+	auto filter = seccomp_filter(launch.refused);
+	const sock_fprog refusals{static_cast<unsigned short>(filter.size()), filter.data()};
 
 	const pid_t pid = fork();
 	if (pid == -1)
@@ -582,7 +685,15 @@ Outcome run(const Launch &launch)
 		attach(launch.out, out.write, STDOUT_FILENO);
 		attach(launch.err, err.write, STDERR_FILENO);
 		if (launch.without_proc)
-			hide_proc(maps, launch.proc_stdout_link);
+			hide_proc(maps, launch.proc_stdout_link, launch.kernel_proc,
+			          launch.proc_self_link);
+		// Under a limit on descriptors the child has the three standard
+		// ones alone, as a shell gives them, whatever the test itself was
+		// left open by whoever started it.
+		if (launch.open_files_limit >= 0 &&
+		    syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC) == -1)
+			not_set_up_because(
+			        "the descriptors past the standard ones could not be closed");
 		for (const auto &[resource, wanted] :
 		     {std::pair{RLIMIT_FSIZE, launch.file_size_limit},
 		      std::pair{RLIMIT_NOFILE, launch.open_files_limit}}) {
@@ -602,6 +713,10 @@ Outcome run(const Launch &launch)
 		// program does about a failed write.
 		(void)signal(SIGPIPE, SIG_DFL);
 		(void)signal(SIGXFSZ, SIG_DFL);
+		if (!launch.refused.empty() &&
+		    (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == -1 ||
+		     prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &refusals) == -1))
+			not_set_up_because("no seccomp filter could be installed");
 		if (launch.background_job)
 			run_as_background_job(argv[0], argv.data(), envp.data());
 		execve(argv[0], argv.data(), envp.data());

@@ -76,7 +76,11 @@ std::vector<std::string> writes_to_stdout(const std::string &program, Sink sink)
 		end = all.find('\n', start);
 		if (end == std::string::npos)
 			end = all.size();
-		if (all.compare(start, 9, "write(1, ") == 0)
+		// On the terminal the title goes through standard output too, as
+		// its first write, which an ordinary program does not make.
+		const std::string title_write = "write(1, \"\\33]0;";
+		if (all.compare(start, 9, "write(1, ") == 0 &&
+		    all.compare(start, title_write.size(), title_write) != 0)
 			writes.push_back(all.substr(start, end - start));
 	}
 	return writes;

@@ -2,15 +2,18 @@
 // comma, a device that is always full, a limit on the size of a file, a
 // sink that another program made non-blocking, one the program cannot open
 // again, a standard output open for reading, a /proc that is missing or
-// made up, a job stopped while it writes, and writes to standard output
-// that strace makes go wrong.
+// made up, a job stopped while it writes, writes to standard output that
+// strace makes go wrong, and the conditions an unusual parent or its
+// sandbox puts the program in.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -19,8 +22,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,6 +140,12 @@ TEST_P(BusyOutput, GetsEveryLineOnceItsReaderDrainsIt)
 	std::string filler;
 	if (terminal) {
 		filler = process::make_busy_terminal(pipe, false);
+		int exclusive = 0;
+		if (ioctl(pipe.write, TIOCGEXCL, &exclusive) != 0)
+			GTEST_SKIP()
+			        << "a terminal's exclusive mode cannot be read here (TIOCGEXCL; an "
+			           "emulator may not pass it on), and the program does not open "
+			           "again a terminal that may be exclusive";
 	} else {
 		filler = process::make_busy_pipe(pipe, pointer_section());
 		until_full = filler.size() + pointer_section();
@@ -568,6 +579,393 @@ INSTANTIATE_TEST_SUITE_P(
                         StdoutWriteFault{"WroteNothing", "retval=0:when=3", all_but(0)},
                         StdoutWriteFault{"FailedOnceWithEIO", "error=EIO:when=3", first(2)},
                         StdoutWriteFault{"FailedOnceWithENOSPC", "error=ENOSPC:when=3", first(2)}),
+        testing::PrintToStringParamName());
+
+// A parent, or a sandbox it puts the program in, may set the program up as
+// no shell would. In each of these conditions the program must do as well
+// as an ordinary one, the same twelve lines written with std::cout alone
+// and no title: it ends by itself, exits 0 and says nothing on standard
+// error; it changes no flag of the description it was given; it opens no
+// file but its own standard output's; and a terminal shows the lines, not
+// a title cut short that takes them in.
+
+// Runs the launch as the parent would, with what the parent does
+// meanwhile, and kills the program where it has not ended ten seconds
+// after that. A launch that could not be set up is left to the caller to
+// skip.
+process::Outcome run_as_the_parent(process::Launch launch,
+                                   const std::function<void(int)> &meanwhile = {})
+{
+	bool hung = false;
+	launch.meanwhile = [&](int pid) {
+		if (meanwhile)
+			meanwhile(pid);
+		hung = process::killed_when_hung(pid);
+	};
+	auto outcome = process::run(launch);
+	if (outcome.exited_with(process::not_set_up))
+		return outcome;
+	EXPECT_FALSE(hung) << "the program waited for a sink that was never drained";
+	expect_quiet_success(outcome);
+	return outcome;
+}
+
+// A terminal whose slave side, pty.write, has room for part of the title
+// and no more, as a terminal far behind in raw output mode has; filler is
+// what it holds. False where this system's terminals cannot be left so.
+bool make_stalled_terminal(process::Pair &pty, std::string &filler)
+{
+	for (int attempt = 0; attempt < 5; attempt++) {
+		std::size_t room = 0;
+		filler = process::make_nearly_full_terminal(pty, expected::title_sequence().size(),
+		                                            room);
+		if (room != 0)
+			return true;
+		pty.close_read();
+		pty.close_write();
+	}
+	return false;
+}
+
+constexpr const char *no_stalled_terminal =
+        "this system's terminals cannot be left with room for part of the title";
+
+// What the terminal showed after its filler, read on from shown up to what
+// the shell prints next, which marks the end of what the program sent.
+std::string shown_after(process::Pair &pty, std::string shown, const std::string &filler)
+{
+	const std::string prompt = "$ ";
+	EXPECT_EQ(write(pty.write, prompt.data(), prompt.size()),
+	          static_cast<ssize_t>(prompt.size()));
+	while (shown.size() < filler.size() + prompt.size() ||
+	       shown.compare(shown.size() - prompt.size(), prompt.size(), prompt) != 0) {
+		const std::string more = process::read_exactly(pty.read, 1);
+		if (more.empty()) {
+			ADD_FAILURE()
+			        << "the prompt did not come after: " << shown.substr(filler.size());
+			return shown.substr(std::min(filler.size(), shown.size()));
+		}
+		shown += more;
+	}
+	EXPECT_EQ(shown.compare(0, filler.size(), filler), 0)
+	        << "the filler did not come back first";
+	return shown.substr(filler.size(), shown.size() - filler.size() - prompt.size());
+}
+
+// The title whole and then the lines, or the lines alone.
+void expect_lines_with_the_title_whole_or_none(const std::string &shown)
+{
+	EXPECT_TRUE(shown == expected::output() ||
+	            shown == expected::title_sequence() + expected::output())
+	        << "the terminal was shown: " << shown;
+}
+
+// `sh -c 'array-report | cat'` on a terminal that stalls for a second with
+// room for part of the title: what the terminal was sent must not leave it
+// inside the title when the lines come through cat.
+void pipeline_on_a_stalled_terminal()
+{
+	using namespace std::chrono_literals;
+	if (*build::cat == '\0')
+		GTEST_SKIP() << "cat is not looked for in a build for another machine";
+	process::Pair pty;
+	std::string filler;
+	if (!make_stalled_terminal(pty, filler))
+		GTEST_SKIP() << no_stalled_terminal;
+	const auto program = array_report().argv;
+	auto launch = array_report();
+	launch.argv = {"/bin/sh", "-c", std::string("\"$@\" | ") + build::cat, "sh"};
+	launch.argv.insert(launch.argv.end(), program.begin(), program.end());
+	launch.controlling_terminal = pty.write;
+	launch.out = process::Stream::to(pty.write);
+	launch.env = {"TERM=xterm"};
+	std::string shown;
+	run_as_the_parent(launch, [&](int) {
+		std::this_thread::sleep_for(1s);
+		shown = process::read_exactly(pty.read, filler.size() + expected::output().size());
+	});
+	expect_lines_with_the_title_whole_or_none(shown_after(pty, shown, filler));
+}
+
+// /proc a file system made up, whose self is another process's directory
+// of the kernel's own /proc, mounted elsewhere: that process's standard
+// output, a FIFO it reads or a file, is named as the program's, and is
+// neither opened nor written.
+void proc_self_of_another_process(bool fifo)
+{
+	TempDir dir;
+	const std::string other = dir.path() + "/other";
+	process::Pair file;
+	if (fifo) {
+		ASSERT_EQ(mkfifo(other.c_str(), 0600), 0);
+		file.read = open(other.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+	} else {
+		file.read = open(other.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+	}
+	ASSERT_NE(file.read, -1);
+	const process::Holder holder(file.read);
+	const std::string kernel_proc = dir.path() + "/kernel-proc";
+	ASSERT_EQ(mkdir(kernel_proc.c_str(), 0755), 0);
+
+	process::Pair pipe;
+	const std::string filler = process::make_busy_pipe(pipe, pointer_section());
+	auto launch = array_report();
+	launch.without_proc = true;
+	launch.kernel_proc = kernel_proc;
+	launch.proc_self_link = kernel_proc + "/" + std::to_string(holder.pid());
+	if (const auto why = why_it_cannot_run(launch, "with a /proc of its own"); !why.empty())
+		GTEST_SKIP() << why;
+
+	// Whoever opens the file from now on is the program.
+	process::Pair notes;
+	notes.read = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+	ASSERT_NE(notes.read, -1);
+	ASSERT_NE(inotify_add_watch(notes.read, other.c_str(), IN_OPEN | IN_MODIFY), -1);
+	launch.out = process::Stream::to(pipe.write);
+	run_as_the_parent(launch);
+
+	if (fifo) {
+		pollfd hangup{file.read, POLLIN, 0};
+		EXPECT_EQ(poll(&hangup, 1, 0), 0) << "a writer came to the FIFO and went";
+	}
+	EXPECT_EQ(process::read_held(notes.read), "") << "the other process's file was opened";
+	EXPECT_EQ(process::read_held(file.read), "");
+	EXPECT_NE(fcntl(pipe.write, F_GETFL) & O_NONBLOCK, 0);
+}
+
+enum class NeverDrained { Pipe, Fifo, Terminal };
+
+// A sink another program made non-blocking and full, whose reader stays
+// and never reads, as a parent that reads only once the program has ended:
+// an ordinary program loses its lines and ends at once.
+void never_drained(NeverDrained kind)
+{
+	process::Pair pair;
+	TempDir dir;
+	switch (kind) {
+	case NeverDrained::Pipe:
+		process::make_busy_pipe(pair, 0);
+		break;
+	case NeverDrained::Fifo: {
+		const std::string path = dir.path() + "/fifo";
+		ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+		pair.read = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+		pair.write = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+		ASSERT_NE(pair.write, -1);
+		const std::string piece(256, 'z');
+		while (write(pair.write, piece.data(), piece.size()) > 0) {
+		}
+		break;
+	}
+	case NeverDrained::Terminal:
+		process::make_busy_terminal(pair, false);
+		break;
+	}
+	auto launch = array_report();
+	launch.out = process::Stream::to(pair.write);
+	run_as_the_parent(launch);
+	EXPECT_NE(fcntl(pair.write, F_GETFL) & O_NONBLOCK, 0);
+}
+
+// A sandbox that kills the program at any open for writing, with TERM set:
+// standard output needs none, a plain pipe or the terminal the program is
+// started on.
+void sandbox_killing_opens_for_writing(bool on_the_terminal)
+{
+	auto launch = array_report();
+	launch.env = {"TERM=xterm"};
+	for (const int access : {O_WRONLY, O_RDWR}) {
+		launch.refused.push_back(
+		        {SYS_openat, 2, O_ACCMODE, static_cast<unsigned long>(access)});
+#ifdef SYS_open
+		launch.refused.push_back(
+		        {SYS_open, 1, O_ACCMODE, static_cast<unsigned long>(access)});
+#endif
+	}
+	process::Pair pty;
+	if (on_the_terminal) {
+		process::make_terminal(pty);
+		launch.controlling_terminal = pty.write;
+		launch.out = process::Stream::to(pty.write);
+	}
+	const auto outcome = run_as_the_parent(launch);
+	if (outcome.exited_with(process::not_set_up))
+		GTEST_SKIP() << outcome.err;
+	if (!on_the_terminal) {
+		EXPECT_EQ(outcome.out, expected::output());
+		return;
+	}
+	pty.close_write();
+	EXPECT_EQ(process::read_all(pty.read), expected::title_sequence() + expected::output());
+}
+
+// ioctl fails with EINVAL for the request, as a sandbox or an emulator
+// that does not pass it on has it.
+process::Launch::Refusal ioctl_refused(unsigned long request)
+{
+	return {SYS_ioctl, 1, 0xffffffffUL, request, EINVAL};
+}
+
+// A terminal's master side, non-blocking, with room for the pointer
+// section, where the requests that tell a master side and a terminal's
+// device are not answered: the lines it has room for must reach its
+// reader, not a new terminal.
+void master_side_with_its_checks_refused()
+{
+	process::Pair pair;
+	const std::size_t room = pointer_section();
+	const std::string filler = process::make_busy_terminal(pair, true, room);
+	auto launch = array_report();
+	launch.refused = {ioctl_refused(TIOCGPTN), ioctl_refused(TIOCGDEV)};
+	launch.out = process::Stream::to(pair.write);
+	const auto outcome = run_as_the_parent(launch);
+	if (outcome.exited_with(process::not_set_up))
+		GTEST_SKIP() << outcome.err;
+	EXPECT_NE(fcntl(pair.write, F_GETFL) & O_NONBLOCK, 0);
+	const std::string received = process::read_exactly(pair.read, filler.size() + room);
+	ASSERT_EQ(received.compare(0, filler.size(), filler), 0)
+	        << "the filler did not come back first";
+	EXPECT_EQ(received.substr(filler.size()), expected::output().substr(0, room));
+}
+
+// A terminal in exclusive mode, full and never drained, whose mode is not
+// told: it is not the program's to open again.
+void exclusive_terminal_with_its_mode_refused()
+{
+	process::Pair pair;
+	process::make_busy_terminal(pair, false);
+	ASSERT_EQ(ioctl(pair.write, TIOCEXCL), 0);
+	const char *terminal = ttyname(pair.write);
+	ASSERT_NE(terminal, nullptr);
+	process::Pair notes;
+	notes.read = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+	ASSERT_NE(notes.read, -1);
+	ASSERT_NE(inotify_add_watch(notes.read, terminal, IN_OPEN), -1);
+	auto launch = array_report();
+	launch.refused = {ioctl_refused(TIOCGEXCL)};
+	launch.out = process::Stream::to(pair.write);
+	const auto outcome = run_as_the_parent(launch);
+	if (outcome.exited_with(process::not_set_up))
+		GTEST_SKIP() << outcome.err;
+	EXPECT_EQ(process::read_held(notes.read), "") << "the terminal was opened again";
+	EXPECT_NE(fcntl(pair.write, F_GETFL) & O_NONBLOCK, 0);
+}
+
+// The program's own terminal, stalled for a second with room for part of
+// the title, where poll fails: whatever waits for the terminal, it does
+// not spin the while.
+void stalled_terminal_with_poll_refused()
+{
+	using namespace std::chrono_literals;
+	process::Pair pty;
+	std::string filler;
+	if (!make_stalled_terminal(pty, filler))
+		GTEST_SKIP() << no_stalled_terminal;
+	auto launch = array_report();
+	launch.controlling_terminal = pty.write;
+	launch.out = process::Stream::to(pty.write);
+	launch.env = {"TERM=xterm"};
+	launch.refused = {{SYS_ppoll, -1, 0, 0, EINVAL}};
+#ifdef SYS_poll
+	launch.refused.push_back({SYS_poll, -1, 0, 0, EINVAL});
+#endif
+	// Asked away from the terminal, which would take its room.
+	auto probe = launch;
+	probe.controlling_terminal = -1;
+	if (const auto why = why_it_cannot_run(probe, "with poll refused"); !why.empty())
+		GTEST_SKIP() << why;
+	std::string shown;
+	double spent = 0;
+	run_as_the_parent(launch, [&](int pid) {
+		std::this_thread::sleep_for(1s);
+		spent = process::processor_seconds(pid);
+		shown = process::read_exactly(pty.read, filler.size() + expected::output().size());
+	});
+	EXPECT_LT(spent, 0.5) << "the program spun while its terminal was stalled";
+	expect_lines_with_the_title_whole_or_none(shown_after(pty, shown, filler));
+}
+
+// RLIMIT_NOFILE one above the descriptors open: one to spare, which is all
+// a description of the program's own needs. The pipe is full, and its
+// reader drains it once the program waits.
+void one_descriptor_to_spare()
+{
+	process::Pair pair;
+	const std::string filler = process::make_busy_pipe(pair, 0);
+	auto launch = array_report();
+	launch.in = process::Stream::capture();
+	launch.open_files_limit = 4;
+	if (const auto why = why_it_cannot_run(launch, "with one descriptor to spare");
+	    !why.empty())
+		GTEST_SKIP() << why;
+	launch.out = process::Stream::to(pair.write);
+	std::string received;
+	run_as_the_parent(launch, [&](int pid) {
+		process::wait_until_asleep(pid);
+		pair.close_write();
+		received = process::read_all(pair.read);
+	});
+	ASSERT_EQ(received.compare(0, filler.size(), filler), 0)
+	        << "the filler did not come back first";
+	EXPECT_EQ(received.substr(filler.size()), expected::output());
+}
+
+struct ParentCondition {
+	const char *name;
+	std::function<void()> run;
+};
+
+void PrintTo(const ParentCondition &condition, std::ostream *out)
+{
+	*out << condition.name;
+}
+
+class UnusualParent : public testing::TestWithParam<ParentCondition> {};
+
+TEST_P(UnusualParent, FindsTheProgramNoWorseThanAnOrdinaryOne)
+{
+	GetParam().run();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        System, UnusualParent,
+        testing::Values(ParentCondition{"PipelineOnAStalledTerminal",
+                                        pipeline_on_a_stalled_terminal},
+                        ParentCondition{"ProcSelfOfAnotherProcessFifo",
+                                        [] {
+	                                        proc_self_of_another_process(true);
+                                        }},
+                        ParentCondition{"ProcSelfOfAnotherProcessFile",
+                                        [] {
+	                                        proc_self_of_another_process(false);
+                                        }},
+                        ParentCondition{"NeverDrainedPipe",
+                                        [] {
+	                                        never_drained(NeverDrained::Pipe);
+                                        }},
+                        ParentCondition{"NeverDrainedFifo",
+                                        [] {
+	                                        never_drained(NeverDrained::Fifo);
+                                        }},
+                        ParentCondition{"NeverDrainedTerminal",
+                                        [] {
+	                                        never_drained(NeverDrained::Terminal);
+                                        }},
+                        ParentCondition{"SandboxKillingOpensStdoutAPipe",
+                                        [] {
+	                                        sandbox_killing_opens_for_writing(false);
+                                        }},
+                        ParentCondition{"SandboxKillingOpensStdoutTheTerminal",
+                                        [] {
+	                                        sandbox_killing_opens_for_writing(true);
+                                        }},
+                        ParentCondition{"MasterSideWithItsChecksRefused",
+                                        master_side_with_its_checks_refused},
+                        ParentCondition{"ExclusiveTerminalWithItsModeRefused",
+                                        exclusive_terminal_with_its_mode_refused},
+                        ParentCondition{"StalledTerminalWithPollRefused",
+                                        stalled_terminal_with_poll_refused},
+                        ParentCondition{"OneDescriptorToSpare", one_descriptor_to_spare}),
         testing::PrintToStringParamName());
 
 } // namespace

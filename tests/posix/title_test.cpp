@@ -1,5 +1,6 @@
-// The window title goes to the controlling terminal, once, before the first
-// line, and never into standard output.
+// The window title goes to the terminal the lines go to, once, before the
+// first line, and only where the lines wait on that terminal: never into a
+// redirected standard output, and never to a terminal the lines bypass.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -68,12 +70,51 @@ TEST_F(Title, GetsTheTitleOnceBeforeTheTwelveLines)
 	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
 }
 
-TEST_F(Title, GetsTheTitleWhileStdoutGoesToAFile)
+// The title goes only where the lines wait on the terminal: with them
+// elsewhere, the terminal is not written at all, and with the terminal
+// given as a description that does not wait, it gets the lines alone.
+enum class LinesElsewhere { File, Pipe, TerminalThatDoesNotWait };
+
+class LinesNotWaitingOnTheTerminal : public Title,
+                                     public testing::WithParamInterface<LinesElsewhere> {};
+
+TEST_P(LinesNotWaitingOnTheTerminal, LeaveItWithoutATitle)
 {
-	const auto outcome = run_to_file(on_terminal("xterm"));
-	EXPECT_EQ(screen(), expected::title_sequence());
-	expect_report(outcome);
+	auto launch = on_terminal("xterm");
+	switch (GetParam()) {
+	case LinesElsewhere::File:
+		expect_report(run_to_file(launch));
+		EXPECT_EQ(screen(), "");
+		break;
+	case LinesElsewhere::Pipe:
+		launch.out = process::Stream::capture();
+		expect_report(process::run(launch));
+		EXPECT_EQ(screen(), "");
+		break;
+	case LinesElsewhere::TerminalThatDoesNotWait: {
+		ASSERT_EQ(fcntl(pty.write, F_SETFL, O_NONBLOCK), 0);
+		const auto outcome = process::run(launch);
+		EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
+		EXPECT_EQ(screen(), expected::output());
+		break;
+	}
+	}
 }
+
+INSTANTIATE_TEST_SUITE_P(Title, LinesNotWaitingOnTheTerminal,
+                         testing::Values(LinesElsewhere::File, LinesElsewhere::Pipe,
+                                         LinesElsewhere::TerminalThatDoesNotWait),
+                         [](const testing::TestParamInfo<LinesElsewhere> &param) {
+	                         switch (param.param) {
+	                         case LinesElsewhere::File:
+		                         return "StdoutAFile";
+	                         case LinesElsewhere::Pipe:
+		                         return "StdoutAPipe";
+	                         case LinesElsewhere::TerminalThatDoesNotWait:
+		                         return "StdoutTheTerminalMadeNonBlocking";
+	                         }
+	                         return "";
+                         });
 
 class TerminalWithoutTitles : public Title, public testing::WithParamInterface<const char *> {};
 
@@ -100,18 +141,46 @@ TEST_F(Title, ABackgroundJobLeavesTheTerminalAlone)
 	EXPECT_EQ(screen(), "");
 }
 
+// Without tostop a background job may write to its terminal: it gets the
+// lines, and no title.
+TEST_F(Title, ABackgroundJobOnItsTerminalGetsTheLinesAlone)
+{
+	auto launch = on_terminal("xterm");
+	launch.background_job = true;
+	const auto outcome = process::run(launch);
+
+	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
+	EXPECT_EQ(screen(), expected::output());
+}
+
+// Standard output a terminal's master side, whose slave side is the
+// controlling terminal: what is written to it is that terminal's input,
+// where a title has no place. The lines go there as they would from any
+// program.
+TEST_F(Title, AMasterSideAsStdoutGetsNoTitle)
+{
+	auto launch = on_terminal("xterm");
+	launch.out = process::Stream::to(pty.read);
+	const auto outcome = process::run(launch);
+
+	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
+	EXPECT_EQ(process::read_held(pty.write), expected::output());
+}
+
 // A write to a terminal is seldom cut short, interrupted or told to wait,
 // so strace makes the title's, the program's first write, do so: "cut
 // short" writes nothing and answers 5, after which a sound program writes
-// what it takes to be the rest, from the sixth byte on. A title that would
-// have to wait is given up, and so is one interrupted again and again.
+// what it takes to be the rest, from the sixth byte on. A title that is
+// told to wait or fails is given up, and so is one interrupted again and
+// again, whose lines are interrupted too and lost.
 struct TitleWriteFault {
 	const char *name;
 	const char *injection;
 	// What of the title sequence reaches the terminal: length bytes from
-	// the byte at from.
+	// the byte at from; and whether the lines follow.
 	std::size_t from;
 	std::size_t length;
+	bool lines;
 };
 
 void PrintTo(const TitleWriteFault &fault, std::ostream *out)
@@ -128,40 +197,41 @@ TEST_P(TitleWrite, IsFinishedOrGivenUpBeforeTheTwelveLines)
 	if (const auto why = why_not_traced(); !why.empty())
 		GTEST_SKIP() << why;
 	const auto fault = GetParam();
-	// Only the writes to /dev/tty, the title's, go wrong.
+	// Only the writes to the terminal go wrong, the title's first.
+	const char *terminal = ttyname(pty.write);
+	ASSERT_NE(terminal, nullptr);
 	auto launch = under_strace(on_terminal("xterm"),
 	                           {"trace=write", std::string("inject=write:") + fault.injection});
-	launch.argv.insert(launch.argv.begin() + 1, {"-P", "/dev/tty"});
+	launch.argv.insert(launch.argv.begin() + 1, {"-P", terminal});
 	bool hung = false;
 	launch.meanwhile = [&](int pid) {
 		hung = process::killed_when_hung(pid);
 	};
 	const auto outcome = process::run(launch);
 	EXPECT_FALSE(hung) << "the title's write was made again without end";
-	EXPECT_EQ(screen(),
-	          expected::title_sequence().substr(fault.from, fault.length) + expected::output());
+	EXPECT_EQ(screen(), expected::title_sequence().substr(fault.from, fault.length) +
+	                            (fault.lines ? expected::output() : ""));
 	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
 }
 
 INSTANTIATE_TEST_SUITE_P(
         Title, TitleWrite,
-        testing::Values(TitleWriteFault{"CutShort", "retval=5:when=1", 5, whole},
-                        TitleWriteFault{"Interrupted", "error=EINTR:when=1", 0, whole},
-                        TitleWriteFault{"InterruptedForEver", "error=EINTR:when=1+", 0, 0},
-                        TitleWriteFault{"WouldBlock", "error=EAGAIN:when=1", 0, 0},
-                        TitleWriteFault{"FailedForGood", "error=EIO:when=1", 0, 0}),
+        testing::Values(TitleWriteFault{"CutShort", "retval=5:when=1", 5, whole, true},
+                        TitleWriteFault{"Interrupted", "error=EINTR:when=1", 0, whole, true},
+                        TitleWriteFault{"InterruptedForEver", "error=EINTR:when=1+", 0, 0, false},
+                        TitleWriteFault{"WouldBlock", "error=EAGAIN:when=1", 0, 0, true},
+                        TitleWriteFault{"FailedForGood", "error=EIO:when=1", 0, 0, true}),
         testing::PrintToStringParamName());
 
 // A terminal in raw output mode (stty -opost) that is far behind takes a
 // write in part. Cut there, the title would leave the terminal inside its
 // escape sequence, showing the twelve lines as title text. With standard
-// output on that terminal, where the lines wait for it anyway, the rest is
-// waited for however long the reader stalls: here a second, past the half
-// second that bounds the wait where standard output goes elsewhere. The
-// room a terminal is left with is measured on another and may differ, so
-// a run counts only once the program is seen waiting in poll, with part of
-// the title taken; in one that does not, the title must have gone whole or
-// not at all, and a new terminal is tried.
+// output on that terminal the rest is waited for however long the reader
+// stalls, as the lines would be: here a second. The room a terminal is
+// left with is measured on another and may differ, so a run counts only
+// once the program is seen waiting in the title's write, with part of it
+// taken; in one that does not, the title must have gone whole or not at
+// all, and a new terminal is tried.
 TEST(TitleOnABusyTerminal, IsFinishedThoughItsReaderStallsPartWay)
 {
 	using namespace std::chrono_literals;
@@ -182,7 +252,7 @@ TEST(TitleOnABusyTerminal, IsFinishedThoughItsReaderStallsPartWay)
 		bool cut = false;
 		std::string shown;
 		launch.meanwhile = [&](int pid) {
-			cut = process::asleep_in_poll(pid);
+			cut = process::asleep_in_a_write_of(pid, title.size());
 			if (cut)
 				std::this_thread::sleep_for(1s);
 			shown = process::read_exactly(pty.read,
@@ -216,36 +286,32 @@ TEST(TitleOnABusyTerminal, IsFinishedThoughItsReaderStallsPartWay)
 }
 
 // With standard output elsewhere the lines do not wait on the terminal,
-// and neither does the run for long: a title that the terminal stops
-// taking part-way is given half a second, and the terminal is left inside
-// the sequence. Its reader never drains it here.
-TEST(TitleOnABusyTerminal, WithStdoutElsewhereDoesNotHoldTheRunWhenItsReaderStalls)
+// and neither does the title: a terminal whose reader has stalled with
+// room for part of it is not written at all, and the run does not wait.
+TEST(TitleOnABusyTerminal, WithStdoutElsewhereIsNotSentToIt)
 {
-	for (int attempt = 0; attempt < 5; attempt++) {
-		process::Pair pty;
-		std::size_t room = 0;
-		const std::string filler = process::make_nearly_full_terminal(
-		        pty, expected::title_sequence().size(), room);
-		if (room == 0)
-			continue;
+	process::Pair pty;
+	std::size_t room = 0;
+	std::string filler;
+	for (int attempt = 0; attempt < 5 && room == 0; attempt++)
+		filler = process::make_nearly_full_terminal(pty, expected::title_sequence().size(),
+		                                            room);
+	if (room == 0)
+		GTEST_SKIP() << "this system's terminals cannot be left with room for part of "
+		                "the title";
 
-		auto launch = array_report();
-		launch.controlling_terminal = pty.write;
-		launch.env = {"TERM=xterm"};
-		bool cut = false;
-		bool hung = false;
-		launch.meanwhile = [&](int pid) {
-			cut = process::asleep_in_poll(pid);
-			hung = process::killed_when_hung(pid);
-		};
-		const auto outcome = run_to_file(launch);
+	auto launch = array_report();
+	launch.controlling_terminal = pty.write;
+	launch.env = {"TERM=xterm"};
+	bool hung = false;
+	launch.meanwhile = [&](int pid) {
+		hung = process::killed_when_hung(pid);
+	};
+	const auto outcome = run_to_file(launch);
 
-		EXPECT_FALSE(hung) << "the run waited for the rest of the title";
-		expect_report(outcome);
-		if (cut || hung)
-			return;
-	}
-	GTEST_SKIP() << "in five terminals the program never waited with part of the title taken";
+	EXPECT_FALSE(hung) << "the run waited on the terminal";
+	expect_report(outcome);
+	EXPECT_EQ(process::read_held(pty.read), filler);
 }
 
 // ^S at the terminal stops its output until ^Q. The title is not worth
@@ -301,20 +367,24 @@ TEST_F(Title, AJobMovedToTheBackgroundAfterItsCheckIsNotStopped)
 	// strace tells the background job that its process group is the
 	// terminal's foreground one, the session leader's (sh's $PPID): what a
 	// job sees that the shell moves to the background between its check
-	// and its write.
+	// and its write. The lines, which go to the same terminal and would
+	// stop it as they stop any program, fail before they reach it.
 	auto launch = background_job_under_tostop();
+	launch.out = process::Stream::to(pty.write);
 	// A program that its terminal stops under strace stays stopped, and
 	// strace waits for it: timeout ends them both.
 	const auto program = launch.argv;
-	launch.argv = {"/bin/sh", "-c",
-	               "exec timeout -s KILL 10 \"$0\" -qq -o /dev/null -e trace=getpgrp,getpgid "
-	               "-e inject=getpgrp,getpgid:retval=$PPID \"$@\"",
-	               build::strace};
+	launch.argv = {
+	        "/bin/sh", "-c",
+	        "exec timeout -s KILL 10 \"$0\" -qq -o /dev/null -e trace=getpgrp,getpgid,write "
+	        "-e inject=getpgrp,getpgid:retval=$PPID -e inject=write:error=EIO:when=2+ "
+	        "\"$@\"",
+	        build::strace};
 	launch.argv.insert(launch.argv.end(), program.begin(), program.end());
 
 	const auto outcome = process::run(launch);
 
-	expect_report(outcome); // a stopped job shows as exit status process::job_stopped
+	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
 	EXPECT_EQ(screen(), expected::title_sequence());
 }
 
