@@ -279,6 +279,21 @@ function shows(text, instruction) {
 	return new RegExp("(^|\\s)" + escaped + "($|\\s)").test(text);
 }
 
+// A sentence made of parts that do not fit: a comma before a full stop, a
+// blank before a mark, or a count with the wrong number.
+function illMade(text) {
+	return /,\s*[.,]|\s[.,;:](\s|$)|\b1 (whole )?cells\b|\b1 steps\b/.exec(text);
+}
+
+// A sentence that says main has returned, or its variables are gone, as
+// done, where its } is still to run.
+function tooSoon(text) {
+	return text.split(/(?<=\.)\s+/).find((sentence) => {
+		const claim = /has returned|are gone/.exec(sentence);
+		return claim && !/\bonce\b/.test(sentence.slice(0, claim.index));
+	});
+}
+
 function inside(point, rect) {
 	return point && rect && point.x > rect.x && point.x < rect.x + rect.width &&
 		point.y > rect.y && point.y < rect.y + rect.height;
@@ -321,6 +336,8 @@ async function walk({width, height, full}) {
 			equal(now.scrolled, 0, at + ", the window's scroll position");
 			check(now.wide <= width, at + ": the page is " + now.wide + " px wide");
 			equal(now.cut.join(" "), "", at + ", the sentences cut short");
+			check(!illMade(now.words + " " + now.does), at + ": a sentence is ill made (" + illMade(now.words + " " + now.does) + "): " + now.words + " " + now.does);
+			check(!tooSoon(now.does), at + ": says as done what the line about to run does: " + tooSoon(now.does));
 			if (before !== null)
 				equal(JSON.stringify(now.layout), JSON.stringify(before), at + ", the page's height and the tops of the source, picture and output against the step before");
 			before = now.layout;
@@ -564,6 +581,8 @@ function asked(tab) {
 			choices: [...document.querySelectorAll("#choices button")].filter(visible).map((button) => button.textContent),
 			questionInView: visible($("question")) && inWindow($("question")),
 			readCells: [...document.querySelectorAll("#picture rect.cell.read")].map((cell) => Number(cell.dataset.index)),
+			// Where focus is: on one of the question's choices, or elsewhere.
+			focus: document.activeElement?.closest("#cells, #choices") ? "question" : document.activeElement?.id || "body",
 		};
 	});
 }
@@ -638,11 +657,22 @@ async function predicting({width, height}) {
 	question = await asked(tab);
 	if ((await shown(tab)).hash !== "#x86-64/1" || question.tally !== "0 of 0 right first time on x86-64")
 		return stop("Start again goes to " + (await shown(tab)).hash + " with the tally " + JSON.stringify(question.tally));
-	// Every question of every machine, from the first step to the last,
-	// with the answer the trace gives, and → after each.
-	for (const trace of traces) {
-		await goTo(tab, "#" + trace.machine + "/1", {predict: "on"});
-		let asks = 0;
+	// A wrong cell is said to be wrong in words, with a hint whose counts
+	// agree with their nouns: at i = 1, the cell before and the cell after.
+	const readAtOne = x86.steps.findIndex((each) => each.read && each.read.via.startsWith("p") && each.i === 1);
+	for (const wrongCell of [0, 2]) {
+		await goTo(tab, "#x86-64/" + (readAtOne + 1), {predict: "on"});
+		await tab.click("#cells button[data-index=\"" + wrongCell + "\"]");
+		question = await asked(tab);
+		if (!question.feedback.startsWith("Not right") || illMade(question.feedback))
+			return stop("at i = 1, balance[" + wrongCell + "] is answered " + JSON.stringify(question.feedback));
+	}
+	// Every question of a machine, from the first step to the last, with
+	// the answer the trace gives, and → after each; the loop's test asked
+	// after each pass of its body, Yes after all but the last.
+	const answerEvery = async (trace, query) => {
+		await goTo(tab, "#" + trace.machine + "/1", {predict: query});
+		const answered = {asks: 0, yes: 0, no: 0, questions: []};
 		for (let k = 0; k < trace.steps.length - 1; k++) {
 			const at = trace.steps[k];
 			const next = trace.steps[k + 1];
@@ -650,21 +680,33 @@ async function predicting({width, height}) {
 				question = await asked(tab);
 				if (question.question === "")
 					break;
-				asks++;
+				answered.asks++;
+				answered.questions.push(question.question);
+				// Stepped to by →, the step's question has focus.
+				if (tries === 0 && k > 0 && question.focus !== "question")
+					return stop(trace.machine + " step " + (k + 1) + ": the question opens with focus on " + question.focus);
 				let pick;
 				if (question.cells.length > 0) {
 					const cell = at.read ? at.read.index : next.balance.findIndex((each) => each.address === next.p);
 					pick = "#cells button[data-index=\"" + cell + "\"]";
 				} else {
+					const loop = /the loop's body run again/.test(question.question);
 					const text = at.read ? expectedOutput.split("\n").find((line) => line.startsWith(at.waiting)).slice(at.waiting.length)
-						: at.loop_ends ? (next.line === at.line + 1 ? "Yes, once more" : "No, the loop ends")
+						: loop ? (next.line === at.line + 1 ? "Yes, once more" : "No, the loop ends")
 						: next.output === at.output ? "Nothing yet" : "The label";
+					if (loop)
+						answered[text.startsWith("Yes") ? "yes" : "no"]++;
 					const index = question.choices.indexOf(text);
 					if (index === -1)
 						return stop(trace.machine + " step " + (k + 1) + " offers " + JSON.stringify(question.choices) + ", not " + text);
 					pick = "#choices button:nth-child(" + (index + 1) + ")";
 				}
 				await tab.click(pick);
+				if (question.cells.length > 0) {
+					const words = (await shown(tab)).words;
+					if (illMade(words))
+						return stop(trace.machine + " step " + (k + 1) + ", the right cell chosen, says " + JSON.stringify(words));
+				}
 			}
 			await tab.keyboard.press("ArrowRight");
 			now = await shown(tab);
@@ -672,14 +714,34 @@ async function predicting({width, height}) {
 				return stop(trace.machine + " step " + (k + 1) + ", answered as the trace says, stays: " + JSON.stringify(await asked(tab)));
 		}
 		question = await asked(tab);
-		if (question.tally !== asks + " of " + asks + " right first time on " + trace.machine)
-			return stop(trace.machine + ", every answer right: the tally says " + JSON.stringify(question.tally) + " after " + asks + " questions");
-		// One for p = balance, three at each value line and its label, one
-		// at each loop's end.
+		if (question.tally !== answered.asks + " of " + answered.asks + " right first time on " + trace.machine)
+			return stop(trace.machine + ", every answer right: the tally says " + JSON.stringify(question.tally) + " after " + answered.asks + " questions");
+		return answered;
+	};
+	for (const trace of traces) {
+		const answered = await answerEvery(trace, "on");
+		if (!answered)
+			return false;
+		// One for p = balance, three at each value line and its label, and
+		// the loop's test after each pass: Yes after each but the last.
 		const reads = trace.steps.filter((each) => each.read).length;
 		const ends = trace.steps.filter((each) => each.loop_ends).length;
-		if (asks !== 1 + 3 * reads + ends)
-			return stop(trace.machine + " asked " + asks + " questions, want " + (1 + 3 * reads + ends));
+		if (answered.yes !== ends * (facts.count - 1) || answered.no !== ends)
+			return stop(trace.machine + " asks whether the loop goes on with Yes " + answered.yes + " times and No " + answered.no +
+				" times, want " + ends * (facts.count - 1) + " and " + ends);
+		if (answered.asks !== 1 + 3 * reads + answered.yes + answered.no)
+			return stop(trace.machine + " asked " + answered.asks + " questions, want " + (1 + 3 * reads + answered.yes + answered.no));
+		// A teacher's link that leaves the buffer out asks the rest, and
+		// nothing of what waits: one question fewer at each label line.
+		if (trace.machine === "x86-64") {
+			const skipping = await answerEvery(trace, "on&buffer=off");
+			if (!skipping)
+				return false;
+			const onBuffer = skipping.questions.filter((text) => /buffer|waiting|output show/.test(text));
+			if (onBuffer.length > 0 || skipping.asks !== answered.asks - reads)
+				return stop("with ?buffer=off, " + skipping.asks + " questions, want " + (answered.asks - reads) +
+					(onBuffer.length ? ", among them " + JSON.stringify(onBuffer[0]) : ""));
+		}
 	}
 	// The question open, in the audit, in either scheme.
 	await tab.close();
@@ -1006,6 +1068,26 @@ if (engine === "chromium") {
 	notChecked("print media in " + engine + ": WebDriver BiDi cannot emulate it");
 }
 
+// With scripts, what the page shows without them is never drawn, not even
+// before the scripts at its foot have run, as on a slow phone: a copy of
+// the page measures it just before steps.js runs.
+{
+	const copy = mkdtempSync(join(tmpdir(), "array-report-page-"));
+	mkdirSync(join(copy, "steps"));
+	writeFileSync(join(copy, "memory.svg"), readFileSync(resolve(steps, "../memory.svg")));
+	for (const file of readdirSync(steps).filter((name) => /\.(css|js)$/.test(name)))
+		writeFileSync(join(copy, "steps", file), readFileSync(join(steps, file)));
+	const html = readFileSync(join(steps, "index.html"), "utf8");
+	check(html.includes("<script src=\"steps.js\">"), "index.html loads steps.js");
+	writeFileSync(join(copy, "steps", "index.html"), html.replace("<script src=\"steps.js\">",
+		"<script>window.fallbackDrawn = document.getElementById(\"static\").getClientRects().length;</script>\n<script src=\"steps.js\">"));
+	const early = await openTab();
+	await early.goto(pathToFileURL(join(copy, "steps", "index.html")).href + "?predict=off#x86-64/1");
+	equal(await early.evaluate(() => window.fallbackDrawn), 0, "the boxes of the page without scripts drawn before steps.js runs");
+	await early.close();
+	rmSync(copy, {recursive: true, force: true});
+}
+
 // Without scripts: one main landmark, main.cpp, the picture and the twelve
 // lines, and nothing that speaks of the controls.
 const plain = await openTab({scripts: false});
@@ -1194,7 +1276,7 @@ mkdirSync(join(copy, "steps"));
 writeFileSync(join(copy, "memory.svg"), readFileSync(resolve(steps, "../memory.svg")));
 writeFileSync(join(copy, "steps", "steps.css"), readFileSync(join(steps, "steps.css")));
 writeFileSync(join(copy, "steps", "index.html"),
-	readFileSync(join(steps, "index.html"), "utf8").replace(/<script[^>]*><\/script>\n/g, ""));
+	readFileSync(join(steps, "index.html"), "utf8").replace(/<script[^>]*>[^<]*<\/script>\n/g, ""));
 const unscripted = await openTab();
 await unscripted.goto(pathToFileURL(join(copy, "steps", "index.html")).href);
 await audit(unscripted, "the page without scripts");
