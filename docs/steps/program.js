@@ -831,9 +831,17 @@
 			else
 				item.removeAttribute("aria-current");
 		}
+		// The marked line, with a line on either side, stays in view: where
+		// one of them is out of it, the marked line goes a third of the way
+		// down, as far as the three fit.
 		const marked = listing.querySelector("li.current");
-		if (marked && (marked.offsetTop < listing.scrollTop || marked.offsetTop + marked.offsetHeight > listing.scrollTop + listing.clientHeight))
-			listing.scrollTop = marked.offsetTop - listing.clientHeight / 3;
+		if (marked) {
+			const above = marked.previousElementSibling || marked;
+			const below = marked.nextElementSibling || marked;
+			const bottom = below.offsetTop + below.offsetHeight;
+			if (above.offsetTop < listing.scrollTop || bottom > listing.scrollTop + listing.clientHeight)
+				listing.scrollTop = Math.max(Math.min(marked.offsetTop - listing.clientHeight / 3, above.offsetTop - 4), bottom - listing.clientHeight + 4);
+		}
 	}
 
 	// At the last step of a run that exited, what the exit flushed is
@@ -867,7 +875,7 @@
 			$("general-announce").textContent = "New output: " + lines[lines.length - 1];
 		shownOutput = {key: recording.program + "/" + recording.machine, count: lines.length};
 		$("general-output-count").textContent = stdout === "" ? "(none yet)"
-			: "(" + lines.length + (lines.length === 1 ? " line" : " lines") + (exited && current.stdout !== stdout ? ", the last written as the program ended)" : ")");
+			: "(" + lines.length + (lines.length === 1 ? " line" : " lines") + (exited && current.stdout !== stdout ? ", written at its end)" : ")");
 		output.scrollTop = output.scrollHeight;
 		// Standard error apart, where the program writes to it.
 		const any = recording.steps.some((at) => at.stderr !== "") || (recording.end.stderr || "") !== "";

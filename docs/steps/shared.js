@@ -192,7 +192,7 @@
 				if (!at.tried.includes(chosen))
 					at.tried.push(chosen);
 				// Said in words, not only by the colour of the box.
-				at.said = "Not right: try again. " + question.hint(chosen);
+				at.said = "Not right. " + question.hint(chosen);
 				at.good = false;
 			}
 			view.show();

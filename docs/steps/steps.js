@@ -263,10 +263,10 @@
 		const changed = changes(current, previous);
 		const margin = 8;
 		const cellWidth = (width - 2 * margin) / count;
-		const cellTop = narrow ? 42 : 48;
+		const cellTop = narrow ? 38 : 48;
 		const cellHeight = narrow ? 48 : 64;
 		const cellBottom = cellTop + cellHeight;
-		const rowTop = cellBottom + (narrow ? 28 : 44);
+		const rowTop = cellBottom + (narrow ? 24 : 44);
 		const boxHeight = narrow ? 36 : 40;
 		const height = rowTop + boxHeight + (narrow ? 2 : 6);
 		picture.setAttribute("width", String(width));
@@ -564,8 +564,8 @@
 				],
 				right,
 				hint: (chosen) => right === "nothing"
-					? (chosen === "both" ? "This line reads no value: it gives the stream only the label. " : "") +
-					  "No std::endl ends it, so nothing flushes (writes out) the buffer, the memory where output waits: the label " + label + " waits there, not yet written."
+					? (chosen === "both" ? "This line reads no value, and no" : "No") +
+					  " std::endl ends it: nothing flushes (writes out) the buffer, where output waits, so the label waits there."
 					: "Here the stream writes " + (right === "label" ? "the label at once." : "more than the label."),
 				answer: right === "nothing"
 					? "Right: the label " + label + " waits in the buffer, not yet written, until std::endl flushes the line."

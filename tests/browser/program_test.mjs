@@ -602,6 +602,68 @@ async function smallPrograms() {
 	await one.close();
 }
 
+// With Predict on, at every step of the random program, before and after
+// its questions (each answered wrongly first, then shown), the marked line
+// with a line on either side, the open question and the newest output line
+// are on the screen together, the window where it was; and the output stays
+// where it is as frames come and go.
+async function everyStepPredicting(width, height) {
+	const tab = await openTab(width, height);
+	await tab.goto(yours + "?predict=on");
+	const view = () => tab.evaluate(() => {
+		const $ = (id) => document.getElementById(id);
+		const inWindow = (rect) => rect.height > 0 && rect.top >= -1 && rect.left >= -1 && rect.bottom <= window.innerHeight + 1 && rect.right <= window.innerWidth + 1;
+		const within = (rect, pane) => rect.top >= pane.top - 1 && rect.bottom <= pane.bottom + 1;
+		const source = $("general-source");
+		const marked = source.querySelector("li.current");
+		const around = [marked, marked?.previousElementSibling, marked?.nextElementSibling].filter(Boolean).map((item) => item.getBoundingClientRect());
+		const output = $("general-output");
+		const lines = [...output.querySelectorAll(".line, .waiting-text")];
+		const newest = lines[lines.length - 1]?.getBoundingClientRect();
+		const open = !$("general-question").hidden && !$("general-ask").hidden;
+		const question = [$("general-ask"), $("general-choices"), $("general-feedback")].filter((part) => part.getClientRects().length > 0 &&
+			part.getBoundingClientRect().height > 0 && (part.id !== "general-feedback" || part.classList.contains("wrong")));
+		return {
+			ask: open ? $("general-ask").textContent : "",
+			marked: !!marked && around.every((rect) => inWindow(rect) && within(rect, source.getBoundingClientRect())),
+			question: !open || question.every((part) => inWindow(part.getBoundingClientRect())),
+			newest: !newest || inWindow(newest) && within(newest, output.getBoundingClientRect()),
+			scrolled: window.scrollY,
+			outputTop: Math.round(output.getBoundingClientRect().top + window.scrollY),
+			wrong: $("general-feedback").classList.contains("wrong"),
+			steps: Number(/of (\d+)/.exec($("general-position").textContent)?.[1] ?? 0),
+		};
+	});
+	let now = await view();
+	const total = now.steps;
+	const tops = new Map();
+	for (let k = 1; k <= total; k++) {
+		for (let tries = 0; tries < 8; tries++) {
+			now = await view();
+			const where = "yours.cpp step " + k + " at " + width + "×" + height + " with Predict on" + (now.ask ? ", asking " + JSON.stringify(now.ask) : "");
+			const out = [now.marked ? "" : "the marked line or a line beside it", now.newest ? "" : "the newest output line",
+				now.question ? "" : "the question", now.scrolled === 0 ? "" : "the window's top"].filter(Boolean);
+			if (!check(out.length === 0, where + ": out of view: " + out.join(", "))) {
+				await tab.close();
+				return;
+			}
+			if (!tops.has(now.outputTop))
+				tops.set(now.outputTop, "step " + k + (now.ask ? ", asking" : ""));
+			if (now.ask === "")
+				break;
+			// Clicked where they are, as a thumb would, without scrolling.
+			await tab.evaluate((wrong) => {
+				const last = document.querySelector("#general-choices button:last-child") || [...document.querySelectorAll("#general-stack button.cell")].pop();
+				(wrong ? document.getElementById("general-show-me") : last).click();
+			}, now.wrong);
+		}
+		await tab.keyboard.press("ArrowRight");
+	}
+	check(tops.size === 1, "yours.cpp at " + width + "×" + height + " with Predict on: the output's top moves: " +
+		[...tops].map(([top, where]) => top + " px at " + where).join(", "));
+	await tab.close();
+}
+
 // The machine menu holds the program's machines, in the page's order, and
 // a machine chosen keeps the step.
 async function machineMenu() {
@@ -901,6 +963,8 @@ try {
 	await walkTheRandomProgram(375, 740);
 	await aLearnersVariation();
 	await smallPrograms();
+	await everyStepPredicting(375, 740);
+	await everyStepPredicting(1280, 800);
 	if (machines)
 		await walkTheRandomProgram(1280, 800, machines, "#yours.cpp/" + second + "/1");
 	await machineMenu();

@@ -579,10 +579,15 @@ function asked(tab) {
 			cells: [...document.querySelectorAll("#cells button")].filter(visible).map((button) => ({
 				name: button.getAttribute("aria-label"), inView: inWindow(button)})),
 			choices: [...document.querySelectorAll("#choices button")].filter(visible).map((button) => button.textContent),
-			questionInView: visible($("question")) && inWindow($("question")),
+			// The question, its choices, and a hint for a wrong answer to it;
+			// the answer to the question before may run on below.
+			questionInView: visible($("question")) && [$("ask"), $("choices"), $("feedback")]
+				.filter((part) => visible(part) && part.getBoundingClientRect().height > 0 && (part.id !== "feedback" || part.classList.contains("wrong")))
+				.every(inWindow),
 			readCells: [...document.querySelectorAll("#picture rect.cell.read")].map((cell) => Number(cell.dataset.index)),
 			// Where focus is: on one of the question's choices, or elsewhere.
 			focus: document.activeElement?.closest("#cells, #choices") ? "question" : document.activeElement?.id || "body",
+			wrongTried: $("feedback").classList.contains("wrong") || document.querySelector("#choices .tried, #cells .tried") !== null,
 		};
 	});
 }
@@ -760,6 +765,43 @@ for (const size of [{width: 1280, height: 800}, {width: 375, height: 740}]) {
 	if (!await predicting(size))
 		break;
 }
+
+// With Predict on, at every step, before and after its questions, the
+// marked line with a line on either side, the open question and the newest
+// output line are on the screen together, the window where it was.
+async function everyStepPredicting({width, height}) {
+	const tab = await openTab({width, height});
+	for (const trace of [x86, traces.find((each) => each.machine === "windows") || x86]) {
+		await goTo(tab, "#" + trace.machine + "/1", {predict: "on"});
+		for (let k = 0; k < trace.steps.length; k++) {
+			for (let tries = 0; tries < 8; tries++) {
+				const now = await shown(tab);
+				const question = await asked(tab);
+				const at = trace.machine + " step " + (k + 1) + " at " + width + "×" + height + " with Predict on" +
+					(question.question ? ", asking " + JSON.stringify(question.question) : "");
+				const out = [now.markedInView ? "" : "the marked line or a line beside it", now.newestOutputInView ? "" : "the newest output line",
+					!question.question || question.questionInView ? "" : "the question", now.scrolled === 0 ? "" : "the window's top"]
+					.filter(Boolean);
+				if (!check(out.length === 0, at + ": out of view: " + out.join(", "))) {
+					await tab.close();
+					return;
+				}
+				if (!question.question)
+					break;
+				// Answered wrongly first, then shown: clicked where they are,
+				// as a thumb would, without scrolling to them.
+				if (question.wrongTried)
+					await tab.evaluate(() => document.getElementById("show-me").click());
+				else
+					await tab.evaluate(() => (document.querySelector("#choices button:last-child") || document.querySelector("#cells button:last-child")).click());
+			}
+			await tab.keyboard.press("ArrowRight");
+		}
+	}
+	await tab.close();
+}
+for (const size of [{width: 375, height: 740}, {width: 1280, height: 800}])
+	await everyStepPredicting(size);
 
 // The answer is the trace's: a copy of the page whose trace reads another
 // cell at that step wants that cell.
