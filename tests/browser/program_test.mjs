@@ -9,9 +9,13 @@
 // from the recording. Then the recorder's fixtures: how each run ended, said
 // at its last step (a crash, an abort, a step limit, a time limit, an exit),
 // what gdb prints shown as text, standard error apart; a hand-made recording
-// of a program that does not compile; and Predict, every question of the
-// random program answered, the first of each kind wrongly first, with the
-// tally and the kept switch.
+// of a program that does not compile; small programs of what the page once
+// said wrong (two cells read by one line, *x, two reads of one variable, a
+// loop's test on pointers, endless output, one step); and Predict, every
+// question of the random program answered, the first of each kind wrongly
+// first, with focus on each as it opens, the tally and the kept switch, and
+// at both sizes the marked line, the open question and the newest output
+// line on the screen at every step, the output where it was.
 //
 //   node tests/browser/program_test.mjs chromium|firefox [--seed N] [--screenshots DIR]
 //

@@ -10,10 +10,15 @@
 // geometry; that no instruction shows until it is asked for; and that the
 // marked line, the cells, the values and the output are the trace's. With
 // Predict on: a link to a value line asks before it draws, → waits for the
-// answer, a wrong cell gets a hint, the right one draws the read, the tally
-// counts, every question of every machine takes the trace's answer, a
-// copied trace that reads another cell wants that cell, and the switch is
-// kept. Then: the last step against what the program prints; the keys,
+// answer, a wrong cell gets a hint in words, the right one draws the read,
+// the tally counts, every question of every machine takes the trace's
+// answer, with focus on it as it opens and the loop's test asked after each
+// pass, a link with ?buffer=off asks nothing of the buffer, a copied trace
+// that reads another cell wants that cell, and the switch is kept; at every
+// step, at both sizes, the marked line, the open question and the newest
+// output line are on the screen at once; no sentence is ill made or says
+// as done what is still to run. Then: the last step against what the
+// program prints; the page without scripts never drawn while they load; the keys,
 // the slider and the buttons, and focus kept on a control; Tab in the order
 // of the screen; links that name a step, a disclosure, or something the page
 // has not, which it says; the copy control; nothing wider than the window
