@@ -520,6 +520,7 @@ def said_of(trace):
 
 def what_happened(trace):
     end, count = trace["end"], len(trace["steps"])
+    steps = "%d step%s" % (count, "" if count == 1 else "s")
     last = trace["steps"][-1] if trace["steps"] else {"line": 0}
     if "compile_error" in end:
         return "%s does not compile: its compiler's message is recorded" % trace["program"]
@@ -529,9 +530,9 @@ def what_happened(trace):
         return "stopped after %d seconds, at line %d, which had not finished: the steps so far (%d) are recorded" % (
             end["seconds"], last["line"], count)
     if last.get("crash"):
-        return "the program crashed at line %d: %s (%s); %d steps recorded" % (
-            last["line"], last["crash"]["what"], last["crash"]["signal"], count)
-    return "%d steps recorded; the program exited with %d" % (count, end.get("exit", 0))
+        return "the program crashed at line %d: %s (%s); %s recorded" % (
+            last["line"], last["crash"]["what"], last["crash"]["signal"], steps)
+    return "%s recorded; the program exited with %d" % (steps, end.get("exit", 0))
 
 
 def main(arguments):

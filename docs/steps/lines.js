@@ -15,7 +15,7 @@ window.arrayReportLines = {
  "std::cout << \"*(balance + \" << i << \") : \";": "Gives the stream the label with i in it; it waits in C's stdout buffer, which std::cout writes through, until std::endl ends the line.",
  "std::cout << *(balance + i) << std::endl;": "Takes the address the name balance stands for, with no pointer read, steps i doubles on and prints the value; std::endl writes the line.",
  "return 0;": "Ends main with 0, which becomes the program's exit status.",
- "}": "Leaves main: balance and p, its automatic storage, are gone, and the process exits."
+ "}": "Leaves main: once it has run, balance and p, its automatic storage, are gone, and the process exits."
 };
 window.arrayReportLoopEnds = {
  "for (int i = 0; i < 5; i++) {": "5 < 5 is false: the loop ends, and the program goes on after it."

@@ -166,6 +166,20 @@
 		return JSON.stringify(text);
 	}
 
+	function counted(count, noun) {
+		return count + " " + noun + (count === 1 ? "" : "s");
+	}
+
+	// Output quoted in a sentence: a long one by its start and its end, so
+	// that the sentence stays a sentence; the pane shows it whole.
+	const excerptLength = 60;
+	function excerpt(text) {
+		if (text.length <= excerptLength)
+			return quoted(text);
+		return quoted(text.slice(0, excerptLength / 2)) + " … " + quoted(text.slice(-excerptLength / 4)) +
+			" (" + counted(text.length, "character") + " in all)";
+	}
+
 	function joined(list) {
 		return list.length < 2 ? list.join("") : list.slice(0, -1).join(", ") + " and " + list[list.length - 1];
 	}
@@ -192,6 +206,10 @@
 		const said = [];
 		const throughPointer = new Set(facts.filter((fact) => fact.via && (fact.via.pointer || fact.via.reference))
 			.map((fact) => fact.via.frame + ":" + (fact.via.pointer || fact.via.reference)));
+		// A variable read both by its name and through a pointer, as
+		// pts[0].x + pp->y reads two parts of pts, says which read is which.
+		const readThrough = new Set(facts.filter((fact) => fact.fact === "read" && fact.via && (fact.via.pointer || fact.via.reference))
+			.map((fact) => cellKey(fact.cell.frame, fact.cell.name, fact.cell.index)));
 		// A store may fill several cells at once, which the access names by
 		// its first: the array's change says each cell.
 		const changedArrays = new Set(facts.filter((fact) => fact.fact === "changed" && Array.isArray(fact.to))
@@ -222,6 +240,8 @@
 				continue;
 			else if (fact.fact === "write")
 				continue;
+			else if (readThrough.has(cellKey(cell.frame, cell.name, cell.index)))
+				words += " by its name";
 			if (!accesses[fact.fact].includes(words))
 				accesses[fact.fact].push(words);
 		}
@@ -253,13 +273,13 @@
 				said.push(named(fact.frame, fact.name, at) + " now points at " + targetWords(fact.target, at) + ".");
 			} else if (fact.fact === "written" && at === recording.steps[recording.steps.length - 1] && at.waiting !== "") {
 				// The program's end flushes what waits; the line did not print it.
-				said.push("As the program ends, what waits in the buffer is written: " + quoted(fact.text) + " goes to the output.");
+				said.push("As the program ends, what waits in the buffer is written: " + excerpt(fact.text) + " goes to the output.");
 			} else if (fact.fact === "written") {
-				said.push("It printed " + quoted(fact.text) + ": written to the output.");
+				said.push("It printed " + excerpt(fact.text) + ": written to the output.");
 			} else if (fact.fact === "waiting" && fact.text !== "") {
-				said.push(quoted(fact.text) + " waits in the stream's buffer, not yet written.");
+				said.push(excerpt(fact.text) + " waits in the stream's buffer, not yet written.");
 			} else if (fact.fact === "stderr") {
-				said.push("It wrote " + quoted(fact.text) + " to standard error.");
+				said.push("It wrote " + excerpt(fact.text) + " to standard error.");
 			} else if (fact.fact === "called") {
 				said.push("It calls " + fact.function.replace(/\(.*$/, "") + ", whose frame goes on the stack under its caller's.");
 			} else if (fact.fact === "returned") {
@@ -277,13 +297,13 @@
 		const end = recording.end;
 		const last = recording.steps[recording.steps.length - 1];
 		if (end.stopped === "limit")
-			return "The recording stopped here, at its limit of " + end.limit + " steps, before the program ended: the page holds the steps so far.";
+			return "The recording stopped here, at its limit of " + counted(end.limit, "step") + ", before the program ended: the page holds the steps so far.";
 		if (end.stopped === "time")
 			return "The recording stopped after " + end.seconds + " seconds, at line " + last.line +
 				", which had not finished: the page holds the steps so far.";
 		if (last.crash) {
 			return "The program crashed at line " + last.line + ": " + last.crash.what + " (" + last.crash.signal + "), and ended there." +
-				(last.waiting ? " " + quoted(last.waiting) + " was still waiting in the buffer, so it was never written." : "");
+				(last.waiting ? " " + excerpt(last.waiting) + " was still waiting in the buffer, so it was never written." : "");
 		}
 		return "Then the program has ended, with exit status " + (end.exit ?? 0) + ".";
 	}
@@ -666,33 +686,46 @@
 				hint: (chosen) => {
 					const [chosenFrame, chosenName, chosenIndex] = chosen.split(":");
 					if (chosenFrame === String(points.target.frame) && chosenName === points.target.name && chosenIndex !== undefined)
-						return "Not that cell: the line makes " + who + " hold the address of a cell " +
+						return "The line makes " + who + " hold the address of a cell " +
 							(Number(chosenIndex) < points.target.index ? "further on." : "nearer the start.");
-					return "Not that one: " + who + " will point into " + named(points.target.frame, points.target.name, now) + ".";
+					return who.replace(/^the /, "The ") + " will point into " + named(points.target.frame, points.target.name, now) + ".";
 				},
 				answer: "Right: " + who + " now points at " + targetWords(points.target, next) + ".",
 			});
 		}
-		const read = now.facts.find((fact) => fact.fact === "read" && fact.cell.index !== undefined &&
-			(fact.via.pointer || fact.via.reference || fact.via.address || fact.via.name === fact.cell.name));
+		const readsACell = (fact) => fact.fact === "read" && fact.cell.index !== undefined &&
+			(fact.via.pointer || fact.via.reference || fact.via.address || fact.via.name === fact.cell.name);
+		const read = now.facts.find(readsACell);
 		if (read && next) {
-			const right = cellKey(read.cell.frame, read.cell.name, read.cell.index);
+			// Every cell the line reads the way its first read does, as
+			// v[0] + v[1] reads two by the array's name, is a right answer.
+			const reads = now.facts.filter((fact) => readsACell(fact) && JSON.stringify(fact.via) === JSON.stringify(read.via));
+			const keys = [...new Set(reads.map((fact) => cellKey(fact.cell.frame, fact.cell.name, fact.cell.index)))];
+			const indexes = reads.filter((fact) => fact.cell.frame === read.cell.frame && fact.cell.name === read.cell.name)
+				.map((fact) => fact.cell.index);
 			const through = read.via.pointer ? "through the pointer " + named(read.via.frame, read.via.pointer, now)
 				: read.via.reference ? "through " + named(read.via.frame, read.via.reference, now)
 				: read.via.address ? "through an address it works out" : "by the array's name " + named(read.cell.frame, read.cell.name, now);
+			// A read through a pointer with nothing added, as *x is, reads
+			// the cell the pointer points at.
+			const pointer = read.via.pointer ? variablesOf(now).get(read.via.frame + ":" + read.via.pointer) : null;
+			const atItsTarget = pointer && keys.length === 1 && targetKey(pointer.target) === keys[0];
 			asked.push({
 				kind: "cell",
-				ask: ["Which cell does line " + line + ", ", lineCode.cloneNode(true), ", read " + through + "? Choose it in the picture."],
-				right,
+				ask: ["Which " + (keys.length > 1 ? "cells do" : "cell does") + " line " + line + ", ", lineCode.cloneNode(true), ", read " + through + "? " +
+					(keys.length > 1 ? "Choose one of them in the picture." : "Choose it in the picture.")],
+				right: keys.length > 1 ? keys : keys[0],
 				hint: (chosen) => {
 					const [chosenFrame, chosenName, chosenIndex] = chosen.split(":");
+					if (atItsTarget)
+						return "With nothing added, a read through " + read.via.pointer + " reads the cell " + read.via.pointer + " points at: follow its arrow.";
 					if (chosenFrame === String(read.cell.frame) && chosenName === read.cell.name && chosenIndex !== undefined)
-						return Number(chosenIndex) === read.cell.index + 1 ? "One cell too far: counting starts at 0, at the cell the address starts from."
-							: Number(chosenIndex) === read.cell.index - 1 ? "One cell short: adding n moves on n whole cells."
-							: "Not that cell of " + read.cell.name + ": work out the address the line adds up, a whole cell for each 1 added.";
-					return "Not that one: the line reads a cell of " + named(read.cell.frame, read.cell.name, now) + ".";
+						return indexes.includes(Number(chosenIndex) - 1) ? "One cell too far: counting starts at 0, at the cell the address starts from."
+							: indexes.includes(Number(chosenIndex) + 1) ? "One cell short: adding n moves on n whole cells."
+							: "Work out the address the line adds up, a whole cell of " + read.cell.name + " for each 1 added.";
+					return "The line reads " + (keys.length > 1 ? "cells" : "a cell") + " of " + named(read.cell.frame, read.cell.name, now) + ".";
 				},
-				answer: "Right: it reads " + cellWords(read.cell, now) + " " + through + ".",
+				answer: "Right: it reads " + joined([...new Set(reads.map((fact) => cellWords(fact.cell, now)))]) + " " + through + ".",
 			});
 		}
 		const given = givenText(now, next);
@@ -719,7 +752,7 @@
 					ask: ["What does line " + line + ", ", lineCode.cloneNode(true), ", give the output? (↵ is a line's end.)"],
 					choices: order.map((text) => ({id: text, label: visible(text)})),
 					right: given,
-					hint: () => "Not that: look at what the line gives the stream, and the values it reads now.",
+					hint: () => "Look at what the line gives the stream, and the values it reads now.",
 					answer: "Right: it gives " + quoted(given) + (written ? "." : ", which waits in the buffer, not yet written."),
 				});
 			}
@@ -732,13 +765,18 @@
 				.map((fact) => variablesOf(next).get(fact.cell.frame + ":" + fact.cell.name))
 				.filter((seen) => seen && seen.kind === "scalar" && !seen.unset)
 				.map((seen) => seen.name + " is " + valueText(seen.value));
+			// The test as the line writes it, where it is a for's or a while's.
+			const code = recording.source[line - 1];
+			const written = /\bfor\s*\([^;]*;([^;]*);/.exec(code) || /\bwhile\s*\((.*)\)/.exec(code);
+			const test = written && written[1].trim() !== "" ? written[1].trim() : null;
 			asked.push({
 				kind: "choice",
 				ask: loop.entering ? ["Line " + line + ", ", lineCode.cloneNode(true), ", decides whether the loop's body runs. Will it run at all?"]
 					: ["Line " + line + ", ", lineCode.cloneNode(true), ", decides whether the loop goes on. Will the loop run again?"],
 				choices: [{id: "yes", label: loop.entering ? "Yes, its body runs" : "Yes, once more"}, {id: "no", label: "No, the loop ends"}],
 				right: loop.again ? "yes" : "no",
-				hint: () => "Work out the test" + (tested.length ? ": once the line has run, " + joined([...new Set(tested)]) : "") + ".",
+				hint: () => "Work out the test" + (test ? " " + test : " this line makes") +
+					(tested.length ? ": once the line has run, " + joined([...new Set(tested)]) + "." : ", with the values the picture shows."),
 				answer: "Right: " + (loop.again ? (loop.entering ? "its body runs, from line " : "the loop runs again, at line ") + loop.next + "."
 					: "the loop ends, and the run goes on at line " + loop.next + "."),
 			});
@@ -769,9 +807,9 @@
 		const next = openQuestion();
 		if (next) {
 			const first = next.kind === "cell" ? stack.querySelector("button.cell") : $("general-choices").querySelector("button");
-			first?.focus();
+			first?.focus({preventScroll: true});
 		} else if (!buttons[2].disabled) {
-			buttons[2].focus();
+			buttons[2].focus({preventScroll: true});
 		}
 	}
 
@@ -793,31 +831,51 @@
 			else
 				item.removeAttribute("aria-current");
 		}
+		// The marked line, with a line on either side, stays in view: where
+		// one of them is out of it, the marked line goes a third of the way
+		// down, as far as the three fit.
 		const marked = listing.querySelector("li.current");
-		if (marked && (marked.offsetTop < listing.scrollTop || marked.offsetTop + marked.offsetHeight > listing.scrollTop + listing.clientHeight))
-			listing.scrollTop = marked.offsetTop - listing.clientHeight / 3;
+		if (marked) {
+			const above = marked.previousElementSibling || marked;
+			const below = marked.nextElementSibling || marked;
+			const bottom = below.offsetTop + below.offsetHeight;
+			if (above.offsetTop < listing.scrollTop || bottom > listing.scrollTop + listing.clientHeight)
+				listing.scrollTop = Math.max(Math.min(marked.offsetTop - listing.clientHeight / 3, above.offsetTop - 4), bottom - listing.clientHeight + 4);
+		}
+	}
+
+	// At the last step of a run that exited, what the exit flushed is
+	// written: the page shows the output as the program left it.
+	function flushedAtExit(current) {
+		const end = recording.end;
+		return current === recording.steps[recording.steps.length - 1] && !current.crash && !end.stopped &&
+			typeof end.stdout === "string" && end.stdout.startsWith(current.stdout);
 	}
 
 	function showOutput(current) {
 		const output = $("general-output");
-		const lines = current.stdout.split("\n");
+		const exited = flushedAtExit(current);
+		const stdout = exited ? recording.end.stdout : current.stdout;
+		const waiting = exited ? "" : current.waiting;
+		const lines = stdout.split("\n");
 		const rest = lines.pop();
 		const isNew = shownOutput !== null && shownOutput.key === recording.program + "/" + recording.machine && lines.length > shownOutput.count;
 		output.replaceChildren(...lines.map((line, k) =>
 			element("span", {class: isNew && k === lines.length - 1 ? "line new" : "line"}, line + "\n")));
 		if (rest !== "")
 			output.append(element("span", {class: "line"}, rest));
-		if (current.waiting !== "") {
-			const waiting = element("span", {class: "waiting-text"});
-			waiting.append(element("span", {class: "visually-hidden"}, "Waiting in the buffer, not yet written: "),
-				element("span", {class: "held"}, current.waiting),
+		if (waiting !== "") {
+			const held = element("span", {class: "waiting-text"});
+			held.append(element("span", {class: "visually-hidden"}, "Waiting in the buffer, not yet written: "),
+				element("span", {class: "held"}, waiting),
 				element("span", {class: "tag", "aria-hidden": "true"}, "waiting in the buffer, not written yet"));
-			output.append(waiting);
+			output.append(held);
 		}
 		if (isNew)
 			$("general-announce").textContent = "New output: " + lines[lines.length - 1];
 		shownOutput = {key: recording.program + "/" + recording.machine, count: lines.length};
-		$("general-output-count").textContent = current.stdout === "" ? "(none yet)" : "(" + lines.length + (lines.length === 1 ? " line)" : " lines)");
+		$("general-output-count").textContent = stdout === "" ? "(none yet)"
+			: "(" + lines.length + (lines.length === 1 ? " line" : " lines") + (exited && current.stdout !== stdout ? ", written at its end)" : ")");
 		output.scrollTop = output.scrollHeight;
 		// Standard error apart, where the program writes to it.
 		const any = recording.steps.some((at) => at.stderr !== "") || (recording.end.stderr || "") !== "";
@@ -854,13 +912,13 @@
 				item.append(" ", element("strong", {class: "mark"}, "runs next"));
 			return item;
 		}));
-		$("general-waiting").textContent = current.waiting === "" ? "nothing" : quoted(current.waiting);
+		$("general-waiting").textContent = current.waiting === "" || flushedAtExit(current) ? "nothing" : quoted(current.waiting);
 	}
 
 	function showRecorded() {
 		$("general-recorded").textContent = recording.program + " on " + recording.title + ", built by " + recording.compiler +
 			(recording.steps.length === 0 ? ": it did not compile."
-				: " and recorded with " + recording.debugger + ": " + recording.steps.length + " steps.");
+				: " and recorded with " + recording.debugger + ": " + counted(recording.steps.length, "step") + ".");
 	}
 
 	function showCompileError() {
@@ -916,6 +974,8 @@
 	}
 
 	// A step with a question open stays until it is answered or shown.
+	// Stepped to by a button or a key, a step that asks takes focus to its
+	// question; the slider and the panes keep theirs.
 	function go(to, {past = true} = {}) {
 		say("");
 		const wanted = Math.max(0, Math.min(to, recording.steps.length - 1));
@@ -926,8 +986,13 @@
 			showQuestion(openQuestion());
 			return;
 		}
+		const active = document.activeElement;
+		const stepping = !active || active === document.body || buttons.includes(active);
+		const moved = wanted !== step;
 		step = wanted;
 		show();
+		if (moved && stepping && openQuestion())
+			focusQuestion();
 	}
 
 	// Shows this view where the fragment names one of its programs, and

@@ -1,10 +1,11 @@
 // What both of the page's views do alike: main.cpp's lesson (steps.js) and
 // the view of any other recorded program (program.js). Here are the making
 // of elements, the listing's lines, the Predict switch kept in the browser
-// and the answers given under it, copying a link, and which program the
-// fragment names: #PROGRAM/MACHINE/STEP for a program of recordings.js, and
-// the lesson's own #MACHINE/STEP, so that links made before there was a
-// program menu still show main.cpp.
+// and the answers given under it, a link that leaves out the questions on
+// the buffer, copying a link, and which program the fragment names:
+// #PROGRAM/MACHINE/STEP for a program of recordings.js, and the lesson's own
+// #MACHINE/STEP, so that links made before there was a program menu still
+// show main.cpp.
 "use strict";
 
 (function () {
@@ -67,6 +68,12 @@
 			// No storage: the default holds.
 		}
 		return true;
+	}
+
+	// A teacher who leaves flushing for later links with ?buffer=off: Predict
+	// then asks nothing about what waits in the stream's buffer.
+	function asksOfBuffer() {
+		return new URLSearchParams(window.location.search).get("buffer") !== "off";
 	}
 
 	function remember(on) {
@@ -138,6 +145,12 @@
 	function answerBook(view) {
 		const answers = new Map();
 
+		// A question whose line does more than one thing the question asks
+		// about, as v[0] + v[1] reads two cells, takes each of them.
+		function accepts(question, chosen) {
+			return Array.isArray(question.right) ? question.right.includes(chosen) : chosen === question.right;
+		}
+
 		function answered() {
 			const key = view.recording();
 			if (!answers.has(key))
@@ -167,7 +180,7 @@
 				return;
 			const at = progress();
 			const all = answered();
-			if (chosen === question.right) {
+			if (accepts(question, chosen)) {
 				all.asked++;
 				if (at.tried.length === 0)
 					all.right++;
@@ -178,7 +191,8 @@
 			} else {
 				if (!at.tried.includes(chosen))
 					at.tried.push(chosen);
-				at.said = question.hint(chosen);
+				// Said in words, not only by the colour of the box.
+				at.said = "Not right. " + question.hint(chosen);
 				at.good = false;
 			}
 			view.show();
@@ -266,11 +280,17 @@
 		}
 	}
 	lessonFragment();
+	// Where neither view has anything to show, the page without scripts is
+	// what there is.
+	document.addEventListener("DOMContentLoaded", () => {
+		if (document.getElementById("stepper")?.hidden !== false && document.getElementById("general")?.hidden !== false)
+			document.documentElement.classList.remove("scripted");
+	});
 	// Registered before either view's, so that each reads it as dropped.
 	window.addEventListener("hashchange", lessonFragment);
 
 	window.arrayReportPage = {
-		element, drawn, codeLine, chosenPredict, remember, copyLink, decoded, answerBook,
+		element, drawn, codeLine, chosenPredict, asksOfBuffer, remember, copyLink, decoded, answerBook,
 		recordings, programs, isLessonProgram, namedProgram, lessonShown, lessonProgram,
 	};
 })();

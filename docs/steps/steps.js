@@ -17,7 +17,7 @@
 	if (traces.length === 0)
 		return;
 
-	const {element, drawn, codeLine, chosenPredict, remember, copyLink, decoded, lessonShown, answerBook} = window.arrayReportPage;
+	const {element, drawn, codeLine, chosenPredict, asksOfBuffer, remember, copyLink, decoded, lessonShown, answerBook} = window.arrayReportPage;
 	const $ = (id) => document.getElementById(id);
 	const machineSelect = $("machine");
 	const slider = $("step");
@@ -263,10 +263,10 @@
 		const changed = changes(current, previous);
 		const margin = 8;
 		const cellWidth = (width - 2 * margin) / count;
-		const cellTop = narrow ? 42 : 48;
+		const cellTop = narrow ? 38 : 48;
 		const cellHeight = narrow ? 48 : 64;
 		const cellBottom = cellTop + cellHeight;
-		const rowTop = cellBottom + (narrow ? 28 : 44);
+		const rowTop = cellBottom + (narrow ? 24 : 44);
 		const boxHeight = narrow ? 36 : 40;
 		const height = rowTop + boxHeight + (narrow ? 2 : 6);
 		picture.setAttribute("width", String(width));
@@ -401,14 +401,16 @@
 		} else if (pointed !== -1) {
 			said.push("p " + (changed.p ? "now points" : "points") + " at balance[" + pointed + "].");
 		}
-		const through = (read) => read.via.replace(/\bi$/, String(read.index)) +
-			(read.via.startsWith("balance") ? ", not through p," : "");
+		// A clause set off by commas before what follows, and by none at
+		// the sentence's end.
+		const through = (read, more) => read.via.replace(/\bi$/, String(read.index)) +
+			(read.via.startsWith("balance") ? ", not through p" + (more ? "," : "") : "");
 		if (ran) {
-			const wrote = current.output.slice(previous.output.length).replace(/\r?\n$/, "");
-			said.push("The line that just ran read balance[" + ran.index + "] through " + through(ran) +
-				(wrote ? " and printed " + wrote.slice(previous.waiting.length) + "." : "."));
+			const wrote = current.output.slice(previous.output.length).replace(/\r?\n$/, "").slice(previous.waiting.length);
+			said.push("The line that just ran read balance[" + ran.index + "] through " + through(ran, wrote !== "") +
+				(wrote ? " and printed " + wrote + "." : "."));
 		} else if (foreseen) {
-			said.push("This line will read balance[" + foreseen.index + "] through " + through(foreseen) + ".");
+			said.push("This line will read balance[" + foreseen.index + "] through " + through(foreseen, false) + ".");
 		}
 		if (current.i !== null)
 			said.push("i " + (changed.i ? "is now " : "is ") + current.i + ".");
@@ -443,13 +445,15 @@
 		return firstUses.get(of);
 	}
 
-	// The line's sentence; at the last step, how the run ended.
+	// The line's sentence; at the last step, how the run ends: the } is
+	// still to run, and main's variables are still there until it has.
 	function doesWords(current) {
 		const said = [sentenceOf(trace, current)];
 		if (step === trace.steps.length - 1) {
 			const returned = trace.steps.map((at) => /^return (\d+);$/.exec(trace.source[at.line - 1].trim())).find(Boolean);
 			if (returned)
-				said.push("This is the last step: main has returned " + returned[1] + ", and once this } runs the program has ended, with exit status " + returned[1] + ".");
+				said.push("This is the last step: return " + returned[1] + "; has run, and once this } runs main has returned " + returned[1] +
+					" and the program has ended, with exit status " + returned[1] + ".");
 		}
 		const words = glossary.filter((entry, k) => firstUse(trace)[k] === step).map((entry) => entry.says);
 		const made = [said.join(" ")];
@@ -464,6 +468,10 @@
 	// answer is drawn from the answer given.
 	function cellName(k) {
 		return "balance[" + k + "]";
+	}
+
+	function cells(count, whole = false) {
+		return count + (whole ? " whole" : "") + (count === 1 ? " cell" : " cells");
 	}
 
 	// The first line of a loop's body: the line run right after the for
@@ -506,23 +514,23 @@
 					if (chosen === read.index + 1)
 						said.push("One cell too far: " + name + " + 0 is " + cellName(base) + ", so the count starts at 0.");
 					else if (chosen === read.index - 1)
-						said.push("One cell short: " + sum + " is " + now.i + " whole cells of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
+						said.push("One cell short: " + sum + " is " + cells(now.i, true) + " of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
 					else if (chosen === base)
-						said.push("That is " + name + " + 0, " + cellName(base) + ": adding i = " + now.i + " moves on " + now.i + " cells, and " + name + " itself stays put.");
+						said.push("That is " + name + " + 0, " + cellName(base) + ": adding i = " + now.i + " moves on " + cells(now.i) + ", and " + name + " itself stays put.");
 					else
-						said.push(sum + " counts " + now.i + " cells of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
+						said.push(sum + " counts " + cells(now.i) + " of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
 					return said.join(" ");
 				},
 				answer: "Right: " + sum + " is " + cellName(read.index) + ", " + now.i + " × " + cellSize(of) + " bytes on from " + cellName(base) + "." +
 					(name === "p" ? "" : " No pointer is read: the name stands for the address."),
 			}, {
 				kind: "choice",
-				ask: ["And what will the line print after the waiting label ", element("code", {}, now.waiting.trim()), "?"],
+				ask: ["And what will the line print after the " + (asksOfBuffer() ? "waiting " : "") + "label ", element("code", {}, now.waiting.trim()), "?"],
 				choices: values.map((value) => ({id: value, label: value})),
 				right: wrote,
 				hint: (chosen) => {
 					const other = printed(of).indexOf(chosen);
-					return (other === -1 ? "Not that." : "That is " + cellName(other) + "'s value.") + " " + sum + " reads " + cellName(read.index) + ".";
+					return (other === -1 ? "" : "That is " + cellName(other) + "'s value. ") + sum + " reads " + cellName(read.index) + ".";
 				},
 				answer: "Right: " + cellName(read.index) + " prints " + wrote + "." +
 					(exactly(stored) !== wrote ? " Its cell holds exactly " + exactly(stored) + ", the double nearest " + wrote +
@@ -541,7 +549,7 @@
 				answer: "Right: p gets the address of " + cellName(right) + ", " + short(next.p) + ".",
 			}];
 		}
-		if (next.read && (next.output + next.waiting).length > (now.output + now.waiting).length) {
+		if (asksOfBuffer() && next.read && (next.output + next.waiting).length > (now.output + now.waiting).length) {
 			const gave = (next.output + next.waiting).slice((now.output + now.waiting).length);
 			const written = next.output.slice(now.output.length);
 			const right = written === "" ? "nothing" : written === gave ? "label" : "both";
@@ -556,28 +564,37 @@
 				],
 				right,
 				hint: (chosen) => right === "nothing"
-					? (chosen === "both" ? "This line reads no value: it gives the stream only the label. " : "") +
-					  "No std::endl ends it, so nothing flushes (writes out) the buffer, the memory where output waits: the label " + label + " waits there, not yet written."
+					? (chosen === "both" ? "This line reads no value, and no" : "No") +
+					  " std::endl ends it: nothing flushes (writes out) the buffer, where output waits, so the label waits there."
 					: "Here the stream writes " + (right === "label" ? "the label at once." : "more than the label."),
 				answer: right === "nothing"
 					? "Right: the label " + label + " waits in the buffer, not yet written, until std::endl flushes the line."
 					: "Right: the output shows " + JSON.stringify(written) + ".",
 			}];
 		}
-		if (now.loop_ends && now.i !== null) {
-			const test = /for \([^;]*;\s*([^;]*);/.exec(text);
-			const condition = test ? test[1].trim() : "the test";
-			const filled = condition.replace(/\bi\b/, String(now.i));
-			const body = bodyLine(of, now.line);
+		// The loop's test, asked where it lets the body run again as well as
+		// where it ends the loop: back at the for line from the body, i++
+		// runs and then the test, which goes on into the body; the test that
+		// ends the loop is a step of its own, after the last i++.
+		const loop = /for \([^;]*;\s*([^;]*);\s*([^)]*)\)/.exec(text);
+		const body = loop ? bodyLine(of, now.line) : null;
+		const again = loop && !now.loop_ends && !next.loop_ends && now.i !== null && next.i !== null && next.i !== now.i && next.line === body;
+		if (loop && now.i !== null && (now.loop_ends || again)) {
+			const condition = loop[1].trim();
+			const stepping = loop[2].trim();
+			const tested = now.loop_ends ? now.i : next.i;
+			const filled = condition.replace(/\bi\b/, String(tested));
 			const right = next.line === body ? "yes" : "no";
+			const made = now.loop_ends ? "with i = " + tested + " that is " : stepping + " makes i " + tested + ", so that is ";
 			return [{
 				kind: "choice",
-				ask: ["i is " + now.i + ". Does the loop's body run again?"],
+				ask: now.loop_ends ? ["i is " + now.i + ". Does the loop's body run again?"]
+					: ["i is " + now.i + ". Once ", element("code", {}, stepping), " has run, does the loop's body run again?"],
 				choices: [{id: "yes", label: "Yes, once more"}, {id: "no", label: "No, the loop ends"}],
 				right,
-				hint: () => "The test is " + condition + ": with i = " + now.i + " that is " + filled + ", which is " +
-					(right === "yes" ? "true." : "false."),
-				answer: "Right: " + filled + " is " + (right === "yes" ? "true, so the body runs again." : "false, so the loop ends."),
+				hint: () => "The test is " + condition + ": " + made + filled + ", which is " + (right === "yes" ? "true." : "false."),
+				answer: "Right: " + (now.loop_ends ? "" : stepping + " makes i " + tested + ", and ") + filled + " is " +
+					(right === "yes" ? "true, so the body runs again." : "false, so the loop ends."),
 			}];
 		}
 		return [];
@@ -614,9 +631,9 @@
 		const next = openQuestion();
 		if (next) {
 			const first = next.kind === "cell" ? $("cells").querySelector("button") : $("choices").querySelector("button");
-			first?.focus();
+			first?.focus({preventScroll: true});
 		} else if (!$("next").disabled) {
-			$("next").focus();
+			$("next").focus({preventScroll: true});
 		}
 	}
 
@@ -913,6 +930,8 @@
 	}
 
 	// A step with a question open stays until it is answered or shown.
+	// Stepped to by a button or a key, a step that asks takes focus to its
+	// question; the slider and the panes keep theirs.
 	function go(to, {past = true} = {}) {
 		say("");
 		const wanted = Math.max(0, Math.min(to, trace.steps.length - 1));
@@ -923,8 +942,13 @@
 			showQuestion(openQuestion());
 			return;
 		}
+		const active = document.activeElement;
+		const stepping = !active || active === document.body || buttons.includes(active);
+		const moved = wanted !== step;
 		step = wanted;
 		show();
+		if (moved && stepping && openQuestion())
+			focusQuestion();
 	}
 
 	$("first").addEventListener("click", () => go(0));

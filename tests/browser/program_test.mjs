@@ -9,9 +9,13 @@
 // from the recording. Then the recorder's fixtures: how each run ended, said
 // at its last step (a crash, an abort, a step limit, a time limit, an exit),
 // what gdb prints shown as text, standard error apart; a hand-made recording
-// of a program that does not compile; and Predict, every question of the
-// random program answered, the first of each kind wrongly first, with the
-// tally and the kept switch.
+// of a program that does not compile; small programs of what the page once
+// said wrong (two cells read by one line, *x, two reads of one variable, a
+// loop's test on pointers, endless output, one step); and Predict, every
+// question of the random program answered, the first of each kind wrongly
+// first, with focus on each as it opens, the tally and the kept switch, and
+// at both sizes the marked line, the open question and the newest output
+// line on the screen at every step, the output where it was.
 //
 //   node tests/browser/program_test.mjs chromium|firefox [--seed N] [--screenshots DIR]
 //
@@ -277,6 +281,12 @@ function shown(tab) {
 			feedback: $("general-feedback").textContent,
 			feedbackKind: $("general-feedback").className,
 			tally: $("general-tally").hidden ? null : $("general-tally-text").textContent,
+			// Where focus is: on one of the open question's choices, or elsewhere.
+			focus: document.activeElement?.closest("#general-choices, #general-stack") ? "question" : document.activeElement?.id || "body",
+			outputCount: $("general-output-count").textContent,
+			recorded: $("general-recorded").textContent,
+			// The output pane wraps what it holds, however long a line.
+			outputWraps: $("general-output").scrollWidth <= $("general-output").clientWidth + 1,
 			lessonShown: !$("stepper").hidden,
 			generalShown: !$("general").hidden,
 			wide: document.documentElement.scrollWidth,
@@ -364,10 +374,12 @@ async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
 			reads++;
 		if (now.line === program.at.move)
 			moved++;
-		// What it prints, written once the program has flushed it at its
-		// end, waits until then: the end writes it, not the last line.
+		// What it prints waits until the program's end flushes it: the last
+		// step shows it written, and says the end wrote it, not the line.
 		if (k === total) {
-			equal(now.output + now.waiting, program.output, "what the program prints, at its last step");
+			equal(now.output, program.output, "what the program prints, written at its last step");
+			equal(now.waiting, "", "what waits at the last step, once the exit has flushed it");
+			check(!now.outputCount.includes("none"), "the output's count at the last step: " + now.outputCount);
 			check(now.does.includes("exit status 0"), "the last step says the program ended with exit status 0: " + now.does);
 			if (now.waiting !== "")
 				check(!now.does.includes("It printed") && now.does.includes(JSON.stringify(now.waiting)),
@@ -486,6 +498,176 @@ async function aLearnersVariation() {
 	await tab.close();
 }
 
+// Small programs, each of a thing the page once said wrong, with what it
+// must say worked out from what they write: a line that reads two cells,
+// a read through a pointer with nothing added, two reads of one array of
+// structures, one by its name and one through a pointer, a loop whose test
+// compares pointers; output that never ends; a run of one step.
+const several = [
+	"#include <cstdio>",
+	"",
+	"struct Point {",
+	"\tint x;",
+	"\tint y;",
+	"};",
+	"",
+	"int first(const int *x)",
+	"{",
+	"\treturn *x;",
+	"}",
+	"",
+	"int main()",
+	"{",
+	"\tint v[3] = {4, 6, 8};",
+	"\tint s = v[0] + v[1];",
+	"\tint f = first(v + 1);",
+	"\tPoint pts[2] = {{1, 2}, {3, 4}};",
+	"\tPoint *pp = &pts[1];",
+	"\tint d = pts[0].x + pp->y;",
+	"\tfor (const int *q = v; q != v + 3; q++)",
+	"\t\ts += *q;",
+	"\tstd::printf(\"%d %d %d\\n\", s, f, d);",
+	"\treturn 0;",
+	"}",
+];
+writeFileSync(join(work, "several.cpp"), several.join("\n") + "\n");
+record("several.cpp", "several-steps");
+writeFileSync(join(work, "chatty.cpp"), "#include <cstdio>\n\nint main()\n{\n\tfor (;;)\n\t\tstd::printf(\"abcdefghij\");\n}\n");
+record("chatty.cpp", "chatty-steps", ["--steps", "300"]);
+writeFileSync(join(work, "one.cpp"), "int main() { return 0; }\n");
+const oneMade = record("one.cpp", "one-steps");
+const oneSaid = oneMade.stdout + oneMade.stderr;
+
+async function smallPrograms() {
+	const lineOf = (text) => several.indexOf(text) + 1;
+	const tab = await openTab();
+	const at = pathToFileURL(join(work, "several-steps", "index.html")).href;
+	// The first step at a line, from the page's own list of steps.
+	const visit = async (line) => {
+		await tab.goto("about:blank");
+		await tab.goto(at + "?predict=on#several.cpp/x86-64/1");
+		const number = await tab.evaluate((line) => window.arrayReportPage.recordings[0].steps.findIndex((each) => each.line === line) + 1, line);
+		await tab.goto("about:blank");
+		await tab.goto(at + "?predict=on#several.cpp/x86-64/" + number);
+		return shown(tab);
+	};
+	const clickCell = (frame, name, index) => tab.evaluate(({frame, name, index}) => {
+		const found = [...document.querySelectorAll("#general-stack button.cell")].find((button) =>
+			button.closest(".frame").querySelector("h3").firstChild.textContent === frame + "'s frame" &&
+			button.closest(".var").querySelector(".var-name .name").textContent === name &&
+			button.closest(".cell-wrap")?.querySelector(".index").textContent === "[" + index + "]");
+		found?.click();
+		return !!found;
+	}, {frame, name, index});
+	// v[0] + v[1] reads both cells: either is right.
+	for (const index of [0, 1]) {
+		const now = await visit(lineOf("\tint s = v[0] + v[1];"));
+		check(/Which cells? do/.test(now.ask) && await clickCell("main", "v", index), "several.cpp asks which cell v[0] + v[1] reads: " + now.ask);
+		const after = await shown(tab);
+		check(/right/.test(after.feedbackKind), "several.cpp: v[" + index + "] is a cell v[0] + v[1] reads, answered " + after.feedback);
+	}
+	// *x adds nothing: the hint speaks of no adding, and says it is wrong.
+	let now = await visit(lineOf("\treturn *x;"));
+	check(/Which cell does/.test(now.ask) && await clickCell("main", "v", 0), "several.cpp asks which cell *x reads: " + now.ask);
+	now = await shown(tab);
+	check(now.feedback.startsWith("Not right") && !/adding|added up/.test(now.feedback), "several.cpp, v[0] for *x is answered " + JSON.stringify(now.feedback));
+	// The loop's test, answered wrongly: the hint names the test.
+	now = await visit(lineOf("\tfor (const int *q = v; q != v + 3; q++)"));
+	for (let tries = 0; tries < 3 && now.ask !== "" && !/Will it run at all/.test(now.ask); tries++) {
+		await tab.click("#general-show-me");
+		now = await shown(tab);
+	}
+	await tab.evaluate(() => [...document.querySelectorAll("#general-choices button")].find((button) => button.textContent === "No, the loop ends")?.click());
+	now = await shown(tab);
+	check(now.feedback.startsWith("Not right") && now.feedback.includes("q != v + 3"), "several.cpp, the loop's test answered wrongly: " + JSON.stringify(now.feedback));
+	// Two reads of pts, told apart.
+	now = await visit(lineOf("\tint d = pts[0].x + pp->y;") + 1);
+	check(!/\bpts and pts through\b/.test(now.does) && /\bpts\b.* and pts through the pointer pp\b/.test(now.does),
+		"several.cpp: the two reads of pts, one by its name and one through pp: " + now.does);
+	await tab.close();
+	// Output that never ends wraps, and a sentence quotes a bounded part of it.
+	for (const [width, height] of [[375, 740], [1280, 800]]) {
+		const chatty = await openTab(width, height);
+		await chatty.goto(pathToFileURL(join(work, "chatty-steps", "index.html")).href + "?predict=off#chatty.cpp/x86-64/1");
+		await chatty.click("#general-last");
+		const end = await shown(chatty);
+		const longest = Math.max(0, ...(end.does.match(/"(?:[^"\\]|\\.)*"/g) || []).map((text) => text.length));
+		check(end.wide <= width && end.outputWraps && longest <= 64 && end.waiting.length > 1000,
+			"chatty.cpp at its last step, " + width + " px: the page " + end.wide + " px wide, the output " + (end.outputWraps ? "wrapped" : "not wrapped") +
+			", " + end.waiting.length + " characters waiting, the longest quote " + longest + " characters long: " + end.does.slice(0, 300));
+		await chatty.close();
+	}
+	// One step is said as one.
+	check(/\b1 step recorded\b/.test(oneSaid), "the runner on one.cpp says " + JSON.stringify(oneSaid));
+	const one = await openTab();
+	await one.goto(pathToFileURL(join(work, "one-steps", "index.html")).href + "?predict=off");
+	const recorded = (await shown(one)).recorded;
+	check(/\b1 step\./.test(recorded), "the page of one.cpp says " + JSON.stringify(recorded));
+	await one.close();
+}
+
+// With Predict on, at every step of the random program, before and after
+// its questions (each answered wrongly first, then shown), the marked line
+// with a line on either side, the open question and the newest output line
+// are on the screen together, the window where it was; and the output stays
+// where it is as frames come and go.
+async function everyStepPredicting(width, height) {
+	const tab = await openTab(width, height);
+	await tab.goto(yours + "?predict=on");
+	const view = () => tab.evaluate(() => {
+		const $ = (id) => document.getElementById(id);
+		const inWindow = (rect) => rect.height > 0 && rect.top >= -1 && rect.left >= -1 && rect.bottom <= window.innerHeight + 1 && rect.right <= window.innerWidth + 1;
+		const within = (rect, pane) => rect.top >= pane.top - 1 && rect.bottom <= pane.bottom + 1;
+		const source = $("general-source");
+		const marked = source.querySelector("li.current");
+		const around = [marked, marked?.previousElementSibling, marked?.nextElementSibling].filter(Boolean).map((item) => item.getBoundingClientRect());
+		const output = $("general-output");
+		const lines = [...output.querySelectorAll(".line, .waiting-text")];
+		const newest = lines[lines.length - 1]?.getBoundingClientRect();
+		const open = !$("general-question").hidden && !$("general-ask").hidden;
+		const question = [$("general-ask"), $("general-choices"), $("general-feedback")].filter((part) => part.getClientRects().length > 0 &&
+			part.getBoundingClientRect().height > 0 && (part.id !== "general-feedback" || part.classList.contains("wrong")));
+		return {
+			ask: open ? $("general-ask").textContent : "",
+			marked: !!marked && around.every((rect) => inWindow(rect) && within(rect, source.getBoundingClientRect())),
+			question: !open || question.every((part) => inWindow(part.getBoundingClientRect())),
+			newest: !newest || inWindow(newest) && within(newest, output.getBoundingClientRect()),
+			scrolled: window.scrollY,
+			outputTop: Math.round(output.getBoundingClientRect().top + window.scrollY),
+			wrong: $("general-feedback").classList.contains("wrong"),
+			steps: Number(/of (\d+)/.exec($("general-position").textContent)?.[1] ?? 0),
+		};
+	});
+	let now = await view();
+	const total = now.steps;
+	const tops = new Map();
+	for (let k = 1; k <= total; k++) {
+		for (let tries = 0; tries < 8; tries++) {
+			now = await view();
+			const where = "yours.cpp step " + k + " at " + width + "×" + height + " with Predict on" + (now.ask ? ", asking " + JSON.stringify(now.ask) : "");
+			const out = [now.marked ? "" : "the marked line or a line beside it", now.newest ? "" : "the newest output line",
+				now.question ? "" : "the question", now.scrolled === 0 ? "" : "the window's top"].filter(Boolean);
+			if (!check(out.length === 0, where + ": out of view: " + out.join(", "))) {
+				await tab.close();
+				return;
+			}
+			if (!tops.has(now.outputTop))
+				tops.set(now.outputTop, "step " + k + (now.ask ? ", asking" : ""));
+			if (now.ask === "")
+				break;
+			// Clicked where they are, as a thumb would, without scrolling.
+			await tab.evaluate((wrong) => {
+				const last = document.querySelector("#general-choices button:last-child") || [...document.querySelectorAll("#general-stack button.cell")].pop();
+				(wrong ? document.getElementById("general-show-me") : last).click();
+			}, now.wrong);
+		}
+		await tab.keyboard.press("ArrowRight");
+	}
+	check(tops.size === 1, "yours.cpp at " + width + "×" + height + " with Predict on: the output's top moves: " +
+		[...tops].map(([top, where]) => top + " px at " + where).join(", "));
+	await tab.close();
+}
+
 // The machine menu holds the program's machines, in the page's order, and
 // a machine chosen keeps the step.
 async function machineMenu() {
@@ -595,6 +777,9 @@ async function predictEverything() {
 			await tab.keyboard.press("ArrowRight");
 			now = await shown(tab);
 			equal(now.step, k, "→ steps on once the questions are answered");
+			// Reached by →, a step's question has focus.
+			if (now.ask !== "")
+				equal(now.focus, "question", "where focus is as the question at step " + k + " opens");
 		}
 		const expected = [];
 		if (now.line === at.setP)
@@ -639,6 +824,7 @@ async function predictEverything() {
 			check(/right/.test(now.feedbackKind), "the right answer is taken at " + where + ": " + now.feedback);
 		}
 		check(expected.length > 0 || now.ask === "", "no question but the program's own at step " + k + " (line " + now.line + "): " + now.ask);
+
 		if (now.ask !== "" && expected.length > 0)
 			check(false, "a question left open at step " + k + ": " + now.ask);
 		if (now.line === at.read)
@@ -780,6 +966,9 @@ try {
 	await walkTheRandomProgram(1280, 800);
 	await walkTheRandomProgram(375, 740);
 	await aLearnersVariation();
+	await smallPrograms();
+	await everyStepPredicting(375, 740);
+	await everyStepPredicting(1280, 800);
 	if (machines)
 		await walkTheRandomProgram(1280, 800, machines, "#yours.cpp/" + second + "/1");
 	await machineMenu();

@@ -10,10 +10,15 @@
 // geometry; that no instruction shows until it is asked for; and that the
 // marked line, the cells, the values and the output are the trace's. With
 // Predict on: a link to a value line asks before it draws, → waits for the
-// answer, a wrong cell gets a hint, the right one draws the read, the tally
-// counts, every question of every machine takes the trace's answer, a
-// copied trace that reads another cell wants that cell, and the switch is
-// kept. Then: the last step against what the program prints; the keys,
+// answer, a wrong cell gets a hint in words, the right one draws the read,
+// the tally counts, every question of every machine takes the trace's
+// answer, with focus on it as it opens and the loop's test asked after each
+// pass, a link with ?buffer=off asks nothing of the buffer, a copied trace
+// that reads another cell wants that cell, and the switch is kept; at every
+// step, at both sizes, the marked line, the open question and the newest
+// output line are on the screen at once; no sentence is ill made or says
+// as done what is still to run. Then: the last step against what the
+// program prints; the page without scripts never drawn while they load; the keys,
 // the slider and the buttons, and focus kept on a control; Tab in the order
 // of the screen; links that name a step, a disclosure, or something the page
 // has not, which it says; the copy control; nothing wider than the window
@@ -279,6 +284,21 @@ function shows(text, instruction) {
 	return new RegExp("(^|\\s)" + escaped + "($|\\s)").test(text);
 }
 
+// A sentence made of parts that do not fit: a comma before a full stop, a
+// blank before a mark, or a count with the wrong number.
+function illMade(text) {
+	return /,\s*[.,]|\s[.,;:](\s|$)|\b1 (whole )?cells\b|\b1 steps\b/.exec(text);
+}
+
+// A sentence that says main has returned, or its variables are gone, as
+// done, where its } is still to run.
+function tooSoon(text) {
+	return text.split(/(?<=\.)\s+/).find((sentence) => {
+		const claim = /has returned|are gone/.exec(sentence);
+		return claim && !/\bonce\b/.test(sentence.slice(0, claim.index));
+	});
+}
+
 function inside(point, rect) {
 	return point && rect && point.x > rect.x && point.x < rect.x + rect.width &&
 		point.y > rect.y && point.y < rect.y + rect.height;
@@ -321,6 +341,8 @@ async function walk({width, height, full}) {
 			equal(now.scrolled, 0, at + ", the window's scroll position");
 			check(now.wide <= width, at + ": the page is " + now.wide + " px wide");
 			equal(now.cut.join(" "), "", at + ", the sentences cut short");
+			check(!illMade(now.words + " " + now.does), at + ": a sentence is ill made (" + illMade(now.words + " " + now.does) + "): " + now.words + " " + now.does);
+			check(!tooSoon(now.does), at + ": says as done what the line about to run does: " + tooSoon(now.does));
 			if (before !== null)
 				equal(JSON.stringify(now.layout), JSON.stringify(before), at + ", the page's height and the tops of the source, picture and output against the step before");
 			before = now.layout;
@@ -562,8 +584,15 @@ function asked(tab) {
 			cells: [...document.querySelectorAll("#cells button")].filter(visible).map((button) => ({
 				name: button.getAttribute("aria-label"), inView: inWindow(button)})),
 			choices: [...document.querySelectorAll("#choices button")].filter(visible).map((button) => button.textContent),
-			questionInView: visible($("question")) && inWindow($("question")),
+			// The question, its choices, and a hint for a wrong answer to it;
+			// the answer to the question before may run on below.
+			questionInView: visible($("question")) && [$("ask"), $("choices"), $("feedback")]
+				.filter((part) => visible(part) && part.getBoundingClientRect().height > 0 && (part.id !== "feedback" || part.classList.contains("wrong")))
+				.every(inWindow),
 			readCells: [...document.querySelectorAll("#picture rect.cell.read")].map((cell) => Number(cell.dataset.index)),
+			// Where focus is: on one of the question's choices, or elsewhere.
+			focus: document.activeElement?.closest("#cells, #choices") ? "question" : document.activeElement?.id || "body",
+			wrongTried: $("feedback").classList.contains("wrong") || document.querySelector("#choices .tried, #cells .tried") !== null,
 		};
 	});
 }
@@ -638,11 +667,22 @@ async function predicting({width, height}) {
 	question = await asked(tab);
 	if ((await shown(tab)).hash !== "#x86-64/1" || question.tally !== "0 of 0 right first time on x86-64")
 		return stop("Start again goes to " + (await shown(tab)).hash + " with the tally " + JSON.stringify(question.tally));
-	// Every question of every machine, from the first step to the last,
-	// with the answer the trace gives, and → after each.
-	for (const trace of traces) {
-		await goTo(tab, "#" + trace.machine + "/1", {predict: "on"});
-		let asks = 0;
+	// A wrong cell is said to be wrong in words, with a hint whose counts
+	// agree with their nouns: at i = 1, the cell before and the cell after.
+	const readAtOne = x86.steps.findIndex((each) => each.read && each.read.via.startsWith("p") && each.i === 1);
+	for (const wrongCell of [0, 2]) {
+		await goTo(tab, "#x86-64/" + (readAtOne + 1), {predict: "on"});
+		await tab.click("#cells button[data-index=\"" + wrongCell + "\"]");
+		question = await asked(tab);
+		if (!question.feedback.startsWith("Not right") || illMade(question.feedback))
+			return stop("at i = 1, balance[" + wrongCell + "] is answered " + JSON.stringify(question.feedback));
+	}
+	// Every question of a machine, from the first step to the last, with
+	// the answer the trace gives, and → after each; the loop's test asked
+	// after each pass of its body, Yes after all but the last.
+	const answerEvery = async (trace, query) => {
+		await goTo(tab, "#" + trace.machine + "/1", {predict: query});
+		const answered = {asks: 0, yes: 0, no: 0, questions: []};
 		for (let k = 0; k < trace.steps.length - 1; k++) {
 			const at = trace.steps[k];
 			const next = trace.steps[k + 1];
@@ -650,21 +690,33 @@ async function predicting({width, height}) {
 				question = await asked(tab);
 				if (question.question === "")
 					break;
-				asks++;
+				answered.asks++;
+				answered.questions.push(question.question);
+				// Stepped to by →, the step's question has focus.
+				if (tries === 0 && k > 0 && question.focus !== "question")
+					return stop(trace.machine + " step " + (k + 1) + ": the question opens with focus on " + question.focus);
 				let pick;
 				if (question.cells.length > 0) {
 					const cell = at.read ? at.read.index : next.balance.findIndex((each) => each.address === next.p);
 					pick = "#cells button[data-index=\"" + cell + "\"]";
 				} else {
+					const loop = /the loop's body run again/.test(question.question);
 					const text = at.read ? expectedOutput.split("\n").find((line) => line.startsWith(at.waiting)).slice(at.waiting.length)
-						: at.loop_ends ? (next.line === at.line + 1 ? "Yes, once more" : "No, the loop ends")
+						: loop ? (next.line === at.line + 1 ? "Yes, once more" : "No, the loop ends")
 						: next.output === at.output ? "Nothing yet" : "The label";
+					if (loop)
+						answered[text.startsWith("Yes") ? "yes" : "no"]++;
 					const index = question.choices.indexOf(text);
 					if (index === -1)
 						return stop(trace.machine + " step " + (k + 1) + " offers " + JSON.stringify(question.choices) + ", not " + text);
 					pick = "#choices button:nth-child(" + (index + 1) + ")";
 				}
 				await tab.click(pick);
+				if (question.cells.length > 0) {
+					const words = (await shown(tab)).words;
+					if (illMade(words))
+						return stop(trace.machine + " step " + (k + 1) + ", the right cell chosen, says " + JSON.stringify(words));
+				}
 			}
 			await tab.keyboard.press("ArrowRight");
 			now = await shown(tab);
@@ -672,14 +724,34 @@ async function predicting({width, height}) {
 				return stop(trace.machine + " step " + (k + 1) + ", answered as the trace says, stays: " + JSON.stringify(await asked(tab)));
 		}
 		question = await asked(tab);
-		if (question.tally !== asks + " of " + asks + " right first time on " + trace.machine)
-			return stop(trace.machine + ", every answer right: the tally says " + JSON.stringify(question.tally) + " after " + asks + " questions");
-		// One for p = balance, three at each value line and its label, one
-		// at each loop's end.
+		if (question.tally !== answered.asks + " of " + answered.asks + " right first time on " + trace.machine)
+			return stop(trace.machine + ", every answer right: the tally says " + JSON.stringify(question.tally) + " after " + answered.asks + " questions");
+		return answered;
+	};
+	for (const trace of traces) {
+		const answered = await answerEvery(trace, "on");
+		if (!answered)
+			return false;
+		// One for p = balance, three at each value line and its label, and
+		// the loop's test after each pass: Yes after each but the last.
 		const reads = trace.steps.filter((each) => each.read).length;
 		const ends = trace.steps.filter((each) => each.loop_ends).length;
-		if (asks !== 1 + 3 * reads + ends)
-			return stop(trace.machine + " asked " + asks + " questions, want " + (1 + 3 * reads + ends));
+		if (answered.yes !== ends * (facts.count - 1) || answered.no !== ends)
+			return stop(trace.machine + " asks whether the loop goes on with Yes " + answered.yes + " times and No " + answered.no +
+				" times, want " + ends * (facts.count - 1) + " and " + ends);
+		if (answered.asks !== 1 + 3 * reads + answered.yes + answered.no)
+			return stop(trace.machine + " asked " + answered.asks + " questions, want " + (1 + 3 * reads + answered.yes + answered.no));
+		// A teacher's link that leaves the buffer out asks the rest, and
+		// nothing of what waits: one question fewer at each label line.
+		if (trace.machine === "x86-64") {
+			const skipping = await answerEvery(trace, "on&buffer=off");
+			if (!skipping)
+				return false;
+			const onBuffer = skipping.questions.filter((text) => /buffer|waiting|output show/.test(text));
+			if (onBuffer.length > 0 || skipping.asks !== answered.asks - reads)
+				return stop("with ?buffer=off, " + skipping.asks + " questions, want " + (answered.asks - reads) +
+					(onBuffer.length ? ", among them " + JSON.stringify(onBuffer[0]) : ""));
+		}
 	}
 	// The question open, in the audit, in either scheme.
 	await tab.close();
@@ -698,6 +770,43 @@ for (const size of [{width: 1280, height: 800}, {width: 375, height: 740}]) {
 	if (!await predicting(size))
 		break;
 }
+
+// With Predict on, at every step, before and after its questions, the
+// marked line with a line on either side, the open question and the newest
+// output line are on the screen together, the window where it was.
+async function everyStepPredicting({width, height}) {
+	const tab = await openTab({width, height});
+	for (const trace of [x86, traces.find((each) => each.machine === "windows") || x86]) {
+		await goTo(tab, "#" + trace.machine + "/1", {predict: "on"});
+		for (let k = 0; k < trace.steps.length; k++) {
+			for (let tries = 0; tries < 8; tries++) {
+				const now = await shown(tab);
+				const question = await asked(tab);
+				const at = trace.machine + " step " + (k + 1) + " at " + width + "×" + height + " with Predict on" +
+					(question.question ? ", asking " + JSON.stringify(question.question) : "");
+				const out = [now.markedInView ? "" : "the marked line or a line beside it", now.newestOutputInView ? "" : "the newest output line",
+					!question.question || question.questionInView ? "" : "the question", now.scrolled === 0 ? "" : "the window's top"]
+					.filter(Boolean);
+				if (!check(out.length === 0, at + ": out of view: " + out.join(", "))) {
+					await tab.close();
+					return;
+				}
+				if (!question.question)
+					break;
+				// Answered wrongly first, then shown: clicked where they are,
+				// as a thumb would, without scrolling to them.
+				if (question.wrongTried)
+					await tab.evaluate(() => document.getElementById("show-me").click());
+				else
+					await tab.evaluate(() => (document.querySelector("#choices button:last-child") || document.querySelector("#cells button:last-child")).click());
+			}
+			await tab.keyboard.press("ArrowRight");
+		}
+	}
+	await tab.close();
+}
+for (const size of [{width: 375, height: 740}, {width: 1280, height: 800}])
+	await everyStepPredicting(size);
 
 // The answer is the trace's: a copy of the page whose trace reads another
 // cell at that step wants that cell.
@@ -1006,6 +1115,26 @@ if (engine === "chromium") {
 	notChecked("print media in " + engine + ": WebDriver BiDi cannot emulate it");
 }
 
+// With scripts, what the page shows without them is never drawn, not even
+// before the scripts at its foot have run, as on a slow phone: a copy of
+// the page measures it just before steps.js runs.
+{
+	const copy = mkdtempSync(join(tmpdir(), "array-report-page-"));
+	mkdirSync(join(copy, "steps"));
+	writeFileSync(join(copy, "memory.svg"), readFileSync(resolve(steps, "../memory.svg")));
+	for (const file of readdirSync(steps).filter((name) => /\.(css|js)$/.test(name)))
+		writeFileSync(join(copy, "steps", file), readFileSync(join(steps, file)));
+	const html = readFileSync(join(steps, "index.html"), "utf8");
+	check(html.includes("<script src=\"steps.js\">"), "index.html loads steps.js");
+	writeFileSync(join(copy, "steps", "index.html"), html.replace("<script src=\"steps.js\">",
+		"<script>window.fallbackDrawn = document.getElementById(\"static\").getClientRects().length;</script>\n<script src=\"steps.js\">"));
+	const early = await openTab();
+	await early.goto(pathToFileURL(join(copy, "steps", "index.html")).href + "?predict=off#x86-64/1");
+	equal(await early.evaluate(() => window.fallbackDrawn), 0, "the boxes of the page without scripts drawn before steps.js runs");
+	await early.close();
+	rmSync(copy, {recursive: true, force: true});
+}
+
 // Without scripts: one main landmark, main.cpp, the picture and the twelve
 // lines, and nothing that speaks of the controls.
 const plain = await openTab({scripts: false});
@@ -1194,7 +1323,7 @@ mkdirSync(join(copy, "steps"));
 writeFileSync(join(copy, "memory.svg"), readFileSync(resolve(steps, "../memory.svg")));
 writeFileSync(join(copy, "steps", "steps.css"), readFileSync(join(steps, "steps.css")));
 writeFileSync(join(copy, "steps", "index.html"),
-	readFileSync(join(steps, "index.html"), "utf8").replace(/<script[^>]*><\/script>\n/g, ""));
+	readFileSync(join(steps, "index.html"), "utf8").replace(/<script[^>]*>[^<]*<\/script>\n/g, ""));
 const unscripted = await openTab();
 await unscripted.goto(pathToFileURL(join(copy, "steps", "index.html")).href);
 await audit(unscripted, "the page without scripts");
