@@ -28,6 +28,17 @@ function(guide_line line out)
     set(${out} "${line}" PARENT_SCOPE)
 endfunction()
 
+# The README as it reads: the marks of the facts' spans show nothing, and
+# code written as HTML, to hold one, is code as the rest of it writes it.
+function(guide_unmarked text out)
+    string(REGEX REPLACE "<!--/?fact[^>]*-->" "" text "${text}")
+    string(REGEX REPLACE "<code>([^<]*)</code>" "`\\1`" text "${text}")
+    string(REPLACE "&lt;" "<" text "${text}")
+    string(REPLACE "&gt;" ">" text "${text}")
+    string(REPLACE "&amp;" "&" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 # The guide's text from the README's.
 function(guide_text readme out)
     guide_lines("${readme}" lines)
@@ -83,6 +94,7 @@ function(guide_text readme out)
 endfunction()
 
 file(READ "${README}" readme)
+guide_unmarked("${readme}" readme)
 guide_text("${readme}" guide)
 if(DEFINED GUIDE)
     file(WRITE "${GUIDE}" "${guide}")
