@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """What the copy command does after a change to main.cpp, on a copy of the
 source tree configured anew: a new title, or a sixth element, is brought
-into every file that ships, leaving no old copy; and a main.cpp whose
-second section reads through p is refused, naming the lesson's check, with
-no file changed.
+into every file that ships, leaving no old copy; a main.cpp whose second
+section reads through p is refused, naming the lesson's check, with no file
+changed; and a run that fails after rendering changes no file either.
 
     facts_copies_test.py CASE CMAKE CXX
 
@@ -26,7 +26,8 @@ from checks import expect, verdict  # noqa: E402
 # lists them, and the package's description as configuring writes it.
 SHIPPED = ["README.md", "BUILDING.md", "docs/performance.md", "docs/memory.svg", "docs/steps/index.html",
            "packaging/README-windows.txt", "array-report.1"]
-TITLE = "array-report.example.org"
+with open(os.path.join(ROOT, "tests", "expected", "title.txt")) as title_file:
+    TITLE = title_file.read().strip()
 
 
 def copy_of_tree(work):
@@ -63,9 +64,11 @@ def copies(tree, work):
 
 
 def files_of(tree):
-    """Every file of the tree and what it holds, by its path."""
+    """Every file of the tree and what it holds, by its path, but what
+    Python leaves behind."""
     held = {}
-    for folder, _, names in os.walk(tree):
+    for folder, folders, names in os.walk(tree):
+        folders[:] = [name for name in folders if name != "__pycache__"]
         for name in names:
             path = os.path.join(folder, name)
             with open(path, "rb") as data:
@@ -92,13 +95,13 @@ def left_as_it_was(said, what):
 
 def NewTitleLeavesNoCopyOfTheOldOne(work):
     tree = copy_of_tree(work)
-    new = "array-report.example.net"
+    new = "another-title.example.net" if TITLE != "another-title.example.net" else "a-title.example.net"
     if not (edit(tree, "main.cpp", TITLE, new) and edit(tree, "tests/expected/title.txt", TITLE, new)):
         return
     done = copies(tree, work)
     if done is None or not expect(done.returncode == 0, "the copy command fails:\n" + done.stdout + done.stderr):
         return
-    everything = [path for path in files_of(tree) if path != "tests/facts_copies_test.py"]
+    everything = list(files_of(tree))
     old = found(tree, everything, re.escape(TITLE))
     # A recording whose tools are not here keeps the title it was made with.
     unrecorded = left_as_it_was(done.stdout, "the page's recording")
@@ -164,7 +167,28 @@ def SecondSectionReadingThroughPIsRefused(work):
     expect(not changed, "the refused copy command changed %s" % changed)
 
 
-CASES = [NewTitleLeavesNoCopyOfTheOldOne, SixthElementLeavesNoStaleCount, SecondSectionReadingThroughPIsRefused]
+def FailureLateInTheRunChangesNoFile(work):
+    # A new title gives the copy command files to write; an exercise that
+    # no longer builds stops it after it has rendered them.
+    tree = copy_of_tree(work)
+    new = "another-title.example.net" if TITLE != "another-title.example.net" else "a-title.example.net"
+    if not (edit(tree, "main.cpp", TITLE, new) and edit(tree, "tests/expected/title.txt", TITLE, new)
+            and edit(tree, "exercises/stays_an_array.cpp", "int main()", "int main() stops the build")):
+        return
+    before = files_of(tree)
+    done = copies(tree, work)
+    if done is None:
+        return
+    said = done.stdout + done.stderr
+    expect(done.returncode != 0 and "exercises/stays_an_array.cpp does not build" in said,
+           "the copy command does not stop at the exercise that does not build:\n" + said)
+    after = files_of(tree)
+    changed = sorted(path for path in set(before) | set(after) if before.get(path) != after.get(path))
+    expect(not changed, "the copy command that stopped changed %s" % changed)
+
+
+CASES = [NewTitleLeavesNoCopyOfTheOldOne, SixthElementLeavesNoStaleCount, SecondSectionReadingThroughPIsRefused,
+         FailureLateInTheRunChangesNoFile]
 TOOLS = []
 
 

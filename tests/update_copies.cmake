@@ -110,11 +110,11 @@ if(MODE STREQUAL "write")
     set(refused "")
     read_expected(expected_output expected_title)
     if(NOT output STREQUAL expected_output)
-        list(APPEND refused "${PROGRAM} does not print ${expected_output_file} (the checks of the program's output, "
-            "as Report.WritesExactlyTheExpectedLinesToAPipe, fail):\n${output}")
+        string(APPEND refused "${PROGRAM} does not print ${expected_output_file} (the checks of the program's output, "
+            "as Report.WritesExactlyTheExpectedLinesToAPipe, fail):\n${output}\n")
     endif()
     if(NOT title STREQUAL expected_title)
-        list(APPEND refused "main.cpp sets the title \"${title}\", and ${expected_title_file} says \"${expected_title}\"")
+        string(APPEND refused "main.cpp sets the title \"${title}\", and ${expected_title_file} says \"${expected_title}\"\n")
     endif()
     string(JSON read_count LENGTH "${facts_json}" reads)
     math(EXPR last_read "${read_count} - 1")
@@ -122,9 +122,9 @@ if(MODE STREQUAL "write")
     string(JSON last_through GET "${facts_json}" reads ${last_read} through)
     string(JSON last_read_line GET "${facts_json}" reads ${last_read} number)
     if(NOT first_through STREQUAL "p" OR NOT last_through STREQUAL "balance")
-        list(APPEND refused "main.cpp:${last_read_line}: the first section must read through p and the second "
+        string(APPEND refused "main.cpp:${last_read_line}: the first section must read through p and the second "
             "through balance, and they read through ${first_through} and ${last_through} "
-            "(the lesson's check Lesson.OnlyTheFirstSectionReadsThroughP fails)")
+            "(the lesson's check Lesson.OnlyTheFirstSectionReadsThroughP fails)\n")
     elseif(GDB AND DEBUGGABLE)
         # The lesson's own watch on p, as its test runs it.
         execute_process(COMMAND env -i TERM=dumb "${GDB}" -q -batch -nx -x "${SOURCE_DIR}/docs/walkthrough.gdb"
@@ -134,12 +134,11 @@ if(MODE STREQUAL "write")
         string(REGEX MATCHALL "p read at line [0-9]+" read_lines "${watched}")
         list(REMOVE_DUPLICATES read_lines)
         if(read_lines AND NOT read_lines STREQUAL "p read at line ${first_read_line}")
-            list(APPEND refused "p is read at lines other than main.cpp:${first_read_line}, the first section's "
-                "(the lesson's check Lesson.OnlyTheFirstSectionReadsThroughP fails):\n${watched}")
+            string(APPEND refused "p is read at lines other than main.cpp:${first_read_line}, the first section's "
+                "(the lesson's check Lesson.OnlyTheFirstSectionReadsThroughP fails):\n${watched}\n")
         endif()
     endif()
     if(refused)
-        list(JOIN refused "\n" refused)
         message(FATAL_ERROR "refusing to record the copies, and no file was changed:\n${refused}")
     endif()
 endif()
