@@ -211,7 +211,7 @@ function(facts_render_line_templates file text out)
         string(SUBSTRING "${rest}" 0 ${at} before)
         # The line keeps the template's indent.
         string(REGEX MATCH "\n[ \t]*$" indent "\n${before}")
-        string(SUBSTRING "${indent}" 1 -1 indent)
+        string(REPLACE "\n" "" indent "${indent}")
         string(SUBSTRING "${rest}" 0 ${template_at} before)
         string(APPEND done "${before}")
         string(SUBSTRING "${rest}" ${template_at} -1 rest)
