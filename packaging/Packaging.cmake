@@ -103,11 +103,11 @@ set(CPACK_PACKAGE_VENDOR "the array-report authors")
 set(CPACK_PACKAGE_CONTACT "the array-report authors <array-report@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "read an array through a pointer and through its own name")
 # The description states balance's length as main.cpp has it.
-file(READ ${ARRAY_REPORT_FACTS} facts)
-string(JSON count GET "${facts}" count)
-array_report_number_in_words(${count} count_in_words)
+file(READ ${ARRAY_REPORT_FACTS} array_report_facts_json)
+string(JSON array_report_count GET "${array_report_facts_json}" count)
+array_report_number_in_words(${array_report_count} array_report_count_in_words)
 set(CPACK_PACKAGE_DESCRIPTION
-    "array-report holds ${count_in_words} values in an array and prints them twice: once read
+    "array-report holds ${array_report_count_in_words} values in an array and prints them twice: once read
 through a pointer set to the array's first element, as *(p + i), and once
 through the array's own name used as an address, as *(balance + i). Both
 sections show the same values in the same order, since both routes reach
