@@ -260,53 +260,19 @@ function(say prefix slot suffix value)
     set(text "${text}" PARENT_SCOPE)
 endfunction()
 
-# Every phrase of the copies that says what main.cpp holds, rendered from
-# its facts into text. A semicolon, which would split a match, stands as
-# <semicolon> meanwhile.
+# Every phrase of the page's sentences (docs/steps/*.js, which are keyed by
+# main.cpp's lines and shown by its scripts, so no mark can stand in them)
+# that says what main.cpp holds, rendered from its facts into text. A
+# semicolon, which would split a match, stands as <semicolon> meanwhile.
 macro(say_the_facts)
     string(REPLACE ";" "<semicolon>" text "${text}")
     # balance's length, in words.
-    say("${not_a_word}" words "${blank}(values|doubles|double-precision|cells|8-byte|starting${blank}values|`double`s|giant|`p \\+ i`)"
-        "${count_in_words}")
-    # The lines of the output, and the writes that make them.
-    say("(these|the|same|its|in|writing|writes|prints|all|,)${blank}" words
-        "${blank}(lines|writes|raw|leave|write\\(\\))" "${lines_in_words}")
-    say("\n" Words "${blank}lines," "${lines_in_words}")
-    say("(exactly|anything${blank}but)${blank}" "${digits}" "[^0-9]" "${line_count}")
+    say("${not_a_word}" words "${blank}(cells|starting${blank}values)" "${count_in_words}")
     # balance's size in bytes.
-    say("[^0-9]" "${digits}" "${blank}bytes${blank}in${blank}all" "${bytes}")
-    say("the${blank}" "${digits}" "${blank}bytes${blank}of${blank}the${blank}array" "${bytes}")
-    say("is${blank}" "${digits}" "${blank}bytes${blank}of${blank}`double`s" "${bytes}")
-    say("(array's|those)${blank}" "${digits}" "${blank}bytes" "${bytes}")
-    say("whole${blank}array,${blank}" "${digits}" "${blank}bytes" "${bytes}")
-    say("[^0-9]" "${digits}" "${blank}bytes${blank}for${blank}the${blank}whole" "${bytes}")
-    say("(doubles|values|`double`s),${blank}" "${digits}" "${blank}bytes[,;]" "${bytes}")
-    say("`sizeof${blank}balance`${blank}is${blank}" "${digits}" "[^0-9]" "${bytes}")
-    say("[Bb]yte${blank}" "${digits}" "${blank}is${blank}" "${bytes}")
-    say("`x/" "${digits}" "xb${blank}balance`" "${bytes}")
-    # balance's length, in digits: its types, and the end it may point at.
-    say("`double${blank}balance\\[" "${digits}" "\\]`" "${count}")
-    say("double${blank}\\(\\*\\)\\[" "${digits}" "\\]`" "${count}")
-    say("double${blank}\\(&whole\\)\\[" "${digits}" "\\]" "${count}")
-    say("`double${blank}a\\[" "${digits}" "\\]`" "${count}")
-    say("`double\\[" "${digits}" "\\]`" "${count}")
-    say("`p${blank}\\+${blank}" "${digits}" "`${blank}may" "${count}")
-    say("`\\*\\(p${blank}\\+${blank}" "${digits}" "\\)`${blank}must" "${count}")
-    say("`balance${blank}\\+${blank}" "${digits}" "`${blank}or${blank}beyond" "${count}")
-    say("p${blank}\\+${blank}" "${digits}" "(${blank}may|</tspan>${blank}may)" "${count}")
-    say("`x/" "${digits}" "fg${blank}p`${blank}shows${blank}[a-z]+${blank}giant" "${count}")
-    say("`i`${blank}(at|=)${blank}" "${digits}" "[^0-9]" "${count}")
-    say("below${blank}" "${digits}" "\\." "${count}")
+    say("values,${blank}" "${digits}" "${blank}bytes[,;]" "${bytes}")
+    # The loop's last test.
     say("\"" "${digits}" " < ${digits} is false" "${count}")
     say("\"${digits} < " "${digits}" " is false" "${count}")
-    # Where the elements lie, and what they hold.
-    say("offsets${blank}" "0(,${blank}[0-9]+)*${blank}and${blank}[0-9]+" "[^0-9]" "${offsets_in_prose}")
-    say("double-precision values,${blank}" "[^,\n]+(,${blank}[^,\n]+)*${blank}and${blank}[^ ,\n]+" ",${blank}in${blank}an${blank}array"
-        "${values_in_prose}")
-    # The title.
-    say("title${blank}to${blank}`" "[^`]+" "`" "${title}")
-    say("window${blank}it${blank}runs${blank}in${blank}to\n\\.Dq " "[^ \n]+" " \\.\n" "${title}")
-    say("console${blank}window${blank}to${blank}" "[^ \n]+" "\\.${blank}It${blank}prints" "${title}")
     string(REPLACE "<semicolon>" ";" text "${text}")
 endmacro()
 
