@@ -3,7 +3,9 @@
 # element. The build writes it as facts.json at the top of its tree, and the
 # tests, the copies, the page's recorder and the debugger walkthrough take it
 # from there, so that no other file reads main.cpp's text for a fact or says
-# how long balance is.
+# how long balance is. array_report_facts() names each fact as shipped text
+# states it (a count in words, the values in a row), for the copy command's
+# marked spans and the package's description.
 
 # The element's size, which assumptions.h holds every build to.
 set(array_report_element_size 8)
