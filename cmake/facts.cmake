@@ -3,7 +3,9 @@
 # element. The build writes it as facts.json at the top of its tree, and the
 # tests, the copies, the page's recorder and the debugger walkthrough take it
 # from there, so that no other file reads main.cpp's text for a fact or says
-# how long balance is.
+# how long balance is. array_report_facts() names each fact as shipped text
+# states it (a count in words, the values in a row), for the copy command's
+# marked spans and the package's description.
 
 # The element's size, which assumptions.h holds every build to.
 set(array_report_element_size 8)
@@ -123,4 +125,111 @@ function(array_report_write_facts source out)
     if(NOT json STREQUAL was)
         file(WRITE "${out}" "${json}")
     endif()
+endfunction()
+
+# A number in words, as shipped text writes a count: 0 to 99.
+function(array_report_number_in_words number out)
+    set(ones zero one two three four five six seven eight nine ten eleven twelve thirteen
+        fourteen fifteen sixteen seventeen eighteen nineteen)
+    set(tens "" "" twenty thirty forty fifty sixty seventy eighty ninety)
+    if(number LESS 20)
+        list(GET ones ${number} words)
+    else()
+        math(EXPR ten "${number} / 10")
+        math(EXPR one "${number} % 10")
+        list(GET tens ${ten} words)
+        if(NOT one EQUAL 0)
+            list(GET ones ${one} unit)
+            set(words "${words}-${unit}")
+        endif()
+    endif()
+    set(${out} "${words}" PARENT_SCOPE)
+endfunction()
+
+# TEXT with its first letter a capital.
+function(array_report_capitalised text out)
+    string(SUBSTRING "${text}" 0 1 first)
+    string(TOUPPER "${first}" first)
+    string(SUBSTRING "${text}" 1 -1 rest)
+    set(${out} "${first}${rest}" PARENT_SCOPE)
+endfunction()
+
+# A list as prose: "a, b and c".
+function(array_report_in_prose list out)
+    list(POP_BACK list last)
+    list(JOIN list ", " prose)
+    if(NOT prose STREQUAL "")
+        set(prose "${prose} and ")
+    endif()
+    set(${out} "${prose}${last}" PARENT_SCOPE)
+endfunction()
+
+# The facts that shipped text states, each under the name its marked spans
+# give it, from facts.json's JSON and the values as the program PRINTED
+# them: array_report_fact_<name> in the caller's scope, and the names as
+# OUT. A name with a capital is the fact that starts a sentence.
+function(array_report_facts json printed out)
+    string(JSON title GET "${json}" title)
+    string(JSON count GET "${json}" count)
+    string(JSON bytes GET "${json}" bytes)
+    string(JSON element_size GET "${json}" element_size)
+    string(JSON declaration GET "${json}" lines declaration text)
+    # A semicolon, which would split the table, stands as <semicolon> in it.
+    string(REPLACE ";" "<semicolon>" title "${title}")
+    string(REPLACE ";" "<semicolon>" declaration "${declaration}")
+    math(EXPR lines "2 * ${count} + 2")
+    math(EXPR one_more "${count} + 1")
+    math(EXPR last "${count} - 1")
+    set(offsets "")
+    set(at_offsets "")
+    foreach(k RANGE ${last})
+        math(EXPR offset "${k} * ${element_size}")
+        list(APPEND offsets ${offset})
+        list(GET printed ${k} value)
+        if(k EQUAL 0)
+            list(APPEND at_offsets "${value} at byte offset 0")
+        else()
+            list(APPEND at_offsets "${value} at ${offset}")
+        endif()
+    endforeach()
+    array_report_in_prose("${at_offsets}" at_offsets)
+    array_report_in_prose("${printed}" values)
+    array_report_in_prose("${offsets}" offsets)
+    array_report_number_in_words(${count} count_in_words)
+    array_report_number_in_words(${lines} lines_in_words)
+    array_report_capitalised("${count_in_words}" Count_in_words)
+    array_report_capitalised("${lines_in_words}" Lines_in_words)
+    math(EXPR hex "${bytes}" OUTPUT_FORMAT HEXADECIMAL)
+    string(TOLOWER "${hex}" hex)
+    set(facts
+        "title|${title}"
+        "count|${count}"
+        "count-in-words|${count_in_words}"
+        "Count-in-words|${Count_in_words}"
+        "count-plus-one|${one_more}"
+        "lines|${lines}"
+        "lines-in-words|${lines_in_words}"
+        "Lines-in-words|${Lines_in_words}"
+        "bytes|${bytes}"
+        "bytes-in-hex|${hex}"
+        "values|${values}"
+        "offsets|${offsets}"
+        "values-at-offsets|${at_offsets}"
+        "declaration|${declaration}")
+    set(k 0)
+    foreach(value IN LISTS printed)
+        list(APPEND facts "value-${k}|${value}")
+        math(EXPR k "${k} + 1")
+    endforeach()
+    set(names "")
+    foreach(fact IN LISTS facts)
+        string(FIND "${fact}" "|" bar)
+        string(SUBSTRING "${fact}" 0 ${bar} name)
+        math(EXPR bar "${bar} + 1")
+        string(SUBSTRING "${fact}" ${bar} -1 value)
+        string(REPLACE "<semicolon>" ";" value "${value}")
+        set(array_report_fact_${name} "${value}" PARENT_SCOPE)
+        list(APPEND names ${name})
+    endforeach()
+    set(${out} "${names}" PARENT_SCOPE)
 endfunction()

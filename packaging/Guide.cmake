@@ -1,7 +1,7 @@
 # The Windows kit's guide.txt, README.md as text for Notepad, where HTML
 # hides nothing: the tests' marker comments left out, each link written as
 # the file it names, and whatever the README folds away (each exercise's
-# answer, the twelve lines) moved to a closing part, "Answers", named by
+# answer, the program's lines) moved to a closing part, "Answers", named by
 # its exercise, with a line in its place that says where it went.
 #   cmake -DREADME=README.md -DGUIDE=guide.txt -P Guide.cmake
 # writes it; with -DCHECK=FILE instead of GUIDE, it fails unless FILE is
@@ -26,6 +26,17 @@ function(guide_line line out)
     string(REPLACE "<open>" "[" line "${line}")
     string(REPLACE "<close>" "]" line "${line}")
     set(${out} "${line}" PARENT_SCOPE)
+endfunction()
+
+# The README as it reads: the marks of the facts' spans show nothing, and
+# code written as HTML, to hold one, is code as the rest of it writes it.
+function(guide_unmarked text out)
+    string(REGEX REPLACE "<!--/?fact[^>]*-->" "" text "${text}")
+    string(REGEX REPLACE "<code>([^<]*)</code>" "`\\1`" text "${text}")
+    string(REPLACE "&lt;" "<" text "${text}")
+    string(REPLACE "&gt;" ">" text "${text}")
+    string(REPLACE "&amp;" "&" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
 # The guide's text from the README's.
@@ -83,6 +94,7 @@ function(guide_text readme out)
 endfunction()
 
 file(READ "${README}" readme)
+guide_unmarked("${readme}" readme)
 guide_text("${readme}" guide)
 if(DEFINED GUIDE)
     file(WRITE "${GUIDE}" "${guide}")
@@ -99,9 +111,9 @@ if(DEFINED CHECK)
 else()
     set(CHECK "the guide")
 endif()
-# Each line the README folds away, an answer or the twelve lines, stands
+# Each line the README folds away, an answer or the program's lines, stands
 # only after the guide's "Answers", unless the README also shows it openly
-# (the twelve lines as built by hand, a function's first line).
+# (the lines as built by hand, a function's first line).
 string(FIND "${shown}" "\n## Answers\n" at)
 if(at EQUAL -1)
     message(FATAL_ERROR "${CHECK} has no part \"Answers\"")

@@ -27,7 +27,13 @@ if(WIN32)
     # say (docs/), and the program's sources, which the guide's line for
     # MinGW-w64 builds in that folder.
     install(TARGETS array-report RUNTIME DESTINATION .)
-    install(FILES ${CMAKE_CURRENT_LIST_DIR}/README-windows.txt DESTINATION . RENAME README.txt)
+    # The short README marks the facts it states for the copy command,
+    # {fact:NAME}VALUE{/fact}; the learner's copy is the text without them.
+    file(READ ${CMAKE_CURRENT_LIST_DIR}/README-windows.txt windows_readme)
+    string(REGEX REPLACE "{fact:[^}]*}|{/fact}" "" windows_readme "${windows_readme}")
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/README.txt CONTENT "${windows_readme}" @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/README-windows.txt)
+    install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
     set(guide ${PROJECT_BINARY_DIR}/guide.txt)
     add_custom_command(OUTPUT ${guide}
         COMMAND ${CMAKE_COMMAND} -DREADME=${PROJECT_SOURCE_DIR}/README.md -DGUIDE=${guide}
@@ -96,8 +102,12 @@ endif()
 set(CPACK_PACKAGE_VENDOR "the array-report authors")
 set(CPACK_PACKAGE_CONTACT "the array-report authors <array-report@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "read an array through a pointer and through its own name")
+# The description states balance's length as main.cpp has it.
+file(READ ${ARRAY_REPORT_FACTS} array_report_facts_json)
+string(JSON array_report_count GET "${array_report_facts_json}" count)
+array_report_number_in_words(${array_report_count} array_report_count_in_words)
 set(CPACK_PACKAGE_DESCRIPTION
-    "array-report holds five values in an array and prints them twice: once read
+    "array-report holds ${array_report_count_in_words} values in an array and prints them twice: once read
 through a pointer set to the array's first element, as *(p + i), and once
 through the array's own name used as an address, as *(balance + i). Both
 sections show the same values in the same order, since both routes reach

@@ -6,7 +6,13 @@
 # from the program as this build made it and from what the build read of
 # main.cpp (FACTS, facts.json), so that a change to main.cpp is brought in
 # line by one command, and, asked to check, renders them and names each copy
-# that is no longer what it would write. Run by the build's target
+# that is no longer what it would write. Every fact that prose states stands
+# in a marked span (facts_in_text.cmake), and a fact's value found outside
+# one is named with its file and line. Writing renders into a tree of its
+# own and swaps the files in only once everything is rendered, so that a
+# failure changes no file; and it refuses to record anything while the
+# program does not print the expected output or main.cpp no longer teaches
+# the lesson, saying which check fails. Run by the build's target
 # update-copies, or its test Copies.HoldWhatTheProgramShows:
 #   cmake -DMODE=write|check -DSOURCE_DIR=... -DFACTS=... -DPROGRAM=...
 #         -DDEBUGGABLE=... -DSOURCES=a.cpp|b.cpp -DGDB=... -DSTRACE=...
@@ -21,6 +27,8 @@
 cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/worksheet.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/facts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/facts_in_text.cmake)
 
 exercise_answer_faults(faults)
 if(faults)
@@ -33,6 +41,30 @@ set(not_done "")
 set(work "${CMAKE_CURRENT_BINARY_DIR}/update-copies")
 file(REMOVE_RECURSE "${work}")
 file(MAKE_DIRECTORY "${work}")
+# Where the files are written before they are swapped in.
+set(staged "${work}/tree")
+set_property(GLOBAL PROPERTY copies_staged "")
+
+# FILE, of the source tree, as this command has written it so far.
+function(copy_read file out)
+    if(EXISTS "${staged}/${file}")
+        file(READ "${staged}/${file}" text)
+    elseif(EXISTS "${SOURCE_DIR}/${file}")
+        file(READ "${SOURCE_DIR}/${file}" text)
+    else()
+        set(text "")
+    endif()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# FILE written as TEXT, into the staged tree until everything is rendered.
+function(copy_write file text)
+    file(WRITE "${staged}/${file}" "${text}")
+    get_property(files GLOBAL PROPERTY copies_staged)
+    if(NOT file IN_LIST files)
+        set_property(GLOBAL APPEND PROPERTY copies_staged "${file}")
+    endif()
+endfunction()
 # The README shows the learner's own build and clone.
 set(shown_program "build/array-report")
 set(shown_clone "~/array-report")
@@ -68,7 +100,50 @@ list(LENGTH values printed)
 if(NOT printed EQUAL count)
     message(FATAL_ERROR "${PROGRAM} prints ${printed} values through p, and main.cpp declares ${count}:\n${output}")
 endif()
-list(GET values 2 v2)
+file(READ "${FACTS}" facts_json)
+array_report_facts("${facts_json}" "${values}" FACT_NAMES)
+
+# A new reference is recorded only from a program that prints what it must
+# and a main.cpp that still teaches the lesson: each check that fails is
+# named, and nothing is written.
+if(MODE STREQUAL "write")
+    set(refused "")
+    read_expected(expected_output expected_title)
+    if(NOT output STREQUAL expected_output)
+        string(APPEND refused "${PROGRAM} does not print ${expected_output_file} (the checks of the program's output, "
+            "as Report.WritesExactlyTheExpectedLinesToAPipe, fail):\n${output}\n")
+    endif()
+    if(NOT title STREQUAL expected_title)
+        string(APPEND refused "main.cpp sets the title \"${title}\", and ${expected_title_file} says \"${expected_title}\"\n")
+    endif()
+    string(JSON read_count LENGTH "${facts_json}" reads)
+    math(EXPR last_read "${read_count} - 1")
+    string(JSON first_through GET "${facts_json}" reads 0 through)
+    string(JSON last_through GET "${facts_json}" reads ${last_read} through)
+    string(JSON last_read_line GET "${facts_json}" reads ${last_read} number)
+    if(NOT first_through STREQUAL "p" OR NOT last_through STREQUAL "balance")
+        string(APPEND refused "main.cpp:${last_read_line}: the first section must read through p and the second "
+            "through balance, and they read through ${first_through} and ${last_through} "
+            "(the lesson's check Lesson.OnlyTheFirstSectionReadsThroughP fails)\n")
+    elseif(GDB AND DEBUGGABLE)
+        # The lesson's own watch on p, as its test runs it.
+        execute_process(COMMAND env -i TERM=dumb "${GDB}" -q -batch -nx -x "${SOURCE_DIR}/docs/walkthrough.gdb"
+                -x "${SOURCE_DIR}/tests/posix/reads_of_p.gdb" "${DEBUGGABLE}"
+            WORKING_DIRECTORY "${work}" OUTPUT_VARIABLE watched ERROR_QUIET)
+        string(JSON first_read_line GET "${facts_json}" reads 0 number)
+        string(REGEX MATCHALL "p read at line [0-9]+" read_lines "${watched}")
+        list(REMOVE_DUPLICATES read_lines)
+        if(read_lines AND NOT read_lines STREQUAL "p read at line ${first_read_line}")
+            string(REGEX MATCHALL "p read at line [0-9]+ with i = [0-9]+" reads_seen "${watched}")
+            list(JOIN reads_seen "\n" reads_seen)
+            string(APPEND refused "p is read at lines other than main.cpp:${first_read_line}, the first section's "
+                "(the lesson's check Lesson.OnlyTheFirstSectionReadsThroughP fails):\n${reads_seen}\n")
+        endif()
+    endif()
+    if(refused)
+        message(FATAL_ERROR "refusing to record the copies, and no file was changed:\n${refused}")
+    endif()
+endif()
 
 # The text with what matches PATTERN, its first match, written as WITH; the
 # copy NAME is stale where there is no match.
@@ -102,34 +177,8 @@ foreach(line IN LISTS output_lines)
     string(APPEND output_as_c_strings "\t\"${c_line}\\n\",\n")
     string(APPEND output_indented "    ${line}\n")
 endforeach()
-# A list as prose: "a, b and c".
-function(in_prose list out)
-    list(POP_BACK list last)
-    list(JOIN list ", " prose)
-    if(NOT prose STREQUAL "")
-        set(prose "${prose} and ")
-    endif()
-    set(${out} "${prose}${last}" PARENT_SCOPE)
-endfunction()
-in_prose("${values}" values_in_prose)
-set(offsets "")
-set(value_at_offset "")
-math(EXPR last_index "${count} - 1")
-foreach(k RANGE ${last_index})
-    math(EXPR offset "${k} * ${element_size}")
-    list(APPEND offsets ${offset})
-    list(GET values ${k} value)
-    if(k EQUAL 0)
-        list(APPEND value_at_offset "${value} at byte offset 0")
-    else()
-        list(APPEND value_at_offset "${value} at ${offset}")
-    endif()
-endforeach()
-in_prose("${offsets}" offsets_in_prose)
-in_prose("${value_at_offset}" value_at_offset)
-# The values and offsets as any count of them is written.
-set(values_pattern "[^ ,]+(, [^ ,]+)* and [^ ,]+ at byte offsets [0-9]+(, [0-9]+)* and [0-9]+")
-set(values_written "${values_in_prose} at byte offsets ${offsets_in_prose}")
+set(values_in_prose "${array_report_fact_values}")
+set(offsets_in_prose "${array_report_fact_offsets}")
 
 # The picture's cells, one for each element, and a tick at each one's
 # start and at the end, its byte offset under it, sharing the 550 units
@@ -158,30 +207,12 @@ foreach(k RANGE ${count})
 endforeach()
 string(APPEND svg_cells "\n${svg_ticks}")
 
-# A number in words, as the copies write a count: 0 to 99.
-function(number_in_words number out)
-    set(ones zero one two three four five six seven eight nine ten eleven twelve thirteen
-        fourteen fifteen sixteen seventeen eighteen nineteen)
-    set(tens "" "" twenty thirty forty fifty sixty seventy eighty ninety)
-    if(number LESS 20)
-        list(GET ones ${number} words)
-    else()
-        math(EXPR ten "${number} / 10")
-        math(EXPR one "${number} % 10")
-        list(GET tens ${ten} words)
-        if(NOT one EQUAL 0)
-            list(GET ones ${one} unit)
-            set(words "${words}-${unit}")
-        endif()
-    endif()
-    set(${out} "${words}" PARENT_SCOPE)
-endfunction()
 math(EXPR line_count "2 * ${count} + 2")
-number_in_words(${count} count_in_words)
-number_in_words(${line_count} lines_in_words)
+set(count_in_words "${array_report_fact_count-in-words}")
+set(lines_in_words "${array_report_fact_lines-in-words}")
 set(number_words "")
 foreach(number RANGE 99)
-    number_in_words(${number} words)
+    array_report_number_in_words(${number} words)
     list(APPEND number_words "${words}")
 endforeach()
 
@@ -229,124 +260,37 @@ function(say prefix slot suffix value)
     set(text "${text}" PARENT_SCOPE)
 endfunction()
 
-# Every phrase of the copies that says what main.cpp holds, rendered from
-# its facts into text. A semicolon, which would split a match, stands as
-# <semicolon> meanwhile.
+# Every phrase of the page's sentences (docs/steps/*.js, which are keyed by
+# main.cpp's lines and shown by its scripts, so no mark can stand in them)
+# that says what main.cpp holds, rendered from its facts into text. A
+# semicolon, which would split a match, stands as <semicolon> meanwhile.
 macro(say_the_facts)
     string(REPLACE ";" "<semicolon>" text "${text}")
     # balance's length, in words.
-    say("${not_a_word}" words "${blank}(values|doubles|double-precision|cells|8-byte|starting${blank}values|`double`s|giant|`p \\+ i`)"
-        "${count_in_words}")
-    # The lines of the output, and the writes that make them.
-    say("(these|the|same|its|in|writing|writes|prints|all|,)${blank}" words
-        "${blank}(lines|writes|raw|leave|write\\(\\))" "${lines_in_words}")
-    say("\n" Words "${blank}lines," "${lines_in_words}")
-    say("(exactly|anything${blank}but)${blank}" "${digits}" "[^0-9]" "${line_count}")
+    say("${not_a_word}" words "${blank}(cells|starting${blank}values)" "${count_in_words}")
     # balance's size in bytes.
-    say("[^0-9]" "${digits}" "${blank}bytes${blank}in${blank}all" "${bytes}")
-    say("the${blank}" "${digits}" "${blank}bytes${blank}of${blank}the${blank}array" "${bytes}")
-    say("is${blank}" "${digits}" "${blank}bytes${blank}of${blank}`double`s" "${bytes}")
-    say("(array's|those)${blank}" "${digits}" "${blank}bytes" "${bytes}")
-    say("whole${blank}array,${blank}" "${digits}" "${blank}bytes" "${bytes}")
-    say("[^0-9]" "${digits}" "${blank}bytes${blank}for${blank}the${blank}whole" "${bytes}")
-    say("(doubles|values|`double`s),${blank}" "${digits}" "${blank}bytes[,;]" "${bytes}")
-    say("`sizeof${blank}balance`${blank}is${blank}" "${digits}" "[^0-9]" "${bytes}")
-    say("[Bb]yte${blank}" "${digits}" "${blank}is${blank}" "${bytes}")
-    say("`x/" "${digits}" "xb${blank}balance`" "${bytes}")
-    # balance's length, in digits: its types, and the end it may point at.
-    say("`double${blank}balance\\[" "${digits}" "\\]`" "${count}")
-    say("double${blank}\\(\\*\\)\\[" "${digits}" "\\]`" "${count}")
-    say("double${blank}\\(&whole\\)\\[" "${digits}" "\\]" "${count}")
-    say("`double${blank}a\\[" "${digits}" "\\]`" "${count}")
-    say("`double\\[" "${digits}" "\\]`" "${count}")
-    say("`p${blank}\\+${blank}" "${digits}" "`${blank}may" "${count}")
-    say("`\\*\\(p${blank}\\+${blank}" "${digits}" "\\)`${blank}must" "${count}")
-    say("`balance${blank}\\+${blank}" "${digits}" "`${blank}or${blank}beyond" "${count}")
-    say("p${blank}\\+${blank}" "${digits}" "(${blank}may|</tspan>${blank}may)" "${count}")
-    say("`x/" "${digits}" "fg${blank}p`${blank}shows${blank}[a-z]+${blank}giant" "${count}")
-    say("`i`${blank}(at|=)${blank}" "${digits}" "[^0-9]" "${count}")
-    say("below${blank}" "${digits}" "\\." "${count}")
+    say("values,${blank}" "${digits}" "${blank}bytes[,;]" "${bytes}")
+    # The loop's last test.
     say("\"" "${digits}" " < ${digits} is false" "${count}")
     say("\"${digits} < " "${digits}" " is false" "${count}")
-    # Where the elements lie, and what they hold.
-    say("offsets${blank}" "0(,${blank}[0-9]+)*${blank}and${blank}[0-9]+" "[^0-9]" "${offsets_in_prose}")
-    say("double-precision values,${blank}" "[^,\n]+(,${blank}[^,\n]+)*${blank}and${blank}[^ ,\n]+" ",${blank}in${blank}an${blank}array"
-        "${values_in_prose}")
-    # The title.
-    say("title${blank}to${blank}`" "[^`]+" "`" "${title}")
-    say("window${blank}it${blank}runs${blank}in${blank}to\n\\.Dq " "[^ \n]+" " \\.\n" "${title}")
-    say("console${blank}window${blank}to${blank}" "[^ \n]+" "\\.${blank}It${blank}prints" "${title}")
     string(REPLACE "<semicolon>" ";" text "${text}")
 endmacro()
-
-# say_the_facts over the text but for what KEEP (a list of "START|END"
-# markers) encloses: the spans from each START to the END after it, END
-# included, stay as they are.
-function(say_the_facts_but_in keep)
-    set(kept_count 0)
-    foreach(pair IN LISTS keep)
-        string(REPLACE "|" ";" pair "${pair}")
-        list(GET pair 0 start_marker)
-        list(GET pair 1 end_marker)
-        set(rest "${text}")
-        set(text "")
-        while(TRUE)
-            string(FIND "${rest}" "${start_marker}" at)
-            if(at EQUAL -1)
-                break()
-            endif()
-            string(LENGTH "${start_marker}" length)
-            math(EXPR from "${at} + ${length}")
-            string(SUBSTRING "${rest}" ${from} -1 after)
-            string(FIND "${after}" "${end_marker}" end)
-            if(end EQUAL -1)
-                break()
-            endif()
-            string(LENGTH "${end_marker}" end_length)
-            math(EXPR span "${length} + ${end} + ${end_length}")
-            string(SUBSTRING "${rest}" 0 ${at} before)
-            string(SUBSTRING "${rest}" ${at} ${span} kept_${kept_count})
-            math(EXPR after_span "${at} + ${span}")
-            string(SUBSTRING "${rest}" ${after_span} -1 rest)
-            string(APPEND text "${before}<kept ${kept_count}>")
-            math(EXPR kept_count "${kept_count} + 1")
-        endwhile()
-        string(APPEND text "${rest}")
-    endforeach()
-    say_the_facts()
-    while(kept_count GREATER 0)
-        math(EXPR kept_count "${kept_count} - 1")
-        string(REPLACE "<kept ${kept_count}>" "${kept_${kept_count}}" text "${text}")
-    endwhile()
-    set(text "${text}" PARENT_SCOPE)
-endfunction()
 
 function(update_file file)
     file(READ "${SOURCE_DIR}/${file}" text)
     set(was "${text}")
-    if(file STREQUAL "array-report.1")
-        set(name "the third value")
-        copy_at("so [^ \n]+ prints as [^ \n]+ although" "so ${v2} prints as ${v2} although")
-    elseif(file STREQUAL "docs/memory.svg")
-        set(name "the declaration")
-        copy_at("double balance\\[[0-9]+\\] = {[^}\n]*};" "${declaration}")
-        set(name "the description")
-        copy_at("[^ ,]+ at byte offset 0(, [^ ,]+ at [0-9]+)* and [^ ,]+ at [0-9]+" "${value_at_offset}")
+    # The facts' spans, and every fact's value that stands outside one.
+    if(file IN_LIST fact_files)
+        facts_render("${file}" "${text}" text)
+        facts_unmarked("${file}" "${text}" found)
+        list(APPEND faults ${text_faults})
+        string(APPEND unmarked "${found}")
+    endif()
+    if(file STREQUAL "docs/memory.svg")
         set(name "the cells")
         copy_at("<!-- the cells, one for each element -->\n.*<!-- end of the cells -->"
             "<!-- the cells, one for each element -->\n${svg_cells}    <!-- end of the cells -->")
-    elseif(file STREQUAL "README.md")
-        set(name "the picture's description")
-        copy_at("holding ${values_pattern}" "holding ${values_written}")
-        set(name "the heading on the values")
-        list(SUBLIST values 0 3 first_three)
-        list(JOIN first_three "`, `" first_three)
-        string(REGEX REPLACE "`, `([^`]*)$" "` and `\\1" first_three "${first_three}")
-        copy_at("## Why the values print as `[^`\n]*`, `[^`\n]*` and `[^`\n]*`"
-            "## Why the values print as `${first_three}`")
     elseif(file STREQUAL "docs/steps/index.html")
-        set(name "the picture's description")
-        copy_at("holding ${values_pattern}" "holding ${values_written}")
         set(name "the output shown without scripts")
         copy_at("<pre class=\"output\">[^<]*</pre>" "<pre class=\"output\">${output_as_html}</pre>")
     elseif(file STREQUAL "docs/steps/lines.js")
@@ -369,33 +313,36 @@ function(update_file file)
         set(name "the declaration")
         copy_at("double balance\\[[0-9]+\\] = {[^}\n]*};" "${declaration}")
     endif()
-    # Every phrase that says a fact, in prose outside the blocks, which are
-    # written from runs, and outside the exercises, which keep arrays of
-    # their own.
-    if(file MATCHES "\\.md$")
-        say_the_facts_but_in("\n## Exercises\n|\n## ;\n```|\n```\n")
-    else()
+    # The page's sentences, keyed by their line, say facts as phrases.
+    if(file MATCHES "\\.js$")
         say_the_facts()
     endif()
     if(NOT text STREQUAL was)
         if(MODE STREQUAL "write")
-            file(WRITE "${SOURCE_DIR}/${file}" "${text}")
-            message("wrote ${file}")
+            copy_write("${file}" "${text}")
         else()
             list(APPEND stale "${file}")
         endif()
     endif()
     set(stale "${stale}" PARENT_SCOPE)
+    set(faults "${faults}" PARENT_SCOPE)
+    set(unmarked "${unmarked}" PARENT_SCOPE)
     if(file STREQUAL "README.md")
         set(readme "${text}" PARENT_SCOPE)
     endif()
 endfunction()
 
-foreach(file array-report.1 docs/memory.svg README.md BUILDING.md docs/performance.md
-        docs/steps/index.html docs/steps/lines.js docs/steps/instructions.js
-        packaging/README-windows.txt bench/floor.c bench/peer.c)
+set(faults "")
+set(unmarked "")
+foreach(file ${fact_files} docs/steps/lines.js docs/steps/instructions.js bench/floor.c bench/peer.c)
     update_file(${file})
 endforeach()
+if(faults OR unmarked)
+    list(JOIN faults "\n" faults)
+    message(FATAL_ERROR "${faults}\n${unmarked}"
+        "Each fact's value stands in its span, which the copy command renders: write each as said, then "
+        "bring every copy in line with: ${COMMAND}")
+endif()
 
 if(MODE STREQUAL "check")
     update_worksheet()
@@ -576,15 +523,14 @@ if(PYTHON3)
         string(APPEND recordings "${recording}")
     endforeach()
     if(NOT recordings STREQUAL recordings_before)
-        file(WRITE "${recordings_file}" "${recordings}")
-        message("wrote docs/steps/recordings.js")
+        copy_write(docs/steps/recordings.js "${recordings}")
     endif()
 else()
     list(APPEND not_done "the page's recordings: python3 is not installed (recorder/runner.py records them)")
 endif()
 
 # The page's listing of main.cpp, which it shows without scripts.
-file(READ "${SOURCE_DIR}/docs/steps/index.html" page)
+copy_read(docs/steps/index.html page)
 file(READ "${SOURCE_DIR}/main.cpp" main_text)
 string(REPLACE "&" "&amp;" main_text "${main_text}")
 string(REPLACE "<" "&lt;" main_text "${main_text}")
@@ -603,8 +549,7 @@ string(SUBSTRING "${page}" ${end} -1 after_listing)
 string(APPEND listed "  <ol class=\"source listing\" aria-label=\"main.cpp\">\n    <li>${items}</li>\n  </ol>\n"
     "${after_listing}")
 if(NOT listed STREQUAL page)
-    file(WRITE "${SOURCE_DIR}/docs/steps/index.html" "${listed}")
-    message("wrote docs/steps/index.html's listing of main.cpp")
+    copy_write(docs/steps/index.html "${listed}")
 endif()
 
 # A listing of instructions written anew: each line found in main.cpp by
@@ -624,7 +569,7 @@ function(write_listing what disassembly tool)
             string(REPLACE "<semicolon>" ";" text "${code}")
             main_cpp_line("${text}" line)
             if(line EQUAL 0)
-                message(FATAL_ERROR "${what}: \"${code}\" is not a line of main.cpp")
+                message(FATAL_ERROR "${what}: \"${text}\" is not a line of main.cpp")
             endif()
             list(APPEND rows "line|${line}  ${code}")
             set(position 0)
@@ -670,7 +615,7 @@ endfunction()
 
 # The Windows .exe's instructions of a line, as the recorder read them from
 # its run into the page's recording: the line's first stretch in main.
-file(READ "${recordings_file}" recordings_before)
+copy_read(docs/steps/recordings.js recordings_before)
 committed_recording(windows exe)
 string(REGEX REPLACE "^.*window\\.arrayReportRecordings\\.push\\(" "" exe "${exe}")
 string(REGEX REPLACE "\\);[ \n]*$" "" exe "${exe}")
@@ -746,14 +691,24 @@ foreach(exercise IN LISTS exercises)
 endforeach()
 
 if(NOT readme STREQUAL readme_before)
-    file(WRITE "${SOURCE_DIR}/README.md" "${readme}")
-    message("wrote README.md")
+    copy_write(README.md "${readme}")
 endif()
 update_worksheet()
 
 if(gdb_home)
     file(REMOVE_RECURSE "${gdb_home}")
 endif()
+
+# Everything is rendered: each file is put beside the one it replaces, and
+# then every one takes its place.
+get_property(written GLOBAL PROPERTY copies_staged)
+foreach(file IN LISTS written)
+    file(COPY_FILE "${staged}/${file}" "${SOURCE_DIR}/${file}.update-copies")
+endforeach()
+foreach(file IN LISTS written)
+    file(RENAME "${SOURCE_DIR}/${file}.update-copies" "${SOURCE_DIR}/${file}")
+    message("wrote ${file}")
+endforeach()
 
 foreach(left IN LISTS not_done)
     message("left as it was: ${left}")
