@@ -1,12 +1,21 @@
 # The Windows kit's guide.txt, README.md as text for Notepad, where HTML
-# hides nothing: the tests' marker comments left out, each link written as
-# the file it names, and whatever the README folds away (each exercise's
-# answer, the twelve lines) moved to a closing part, "Answers", named by
-# its exercise, with a line in its place that says where it went.
+# hides nothing, written for a learner on Windows: the tests' marker
+# comments left out, each link written as the file it names, and whatever
+# the README folds away (each exercise's answer, the twelve lines) moved to
+# a closing part, "Answers", named by its exercise, with a line in its
+# place that says where it went. What the README says for Linux alone
+# stands between the lines
+#   <!-- not in the Windows guide -->
+#   <!-- end: not in the Windows guide -->
+# and is left out; what the guide says in its place stands in a comment
+# that the README's readers never see, from a line
+#   <!-- in the Windows guide only:
+# to a line "-->", and is the guide's text.
 #   cmake -DREADME=README.md -DGUIDE=guide.txt -P Guide.cmake
 # writes it; with -DCHECK=FILE instead of GUIDE, it fails unless FILE is
-# that text (its line ends aside) and shows no answer before "Answers", and
-# with neither, it checks the text it would write.
+# that text (its line ends aside), shows no answer before "Answers" and
+# has no command that only Linux has, and with neither, it checks the text
+# it would write.
 
 cmake_minimum_required(VERSION 3.24)
 
@@ -35,7 +44,24 @@ function(guide_text readme out)
     set(answers "")
     set(exercise "")
     set(folded "")
+    set(linux_only "")
+    set(windows_only "")
     foreach(line IN LISTS lines)
+        if(line STREQUAL "<!-- not in the Windows guide -->")
+            set(linux_only ON)
+            continue()
+        elseif(line STREQUAL "<!-- end: not in the Windows guide -->")
+            set(linux_only "")
+            continue()
+        elseif(linux_only)
+            continue()
+        elseif(line STREQUAL "<!-- in the Windows guide only:")
+            set(windows_only ON)
+            continue()
+        elseif(windows_only AND line STREQUAL "-->")
+            set(windows_only "")
+            continue()
+        endif()
         if(line MATCHES "^\\*\\*([0-9]+\\. .*)\\*\\*")
             set(exercise "${CMAKE_MATCH_1}")
             string(REGEX REPLACE "\\*\\*.*$" "" exercise "${exercise}")
@@ -58,13 +84,16 @@ function(guide_text readme out)
             set(folded "")
         elseif(line MATCHES "^!<open>(.*)<close>\\(([^)]*)\\)$")
             string(APPEND text "The picture ${CMAKE_MATCH_2}: ${CMAKE_MATCH_1}\n")
-        elseif(line MATCHES "^<!--.*-->$")
+        elseif(line MATCHES "^<!--.*-->$" AND NOT windows_only)
         elseif(folded)
             string(APPEND answers "${line}\n")
         else()
             string(APPEND text "${line}\n")
         endif()
     endforeach()
+    if(linux_only OR windows_only)
+        message(FATAL_ERROR "${README} ends inside a part marked for Linux or for the Windows guide only")
+    endif()
     string(APPEND text "\n## Answers\n${answers}")
     guide_line("${text}" text)
     # A link as the file it leads to, which is in the kit, after its text
@@ -134,4 +163,24 @@ if(told)
     list(JOIN told "\n  " told)
     guide_line("${told}" told)
     message(FATAL_ERROR "${CHECK} shows answers before its \"Answers\":\n  ${told}")
+endif()
+# A learner on Windows has the kit's folder and MinGW-w64: no package
+# manager of Linux, no CMake build folder, no platform_posix.cpp (the kit
+# leaves it out), no program started as ./name, no recorder and no strace.
+set(linux_only_commands "apt-get" "sudo " "build/" "platform_posix" "(^|[ `$(])\\./[a-z]"
+    "recorder/" "strace" "cmake -S" "/dev/null")
+guide_lines("${shown}" shown_lines)
+set(linux_lines "")
+foreach(line IN LISTS shown_lines)
+    foreach(command IN LISTS linux_only_commands)
+        if(line MATCHES "${command}")
+            list(APPEND linux_lines "${line}")
+            break()
+        endif()
+    endforeach()
+endforeach()
+if(linux_lines)
+    list(JOIN linux_lines "\n  " linux_lines)
+    guide_line("${linux_lines}" linux_lines)
+    message(FATAL_ERROR "${CHECK} has commands that only Linux has:\n  ${linux_lines}")
 endif()

@@ -464,8 +464,7 @@ if(GDB AND DEBUGGABLE)
     file(COPY_FILE "${DEBUGGABLE}" "${debugged}")
     file(COPY_FILE "${FACTS}" "${gdb_home}/build/facts.json")
     run_gdb(walkthrough -x "${SOURCE_DIR}/docs/walkthrough.gdb" "${debugged}")
-    readme_write_block("gdb"
-        "$ gdb -q -batch -x docs/walkthrough.gdb ${shown_program}\n${walkthrough}")
+    readme_write_block("gdb" "${walkthrough}")
 
     # The session's commands as the README has them, each line number in
     # one found anew: the README shows that line's text beside its number.
@@ -501,13 +500,12 @@ if(GDB AND DEBUGGABLE)
     string(REPLACE ";" "<semicolon>" typed "${typed}")
     string(REPLACE "<command>\n" ";" answers "${typed}")
     list(POP_FRONT answers)
-    set(session "$ gdb -q ${shown_program}\nReading symbols from ${shown_program}...\n")
+    # The command that starts gdb, and what it says as it reads the program
+    # and starts it, differ from system to system: the README gives each its
+    # own line before the block.
+    set(session "")
     foreach(command answer IN ZIP_LISTS commands answers)
-        string(APPEND session "(gdb) ${command}\n")
-        if(command STREQUAL "run")
-            string(APPEND session "Starting program: ${shown_clone}/${shown_program}\n")
-        endif()
-        string(APPEND session "${answer}")
+        string(APPEND session "(gdb) ${command}\n${answer}")
     endforeach()
     string(REPLACE "<semicolon>" ";" session "${session}")
     readme_write_block("gdb session" "${session}")
