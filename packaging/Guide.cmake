@@ -130,7 +130,7 @@ else()
 endif()
 # Each line the README folds away, an answer or the twelve lines, stands
 # only after the guide's "Answers", unless the README also shows it openly
-# (the twelve lines as built by hand, a function's first line).
+# (a function's first line).
 string(FIND "${shown}" "\n## Answers\n" at)
 if(at EQUAL -1)
     message(FATAL_ERROR "${CHECK} has no part \"Answers\"")

@@ -413,7 +413,7 @@ readme_write_block("output" "${output}")
 
 string(REPLACE "|" " " sources_shown "${SOURCES}")
 readme_write_block("by hand"
-    "$ g++ -Wall -o array-report ${sources_shown}\n$ ./array-report\n${output}")
+    "$ g++ -Wall -o array-report ${sources_shown}\n$ ./array-report\n")
 
 if(CAT)
     file(WRITE "${work}/output.txt" "${output}")

@@ -278,7 +278,8 @@ TEST(Readme, ZipReadmeBuildsAnExerciseAsShown)
 }
 
 // The program built by hand, as the README shows it, from a copy of its
-// sources.
+// sources, prints the twelve lines; the block shows only the commands,
+// since the lines are the prediction's answer, folded away above it.
 TEST(Readme, BuildsByHandAsShown)
 {
 	if (const auto why = missing("g++", build::gxx); !why.empty())
@@ -292,6 +293,7 @@ TEST(Readme, BuildsByHandAsShown)
 			shown += line + "\n";
 	}
 	ASSERT_FALSE(commands.empty()) << "the block shows no command";
+	EXPECT_EQ(shown, "") << "the block shows the program's lines unfolded" << bring_in_line();
 
 	TempDir dir;
 	copy_program_sources(dir);
@@ -299,8 +301,7 @@ TEST(Readme, BuildsByHandAsShown)
 	shell.argv = {"/bin/sh", "-c", "cd '" + dir.path() + "' && " + commands};
 	shell.env = {"PATH=" + process::environment_variable("PATH")};
 	const auto outcome = process::run(shell);
-	EXPECT_EQ(shown, outcome.out) << outcome.err << bring_in_line();
-	EXPECT_EQ(shown, expected::output()) << expected::said_by() << bring_in_line();
+	EXPECT_EQ(outcome.out, expected::output()) << outcome.err << expected::said_by();
 	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
 }
 
