@@ -6,14 +6,15 @@
 
 void count(double a[])
 {
-	std::cout << "in count, sizeof a / sizeof a[0]: " << sizeof a / sizeof a[0] << '\n';
+	std::cout << "in count, sizeof a / sizeof a[0]: ";
+	std::cout << sizeof a / sizeof a[0] << '\n';
 }
 
 int main()
 {
 	double balance[5] = {1000.0, 2.0, 3.4, 17.0, 50.0};
-	std::cout << "sizeof balance / sizeof balance[0]: " << sizeof balance / sizeof balance[0]
-	          << '\n';
+	std::cout << "sizeof balance / sizeof balance[0]: ";
+	std::cout << sizeof balance / sizeof balance[0] << '\n';
 	std::cout << "std::size(balance): " << std::size(balance) << '\n';
 	count(balance);
 	return 0;
