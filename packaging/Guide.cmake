@@ -77,6 +77,11 @@ function(guide_text readme out)
             if(name STREQUAL "Answer" AND exercise MATCHES "^([0-9]+)\\. (.*)\\.$")
                 set(where ", exercise ${CMAKE_MATCH_1}")
                 set(name "Exercise ${CMAKE_MATCH_1}: ${CMAKE_MATCH_2}")
+            elseif(name STREQUAL "Answer" AND NOT exercise STREQUAL "")
+                # Among the answers, one not named by its exercise is lost.
+                guide_line("${exercise}" exercise)
+                message(FATAL_ERROR "${README}: the title of exercise \"${exercise}\" does not end "
+                    "with a full stop before its **, so the guide cannot name its answer")
             endif()
             string(APPEND text "(${summary}: at the end of this guide, under \"Answers\"${where}.)\n")
             string(APPEND answers "\n### ${name}\n")
