@@ -153,9 +153,9 @@ function(worksheet_html out answers_out)
   h2 code, h3 code { font-size: inherit; }
   code, code.words span { white-space: nowrap; }
   code.words { white-space: normal; }
-  pre { white-space: pre-wrap; overflow-wrap: anywhere; tab-size: 4; line-height: 1.15; margin: 0.25rem 0; padding: 0.2rem 0.5rem; border-left: 2px solid #888; }
+  pre { white-space: pre-wrap; overflow-wrap: anywhere; tab-size: 4; line-height: 1.1; margin: 0.25rem 0; padding: 0.15rem 0.5rem; border-left: 2px solid #888; }
   .name { margin: 0.8rem 0 1rem; }
-  .exercise { margin: 0 0 1rem; break-inside: avoid; }
+  .exercise { margin: 0 0 0.8rem; break-inside: avoid; }
   .prediction { break-inside: avoid; border: 1px solid #000; min-height: calc(0.1cm + (var(--lines) + 1) * 0.5cm); padding: 0.2rem 0.4rem; font-size: 9pt; color: #444; }
   .answer { break-inside: avoid; }
   @page { margin: 15mm; @bottom-center { content: \"page \" counter(page) \" of \" counter(pages); font: 9pt system-ui, sans-serif; } }
