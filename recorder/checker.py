@@ -11,7 +11,10 @@ runner.py --lesson) against main.cpp and the program:
         can be recorded here, a fresh recording compared on those parts only
     recorder/checker.py --build DIR --check-exact MACHINE
         records again and compares every byte; exit 77 unless this machine
-        has the compiler, gdb (and emulator) versions it was recorded with
+        has the compiler, gdb (and emulator) versions it was recorded with.
+        A run whose every stack address is moved by one amount, and nothing
+        else, is the same run on a machine that starts the stack elsewhere:
+        it passes, saying its addresses were not checked
     recorder/checker.py --build DIR --check-refusal
         that the runner does not start winedbg's stub beside any network
         interface but loopback; exit 77 where there is none
@@ -457,14 +460,53 @@ def check_exactly(machine):
     if trace_format.compact(fresh) == trace_format.compact(recordings[machine]):
         print("%s is the run recorded here, byte for byte" % name)
         return 0
-    say_first_difference(lesson.view(fresh)["steps"], lesson.view(recordings[machine])["steps"], "")
     shifts = {new - was for new, was in zip(addresses(lesson.view(fresh)), addresses(lesson.view(recordings[machine])))}
-    if len(shifts) == 1 and shifts != {0}:
+    shift = shifts.pop() if len(shifts) == 1 and shifts != {0} else None
+    order = runner.machines()[machine]["byte_order"]
+    if shift is not None and moved_by(fresh, recordings[machine], shift, order):
+        # The kernel, or Wine, places the stack: the same run elsewhere.
+        print("%s is the run recorded here, step for step and byte for byte, but for where the stack lies"
+              % name)
+        print("not checked: where %s's stack lies: every address on it is %+#x from the committed one, as this "
+              "machine starts the stack elsewhere" % (name, shift))
+        return 0
+    say_first_difference(lesson.view(fresh)["steps"], lesson.view(recordings[machine])["steps"], "")
+    if shift is not None:
         print("every address differs from the committed one by the same %+#x: the stack "
               "starts elsewhere on this machine (its kernel places it), so no run here can "
-              "give the committed addresses" % shifts.pop())
+              "give the committed addresses" % shift)
     print(how_to_renew())
     return 1
+
+
+ADDRESS = re.compile(r"0x[0-9a-f]+")
+
+
+def moved_by(fresh, was, shift, byte_order):
+    """Whether fresh is the recording was with its stack moved by shift and
+    nothing else changed: each address in a text the same or moved by
+    shift, as a code address and one on the stack are, and the bytes of a
+    variable whose value is an address with it, as the machine's byte
+    order lays them out."""
+    if isinstance(fresh, dict) and isinstance(was, dict):
+        if fresh.keys() != was.keys():
+            return False
+        if isinstance(fresh.get("value"), str) and ADDRESS.fullmatch(fresh["value"]) and "bytes" in fresh:
+            if not isinstance(fresh["bytes"], str) or not isinstance(was["bytes"], str):
+                return False
+            now, then = (int.from_bytes(bytes.fromhex(each["bytes"]), byte_order) for each in (fresh, was))
+            if now - then not in (0, shift):
+                return False
+        return all(moved_by(fresh[key], was[key], shift, byte_order) for key in fresh
+                   if not (key == "bytes" and ADDRESS.fullmatch(str(fresh.get("value")))))
+    if isinstance(fresh, list) and isinstance(was, list):
+        return len(fresh) == len(was) and all(moved_by(a, b, shift, byte_order) for a, b in zip(fresh, was))
+    if isinstance(fresh, str) and isinstance(was, str):
+        if ADDRESS.split(fresh) != ADDRESS.split(was):
+            return False
+        return all(int(now, 16) in (int(then, 16), int(then, 16) + shift)
+                   for now, then in zip(ADDRESS.findall(fresh), ADDRESS.findall(was)))
+    return fresh == was
 
 
 def addresses(value):

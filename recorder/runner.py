@@ -2,8 +2,8 @@
 """Records a C++ program of one file step by step, with this machine's
 compiler and gdb, and writes the run for a page to load:
 
-    recorder/runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] [--with FILE.cpp] [--lesson]
-                       [--build DIR] [--compile-error-recorded] PROGRAM.cpp OUTPUT
+    recorder/runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] [--compiler CXX]
+                       [--with FILE.cpp] [--lesson] [--build DIR] [--compile-error-recorded] PROGRAM.cpp OUTPUT
 
 OUTPUT is a folder, which the runner makes a step-through page of its own
 that opens from file://; or a .js file, which such a page loads with a
@@ -16,12 +16,15 @@ does not compile gets its compiler's own message and exit status 1, and
 OUTPUT is not written, whatever stood there before staying as it was; with
 --compile-error-recorded, as the build records its exercises that are meant
 not to compile, the recording is that message instead. The machines are
-machines.json's; x86-64, this machine's own, is the default. --build DIR
+machines.json's; x86-64, this machine's own, is the default. --compiler
+compiles with CXX (clang++, say) instead of the machine's own compiler,
+with the machine's flags. --build DIR
 takes the machine, its compiler, gdb and emulator from the CMake build in
 DIR, which names them in recorder-tools.json, and the build's own compiler
 flags before the machine's. --with compiles a file of the project's beside
 the program, and --lesson adds main.cpp's lesson (lesson.py) to the
-recording.
+recording. The recording, and what the runner says when it is done, name
+the compiler that built the program, with its version.
 
 The windows machine is the MinGW-w64 .exe run under Wine, in a fresh prefix,
 which gdb reaches through winedbg's stub. The stub listens on every
@@ -46,8 +49,9 @@ import trace_format
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ACCEPTED = "the recorder takes one C++ program in one file whose name ends in .cpp"
-USAGE = ("usage: runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] [--with FILE.cpp] [--lesson]\n"
-         "                 [--build DIR] [--compile-error-recorded] PROGRAM.cpp FOLDER|OUTPUT.js|OUTPUT.json\n"
+USAGE = ("usage: runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] [--compiler CXX]\n"
+         "                 [--with FILE.cpp] [--lesson] [--build DIR] [--compile-error-recorded]\n"
+         "                 PROGRAM.cpp FOLDER|OUTPUT.js|OUTPUT.json\n"
          + ACCEPTED)
 BUILT_TOOLS = "recorder-tools.json"
 
@@ -102,6 +106,28 @@ def built_tools(folder, machine):
             "gdb": built["gdb"], "emulator": built["emulator"] or None}, built["machine"]
 
 
+def tools_of(machine, build=None, compiler=None):
+    """The machine's table, with the build's tools where a build is named
+    and the compiler given in place of its own; and the machine's name."""
+    if build is not None:
+        setup, machine = built_tools(build, machine)
+    else:
+        table = machines()
+        if machine not in table:
+            raise Refused("no machine %s; known: %s" % (machine, ", ".join(table)), 2)
+        setup = table[machine]
+    return ({**setup, "compiler": compiler} if compiler else setup), machine
+
+
+def own_flags(compiler):
+    """What the compiler is given beyond the machine's flags: Clang leaves
+    out of a program's debug information a class that another library
+    instantiates, std::string among them, which gdb then cannot show,
+    unless it is asked for every type the program uses."""
+    said = subprocess.run([compiler, "--version"], capture_output=True, text=True, stdin=subprocess.DEVNULL).stdout
+    return ["-fstandalone-debug"] if "clang" in said.split("\n")[0] else []
+
+
 def compile_error(setup, machine, source, message):
     """The recording of a program that does not compile: its listing and
     the compiler's message, with the file named as the page names it."""
@@ -116,17 +142,12 @@ def compile_error(setup, machine, source, message):
 
 
 def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(), lesson=False, build=None,
-           compile_error_recorded=False):
+           compile_error_recorded=False, compiler=None):
     """The trace of a run of source, whole, every step in full."""
-    if build is not None:
-        setup, machine = built_tools(build, machine)
-    else:
-        table = machines()
-        if machine not in table:
-            raise Refused("no machine %s; known: %s" % (machine, ", ".join(table)), 2)
-        setup = table[machine]
+    setup, machine = tools_of(machine, build, compiler)
     if setup.get("emulator") == "wine" and not ISOLATED:
-        return record_isolated(source, machine, stdin, limit, seconds, also, lesson, build, compile_error_recorded)
+        return record_isolated(source, machine, stdin, limit, seconds, also, lesson, build, compile_error_recorded,
+                               compiler)
     if not source.endswith(".cpp") or not os.path.isfile(source):
         raise Refused("%s: %s" % (source, ACCEPTED) if os.path.isfile(source) or not source.endswith(".cpp")
                       else "%s: no such file; %s" % (source, ACCEPTED), 2)
@@ -140,7 +161,8 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
     # wherever it is recorded.
     with tempfile.TemporaryDirectory(prefix="recorder-", dir="/tmp") as work:
         program = os.path.join(work, "program.exe" if setup.get("emulator") == "wine" else "program")
-        compiled = subprocess.run([setup["compiler"]] + setup["flags"] + ["-o", program, source] + list(also),
+        compiled = subprocess.run([setup["compiler"]] + setup["flags"] + own_flags(setup["compiler"])
+                                  + ["-o", program, source] + list(also),
                                   stdin=subprocess.DEVNULL, stderr=subprocess.PIPE if compile_error_recorded else None)
         if compiled.returncode != 0 and compile_error_recorded:
             return compile_error(setup, machine, source, compiled.stderr.decode(errors="replace"))
@@ -251,10 +273,7 @@ def finished_in_time(gdb, trace, seconds):
 
 def needed(setup):
     """The tools that recording for a machine takes."""
-    tools = [setup["compiler"], setup["gdb"]] + emulator_of(setup)[:1]
-    if setup.get("emulator") == "wine":
-        tools += ["wineboot", "wineserver", "winedbg", "unshare", "ip"]
-    return tools
+    return [setup["compiler"], setup["gdb"]] + emulator_of(setup)[:1] + setup.get("also_needs", [])
 
 
 def emulator_of(setup):
@@ -269,13 +288,12 @@ def emulator_of(setup):
 ISOLATED = False
 
 
-def record_isolated(source, machine, stdin, limit, seconds, also, lesson, build, compile_error_recorded):
+def record_isolated(source, machine, stdin, limit, seconds, also, lesson, build, compile_error_recorded, compiler):
     """The recording made by this runner again, in a network namespace of
     its own (unprivileged, in a user namespace with it), where winedbg's
     stub, which listens on every interface, is reachable from nothing but
     the recorder."""
-    missing = [tool for tool in needed(built_tools(build, machine)[0] if build else machines()[machine])
-               if shutil.which(tool) is None]
+    missing = [tool for tool in needed(tools_of(machine, build, compiler)[0]) if shutil.which(tool) is None]
     if missing:
         raise Refused("recording needs %s, not installed here" % " and ".join(missing))
     isolate = ["unshare", "--net"] if os.geteuid() == 0 else ["unshare", "--map-root-user", "--net"]
@@ -284,7 +302,8 @@ def record_isolated(source, machine, stdin, limit, seconds, also, lesson, build,
         arguments = {"source": os.path.abspath(source), "machine": machine,
                      "stdin": os.path.abspath(stdin) if stdin else None, "limit": limit, "seconds": seconds,
                      "also": [os.path.abspath(each) for each in also], "lesson": lesson, "answer": answer,
-                     "build": os.path.abspath(build) if build else None, "compile_error_recorded": compile_error_recorded}
+                     "build": os.path.abspath(build) if build else None,
+                     "compile_error_recorded": compile_error_recorded, "compiler": compiler}
         # The runner in the namespace says what went wrong itself.
         ran = subprocess.run(isolate + [sys.executable, os.path.abspath(__file__), "--isolated", json.dumps(arguments)],
                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
@@ -305,7 +324,8 @@ def in_namespace(arguments):
                       "it runs in a network namespace with nothing but loopback" % ", ".join(others))
     subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
     trace = record(asked["source"], asked["machine"], asked["stdin"], asked["limit"], asked["seconds"],
-                   asked["also"], asked["lesson"], asked["build"], asked["compile_error_recorded"])
+                   asked["also"], asked["lesson"], asked["build"], asked["compile_error_recorded"],
+                   asked.get("compiler"))
     with open(asked["answer"], "w") as out:
         json.dump(trace, out)
 
@@ -384,8 +404,11 @@ int main(int argc, char **argv)
 """
 
 # What Wine runs with, as the test suite's Wine runs: no display, none of
-# its chatter, none of the helpers a fresh prefix would start.
-WINE_ENVIRONMENT = {"TERM": "dumb", "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe="}
+# its chatter, none of the helpers a fresh prefix would start. The prefix
+# is a 32-bit Windows, as the program is, whether or not this Wine could
+# also run 64-bit programs: a 64-bit prefix runs it elsewhere in memory.
+WINE_ENVIRONMENT = {"TERM": "dumb", "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe=",
+                    "WINEARCH": "win32"}
 
 
 def start_wine(setup, program, config, work):
@@ -490,7 +513,12 @@ def write(trace, output):
 
 
 def said_of(trace):
-    """What the runner says of a recording, in a sentence."""
+    """What the runner says of a recording, in a sentence, which names the
+    compiler that built the program."""
+    return "%s (built by %s)" % (what_happened(trace), trace["compiler"])
+
+
+def what_happened(trace):
     end, count = trace["end"], len(trace["steps"])
     last = trace["steps"][-1] if trace["steps"] else {"line": 0}
     if "compile_error" in end:
@@ -515,7 +543,7 @@ def main(arguments):
             return refused.status
         return 0
     options = {"--stdin": None, "--steps": "1000", "--seconds": "120", "--machine": None, "--with": None,
-               "--build": None}
+               "--build": None, "--compiler": None}
     switches = {"--lesson": False, "--compile-error-recorded": False}
     rest = []
     k = 0
@@ -540,7 +568,8 @@ def main(arguments):
     try:
         machine = options["--machine"] or (None if options["--build"] else "x86-64")
         trace = record(source, machine, options["--stdin"], int(options["--steps"]), int(options["--seconds"]),
-                       also, switches["--lesson"], options["--build"], switches["--compile-error-recorded"])
+                       also, switches["--lesson"], options["--build"], switches["--compile-error-recorded"],
+                       options["--compiler"])
     except Refused as refused:
         if str(refused):
             print("runner.py: %s" % refused, file=sys.stderr)

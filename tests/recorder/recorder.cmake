@@ -1,7 +1,9 @@
 # The general recorder, as a learner runs it: on the small programs beside
 # this file, on every exercise and on main.cpp, whose output array-report
 # gives; for each machine of its table whose tools are here. Its tests are
-# the page's, run once in a build of this machine.
+# the page's, run once in a build of this machine. The machine this build
+# makes programs for records with the build's own compiler, so that a
+# Clang build's cases are Clang's; another records with its table's.
 set(recorder_cases
     PointerWalksAndReadsTheRightCells
     ShowsOtherKindsAsGdbPrintsThem
@@ -16,17 +18,67 @@ set(recorder_cases
 set(recorder_machines_file ${PROJECT_SOURCE_DIR}/recorder/machines.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${recorder_machines_file})
 file(READ ${recorder_machines_file} recorder_machines)
+set(own_recording_machine "")
+if(COMMAND array_report_recording_machine AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
+    array_report_recording_machine("${recorder_machines}" own_recording_machine)
+endif()
+
+# The tools that recording on a machine takes and this machine lacks, as
+# runner.py counts them, found when the build is configured: a machine
+# that lacks any has one skipped test, saying which, in place of every
+# case that would say it again. Installing them and configuring again
+# brings the cases.
+function(array_report_recording_tools_missing machine out)
+    if(machine STREQUAL own_recording_machine)
+        set(tools ${CMAKE_CXX_COMPILER})
+    else()
+        string(JSON tools GET "${recorder_machines}" ${machine} compiler)
+    endif()
+    string(JSON gdb GET "${recorder_machines}" ${machine} gdb)
+    string(JSON emulator GET "${recorder_machines}" ${machine} emulator)
+    list(APPEND tools ${gdb} ${emulator})
+    string(JSON count ERROR_VARIABLE none LENGTH "${recorder_machines}" ${machine} also_needs)
+    if(NOT none)
+        math(EXPR last "${count} - 1")
+        foreach(k RANGE ${last})
+            string(JSON tool GET "${recorder_machines}" ${machine} also_needs ${k})
+            list(APPEND tools ${tool})
+        endforeach()
+    endif()
+    set(missing "")
+    foreach(tool IN LISTS tools)
+        string(MAKE_C_IDENTIFIER "${tool}" name)
+        find_program(ARRAY_REPORT_RECORDING_TOOL_${name} ${tool})
+        if(NOT ARRAY_REPORT_RECORDING_TOOL_${name})
+            list(APPEND missing ${tool})
+        endif()
+    endforeach()
+    list(JOIN missing " and " missing)
+    set(${out} "${missing}" PARENT_SCOPE)
+endfunction()
+
 string(JSON machine_count LENGTH "${recorder_machines}")
 math(EXPR last_machine "${machine_count} - 1")
 foreach(k RANGE ${last_machine})
     string(JSON machine MEMBER "${recorder_machines}" ${k})
+    array_report_recording_tools_missing(${machine} missing)
+    if(missing)
+        set(recorder_missing_${machine} "${missing}")
+        array_report_skipped_test(Page.Recorder.${machine}
+            "recording on ${machine}, in the recorder's cases and main.cpp's recording made again, needs ${missing}, not installed")
+        continue()
+    endif()
+    set(compiler "")
+    if(machine STREQUAL own_recording_machine)
+        set(compiler --compiler ${CMAKE_CXX_COMPILER})
+    endif()
     foreach(case IN LISTS recorder_cases)
         set(program "")
         if(case STREQUAL "TraceOfEachProgramHoldsWhatItPrints")
             set(program $<TARGET_FILE:array-report>)
         endif()
         array_report_scripted_test(Page.Recorder.${case}.${machine} PYTHON3
-            ${CMAKE_CURRENT_LIST_DIR}/recorder_test.py ${case} ${machine} ${program})
+            ${CMAKE_CURRENT_LIST_DIR}/recorder_test.py ${compiler} ${case} ${machine} ${program})
         # Each recording under Wine boots a fresh prefix first.
         if(machine STREQUAL "windows" AND TEST Page.Recorder.${case}.${machine})
             set_tests_properties(Page.Recorder.${case}.${machine} PROPERTIES TIMEOUT 900)

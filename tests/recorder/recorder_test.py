@@ -6,12 +6,14 @@ header; a step limit, a crash, a program that does not compile, standard
 input. Each check reads the trace the runner wrote, through the format's
 own reader, and finds a fixture's lines by their text.
 
-    recorder_test.py CASE MACHINE [PROGRAM]
+    recorder_test.py [--compiler CXX] CASE MACHINE [PROGRAM]
 
-MACHINE is one of recorder/machines.json's. PROGRAM, for
-TraceOfEachProgramHoldsWhatItPrints, is array-report as the build made it.
-Exits 77, saying why, where the machine's compiler, gdb or a static C++
-library is missing."""
+MACHINE is one of recorder/machines.json's, recorded with its own compiler
+or, given --compiler, with CXX, as a build records for its own machine with
+the build's compiler. PROGRAM, for TraceOfEachProgramHoldsWhatItPrints, is
+array-report as the build made it. Exits 77, saying why, where the
+compiler, gdb or a static C++ library is missing. A case that fails shows
+what the runner said of each recording it asked for."""
 
 import concurrent.futures
 import json
@@ -27,7 +29,7 @@ RUNNER = os.path.join(ROOT, "recorder", "runner.py")
 sys.path.insert(0, os.path.join(ROOT, "recorder"))
 import trace_format  # noqa: E402
 sys.path.insert(0, os.path.join(ROOT, "tests"))
-from checks import expect, verdict  # noqa: E402
+from checks import FAULTS, expect, verdict  # noqa: E402
 
 with open(os.path.join(ROOT, "recorder", "machines.json")) as listed:
     MACHINES = json.load(listed)
@@ -35,11 +37,25 @@ MACHINE = {}
 # How many programs TraceOfEachProgramHoldsWhatItPrints records at once:
 # as many processors as its test asks CTest for.
 RECORDINGS_AT_ONCE = int(os.environ.get("RECORDINGS_AT_ONCE", "1"))
+# What the runner said each time it ran, for a case that fails.
+RUNNER_SAID = []
+
+
+def on_machine():
+    """The runner's options for the machine and compiler the case records with."""
+    return ["--machine", MACHINE["name"]] + (["--compiler", MACHINE["compiler"]] if MACHINE.get("given") else [])
 
 
 def run(arguments):
-    return subprocess.run([sys.executable, RUNNER] + arguments, capture_output=True, text=True,
-                          stdin=subprocess.DEVNULL)
+    ran = subprocess.run([sys.executable, RUNNER] + arguments, capture_output=True, text=True,
+                         stdin=subprocess.DEVNULL)
+    RUNNER_SAID.append((" ".join(os.path.basename(argument) for argument in arguments), ran.returncode, ran.stderr))
+    return ran
+
+
+def show_what_the_runner_said():
+    for arguments, status, said in RUNNER_SAID:
+        print("runner.py %s exited with %d, saying:\n%s" % (arguments, status, said.rstrip() or "(nothing)"))
 
 
 def record(work, program, *options):
@@ -47,9 +63,9 @@ def record(work, program, *options):
     runner said."""
     output = os.path.join(work, os.path.basename(program) + ".json")
     source = program if os.path.isabs(program) else os.path.join(HERE, program)
-    ran = run(["--machine", MACHINE["name"]] + list(options) + [source, output])
+    ran = run(on_machine() + list(options) + [source, output])
     if ran.returncode != 0:
-        sys.exit("runner.py %s exited with %d:\n%s" % (program, ran.returncode, ran.stderr))
+        sys.exit("runner.py did not record %s" % program)
     with open(output) as text:
         return trace_format.expand(json.load(text)), ran.stderr
 
@@ -84,7 +100,11 @@ def facts(step, kind):
 
 def PointerWalksAndReadsTheRightCells(work):
     name = "pointer_walk.cpp"
-    trace, _ = record(work, name)
+    trace, said = record(work, name)
+    # The recording, and the runner's last words, name the compiler it was given.
+    built_by = os.path.basename(MACHINE["compiler"])
+    expect(trace["compiler"].startswith(built_by + " ") and said.rstrip().endswith("(built by %s)" % trace["compiler"]),
+           "recorded with %s, the recording says %r and the runner %r" % (built_by, trace["compiler"], said))
     cells = lambda k: {"frame": 0, "name": "cells", "index": k}
     first_step = steps_at(trace, line_of(name, "int *p = cells;"))[0]
     expect(variable(first_step, "p")["target"] == {"unset": True},
@@ -112,9 +132,9 @@ def PointerWalksAndReadsTheRightCells(work):
     expect(trace["end"] == {"exit": 0, "stdout": "50\n", "stderr": ""}, "the run ended %s" % trace["end"])
     # The page's script holds the same trace as the JSON.
     script = os.path.join(work, "pointer_walk.js")
-    expect(run(["--machine", MACHINE["name"], os.path.join(HERE, name), script]).returncode == 0, "no .js written")
-    with open(script) as text:
-        expect(trace_format.from_script(text.read()) == trace, "the .js holds another trace than the .json")
+    if expect(run([*on_machine(), os.path.join(HERE, name), script]).returncode == 0, "no .js written"):
+        with open(script) as text:
+            expect(trace_format.from_script(text.read()) == trace, "the .js holds another trace than the .json")
 
 
 def ShowsOtherKindsAsGdbPrintsThem(work):
@@ -134,8 +154,12 @@ def ShowsOtherKindsAsGdbPrintsThem(work):
            "heap points at %s, not at a 7 outside every variable" % shown["heap"]["target"])
     counter = next(seen for seen in step["globals"] if seen["name"] == "counter")
     expect(counter["value"] == "3", "counter is %s before alias = 10" % counter["value"])
-    expect({"fact": "write", "cell": {"frame": "global", "name": "counter"}, "via": {"reference": "alias", "frame": 0}}
-           in step["facts"], "alias = 10 writes %s, not counter through alias" % facts(step, "write"))
+    # One compiler stores through the reference, another, knowing what it
+    # is bound to, to counter itself: the same write to counter.
+    writes = [fact for fact in facts(step, "write") if fact["cell"] == {"frame": "global", "name": "counter"}]
+    expect(len(writes) == 1 and writes[0].get("via") in ({"reference": "alias", "frame": 0},
+                                                         {"name": "counter", "frame": "global"}),
+           "alias = 10 writes %s, not counter, through alias or directly" % facts(step, "write"))
     expect({"fact": "changed", "frame": "global", "name": "counter", "from": "3", "to": "10"} in step["facts"],
            "alias = 10 has no fact that counter changed from 3 to 10: %s" % step["facts"])
 
@@ -149,8 +173,10 @@ def StepsThroughCodeInlinedFromAnotherFile(work):
     trace, _ = record(work, name)
     body = [line_of(name, text) for text in ("int start = 4;", "int doubled = twice(start);",
                                              "int after = doubled + 1;", "return after - 9;", "}")]
-    expect([step["line"] for step in trace["steps"]] == body,
-           "the steps are at lines %s, not %s" % ([step["line"] for step in trace["steps"]], body))
+    # GCC gives main's return to its closing brace, Clang to the line of
+    # the return: the brace is a step of its own or none.
+    stepped = [step["line"] for step in trace["steps"]]
+    expect(stepped in (body, body[:-1]), "the steps are at lines %s, not %s" % (stepped, body))
     call = steps_at(trace, line_of(name, "int doubled = twice(start);"))
     expect(call and {"fact": "changed", "frame": 0, "name": "doubled", "from": None, "to": "8"} in call[0]["facts"],
            "the line that calls twice has no fact that doubled became 8: %s" % (call and call[0]["facts"]))
@@ -171,7 +197,7 @@ def PageReaderExpandsAsThePythonReaderDoes(work):
     for source in [os.path.join(HERE, "pointer_parameter.cpp"), os.path.join(HERE, "other_kinds.cpp"),
                    os.path.join(HERE, "endless.cpp"), os.path.join(ROOT, "exercises", "walk.cpp")]:
         scripts.append(os.path.join(work, os.path.basename(source) + ".js"))
-        expect(run(["--machine", MACHINE["name"], "--steps", "40", source, scripts[-1]]).returncode == 0,
+        expect(run([*on_machine(), "--steps", "40", source, scripts[-1]]).returncode == 0,
                "%s not recorded" % source)
     read = subprocess.run(["node", os.path.join(HERE, "expand.mjs")] + scripts, capture_output=True, text=True)
     expect(read.returncode == 0, "expand.mjs failed: %s" % read.stderr)
@@ -198,9 +224,12 @@ def ParameterPointsIntoTheCallersFrame(work):
         expect(reads == [{"fact": "read", "cell": {"frame": 0, "name": "balance", "index": k},
                           "via": {"pointer": "values", "frame": 1}}],
                "values[%d] reads %s, not main's balance[%d] through values" % (k, reads, k))
+    # Back in main at the line that called total, or first at total's
+    # closing brace where the compiler gives the return to it, as GCC does.
     back = after(trace, line_of(name, "return sum;"))
-    expect(len(back["frames"]) == 2 and back["line"] == line_of(name, "return sum;") + 1,
-           "after return sum the step is line %d" % back["line"])
+    expect((len(back["frames"]), back["line"]) in ((2, line_of(name, "return sum;") + 1),
+                                                   (1, line_of(name, "double result = total(balance, 3);"))),
+           "after return sum the step is line %d, in %d frames" % (back["line"], len(back["frames"])))
     expect(trace["end"]["stdout"] == "step 7.5\n", "the output is %r" % trace["end"]["stdout"])
 
 
@@ -256,7 +285,7 @@ def CrashEndsAtTheLineThatCrashed(work):
 
 def RefusesWhatDoesNotCompileAndWritesNothing(work):
     output = os.path.join(work, "broken.js")
-    ran = run(["--machine", MACHINE["name"], os.path.join(HERE, "broken.cpp"), output])
+    ran = run([*on_machine(), os.path.join(HERE, "broken.cpp"), output])
     expect(ran.returncode == 1, "a program that does not compile exits %d" % ran.returncode)
     expect("broken.cpp:4" in ran.stderr and "error:" in ran.stderr and "undeclared" in ran.stderr,
            "the compiler's message is not passed on: %r" % ran.stderr)
@@ -264,7 +293,7 @@ def RefusesWhatDoesNotCompileAndWritesNothing(work):
     earlier = "an earlier recording\n"
     with open(output, "w") as out:
         out.write(earlier)
-    ran = run(["--machine", MACHINE["name"], os.path.join(HERE, "broken.cpp"), output])
+    ran = run([*on_machine(), os.path.join(HERE, "broken.cpp"), output])
     with open(output) as text:
         expect(ran.returncode == 1 and text.read() == earlier, "an earlier output is not left as it was")
     for arguments, said in [(["notes.txt", output], "ends in .cpp"), (["program.c", output], "ends in .cpp"),
@@ -311,7 +340,7 @@ def TraceOfEachProgramHoldsWhatItPrints(work, program=None):
         if kind == "sanitizer-report":
             continue
         if kind == "compile-error":
-            ran = run(["--machine", MACHINE["name"], source, os.path.join(work, name + ".js")])
+            ran = run([*on_machine(), source, os.path.join(work, name + ".js")])
             expect(ran.returncode == 1 and "error:" in ran.stderr, "%s: exit %d" % (name, ran.returncode))
             continue
         built = os.path.join(work, name + (".exe" if wine else ""))
@@ -364,9 +393,14 @@ CASES = [PointerWalksAndReadsTheRightCells, ShowsOtherKindsAsGdbPrintsThem, Step
 
 def main(arguments):
     cases = {case.__name__: case for case in CASES}
+    compiler = None
+    if arguments[:1] == ["--compiler"] and len(arguments) > 1:
+        compiler, arguments = arguments[1], arguments[2:]
     if len(arguments) < 2 or arguments[0] not in cases or arguments[1] not in MACHINES:
-        sys.exit("usage: recorder_test.py %s %s [PROGRAM]" % ("|".join(cases), "|".join(MACHINES)))
+        sys.exit("usage: recorder_test.py [--compiler CXX] %s %s [PROGRAM]" % ("|".join(cases), "|".join(MACHINES)))
     MACHINE.update(MACHINES[arguments[1]], name=arguments[1])
+    if compiler:
+        MACHINE.update(compiler=compiler, given=True)
     missing = [tool for tool in (MACHINE["compiler"], MACHINE["gdb"], MACHINE.get("emulator"))
                if tool and shutil.which(tool) is None]
     if missing:
@@ -376,8 +410,15 @@ def main(arguments):
     if why:
         print("skipped: %s cannot build a program as the recorder does here: %s" % (MACHINE["compiler"], why))
         return 77
+    print("recording for %s with %s" % (arguments[1], MACHINE["compiler"]))
     with tempfile.TemporaryDirectory(prefix="recorder-test-") as work:
-        cases[arguments[0]](work, *arguments[2:])
+        try:
+            cases[arguments[0]](work, *arguments[2:])
+        except BaseException:
+            show_what_the_runner_said()
+            raise
+    if FAULTS:
+        show_what_the_runner_said()
     return verdict(arguments[0])
 
 

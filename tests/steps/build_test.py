@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks how the build makes its step-through page, on a copy of the
 source tree configured anew: a new file in exercises/ gets its page with
-no other edit, and only it is recorded; and a build without the
-recorder's gdb says so once and builds the rest.
+no other edit, and only it is recorded; a build without the
+recorder's gdb says so once and builds the rest; and the tests of a machine
+whose recording tools are missing are one skip that names them.
 
     build_test.py CASE CMAKE CXX
 
@@ -71,26 +72,69 @@ def NewExerciseFileGetsItsPageWithNoOtherEdit(work):
 
 
 def BuildWithoutTheRecordersGdbSaysWhyOnceAndBuildsTheRest(work):
+    """Without gdb, or with one older than the recorder needs."""
+    old_gdb = os.path.join(work, "old-gdb")
+    with open(old_gdb, "w") as out:
+        out.write("#!/bin/sh\necho 'GNU gdb (Debian 10.1-1.7) 10.1.90.20210103-git'\n")
+    os.chmod(old_gdb, 0o755)
+    for gdb, why in [("gdb-that-is-not-installed", "gdb-that-is-not-installed is not installed"),
+                     (old_gdb, "is 10.1.90.20210103-git, and the recorder needs gdb 12 or newer")]:
+        own = os.path.join(work, "with-" + os.path.basename(gdb))
+        tree, build = copy_of_tree(own), os.path.join(own, "build")
+        listed = os.path.join(tree, "recorder", "machines.json")
+        with open(listed) as text:
+            machines = json.load(text)
+        for machine in machines.values():
+            machine["gdb"] = gdb
+        with open(listed, "w") as out:
+            json.dump(machines, out)
+        configured = configure(tree, build)
+        said = [line for line in (configured.stdout + configured.stderr).split("\n") if NOT_MADE in line]
+        expect(len(said) == 1, "with %s, configuring says %d times that the pages are not made: %s"
+               % (gdb, len(said), said))
+        expect(said and (why in said[0] or "no machine" in said[0]),
+               "with %s, configuring does not say %r: %s" % (gdb, why, said))
+        built = cmake("--build", build, cwd=tree)
+        expect(built.returncode == 0, "the build fails without the page:\n" + built.stdout + built.stderr)
+        expect(os.path.isfile(os.path.join(build, "array-report")), "the program is not built")
+        expect(not os.path.exists(os.path.join(build, "steps")), "a page is made with %s" % gdb)
+
+
+def RecordingOnAMachineWithoutItsToolsIsOneSkipSayingWhich(work):
     tree, build = copy_of_tree(work), os.path.join(work, "build")
     listed = os.path.join(tree, "recorder", "machines.json")
     with open(listed) as text:
         machines = json.load(text)
-    for machine in machines.values():
-        machine["gdb"] = "gdb-that-is-not-installed"
+    missing = "i686-g++-that-is-not-installed"
+    machines["i686"]["compiler"] = missing
     with open(listed, "w") as out:
         json.dump(machines, out)
-    configured = configure(tree, build)
-    said = [line for line in (configured.stdout + configured.stderr).split("\n") if NOT_MADE in line]
-    expect(len(said) == 1, "configuring says %d times that the pages are not made: %s" % (len(said), said))
-    expect(said and ("gdb-that-is-not-installed is not installed" in said[0] or "no machine" in said[0]),
-           "configuring does not say why: %s" % said)
-    built = cmake("--build", build, cwd=tree)
-    expect(built.returncode == 0, "the build fails without the page:\n" + built.stdout + built.stderr)
-    expect(os.path.isfile(os.path.join(build, "array-report")), "the program is not built")
-    expect(not os.path.exists(os.path.join(build, "steps")), "a page is made without gdb")
+    configured = cmake("-S", tree, "-B", build, "-DCMAKE_CXX_COMPILER=" + CMAKE[1], "-DARRAY_REPORT_STEPS=OFF",
+                       cwd=tree)
+    if not expect(configured.returncode == 0, "the copy does not configure:\n" + configured.stderr):
+        return
+    ctest = os.path.join(os.path.dirname(CMAKE[0]), "ctest")
+    listing = subprocess.run([ctest, "--test-dir", build, "-N"], capture_output=True, text=True)
+    names = [line.split(": ", 1)[1] for line in listing.stdout.split("\n")
+             if line.strip().startswith("Test") and ": " in line]
+    if not names:
+        print("skipped: the copy has no tests to list (is GoogleTest installed?)")
+        sys.exit(77)
+    of_i686 = [name for name in names if name.endswith(".i686") and name != "Page.Recorder.i686"
+               and name.startswith(("Page.Recorder.", "Page.RecordingIsTheRunExactly."))]
+    expect(of_i686 == [], "i686, which cannot be recorded, still has the tests %s" % of_i686)
+    expect("Page.Recorder.i686" in names, "no one test says why i686 is not recorded: %s"
+           % [name for name in names if "i686" in name])
+    expect(any(name.endswith(".x86-64") and name.startswith("Page.Recorder.") for name in names),
+           "x86-64's recorder cases are gone too")
+    ran = subprocess.run([ctest, "--test-dir", build, "-R", r"^Page\.Recorder\.i686$", "-V"],
+                         capture_output=True, text=True)
+    expect(ran.returncode == 0 and "Skipped" in ran.stdout and missing in ran.stdout,
+           "Page.Recorder.i686 does not skip naming %s:\n%s" % (missing, ran.stdout))
 
 
-CASES = [NewExerciseFileGetsItsPageWithNoOtherEdit, BuildWithoutTheRecordersGdbSaysWhyOnceAndBuildsTheRest]
+CASES = [NewExerciseFileGetsItsPageWithNoOtherEdit, BuildWithoutTheRecordersGdbSaysWhyOnceAndBuildsTheRest,
+         RecordingOnAMachineWithoutItsToolsIsOneSkipSayingWhich]
 CMAKE = []
 
 
