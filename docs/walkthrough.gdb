@@ -60,3 +60,7 @@ print *(p + 2)
 print sizeof balance
 print sizeof p
 print sizeof *p
+# A pointer's size is the target's, whatever it points at: on a 64-bit
+# target a double happens to have the same, and a char tells them apart.
+print sizeof (char *)
+print sizeof (char)

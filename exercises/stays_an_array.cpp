@@ -5,8 +5,8 @@
 int main()
 {
 	double balance[5] = {1000.0, 2.0, 3.4, 17.0, 50.0};
-	// A reference binds to the array itself, and decltype names its type;
-	// auto takes the pointer that the name turns into.
+	// whole is another name for balance, copy has the type balance was
+	// declared with, and first the type of the value it starts with.
 	double(&whole)[5] = balance;
 	decltype(balance) copy = {};
 	auto first = balance;

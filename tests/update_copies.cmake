@@ -360,7 +360,7 @@ readme_write_block("output" "${output}")
 
 string(REPLACE "|" " " sources_shown "${SOURCES}")
 readme_write_block("by hand"
-    "$ g++ -Wall -o array-report ${sources_shown}\n$ ./array-report\n${output}")
+    "$ g++ -Wall -o array-report ${sources_shown}\n$ ./array-report\n")
 
 if(CAT)
     file(WRITE "${work}/output.txt" "${output}")
@@ -411,8 +411,7 @@ if(GDB AND DEBUGGABLE)
     file(COPY_FILE "${DEBUGGABLE}" "${debugged}")
     file(COPY_FILE "${FACTS}" "${gdb_home}/build/facts.json")
     run_gdb(walkthrough -x "${SOURCE_DIR}/docs/walkthrough.gdb" "${debugged}")
-    readme_write_block("gdb"
-        "$ gdb -q -batch -x docs/walkthrough.gdb ${shown_program}\n${walkthrough}")
+    readme_write_block("gdb" "${walkthrough}")
 
     # The session's commands as the README has them, each line number in
     # one found anew: the README shows that line's text beside its number.
@@ -448,13 +447,12 @@ if(GDB AND DEBUGGABLE)
     string(REPLACE ";" "<semicolon>" typed "${typed}")
     string(REPLACE "<command>\n" ";" answers "${typed}")
     list(POP_FRONT answers)
-    set(session "$ gdb -q ${shown_program}\nReading symbols from ${shown_program}...\n")
+    # The command that starts gdb, and what it says as it reads the program
+    # and starts it, differ from system to system: the README gives each its
+    # own line before the block.
+    set(session "")
     foreach(command answer IN ZIP_LISTS commands answers)
-        string(APPEND session "(gdb) ${command}\n")
-        if(command STREQUAL "run")
-            string(APPEND session "Starting program: ${shown_clone}/${shown_program}\n")
-        endif()
-        string(APPEND session "${answer}")
+        string(APPEND session "(gdb) ${command}\n${answer}")
     endforeach()
     string(REPLACE "<semicolon>" ";" session "${session}")
     readme_write_block("gdb session" "${session}")

@@ -14,10 +14,23 @@ function(worksheet_escaped text out)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# A paragraph of the README as HTML: `code` and **bold** as they show.
+# A paragraph of the README as HTML: `code` and **bold** as they show. A
+# line may break between the words of a piece of code, never inside one,
+# where a browser would break after a hyphen, as in "g++ -" and "Wall".
 function(worksheet_inline text out)
     worksheet_escaped("${text}" text)
-    string(REGEX REPLACE "`([^`]+)`" "<code>\\1</code>" text "${text}")
+    string(REPLACE ";" "<semicolon>" text "${text}")
+    string(REGEX MATCHALL "`[^`]+`" pieces "${text}")
+    foreach(piece IN LISTS pieces)
+        string(REGEX REPLACE "^`(.*)`$" "\\1" code "${piece}")
+        if(code MATCHES " ")
+            string(REGEX REPLACE "([^ ]+)" "<span>\\1</span>" code "${code}")
+            string(REPLACE "${piece}" "<code class=\"words\">${code}</code>" text "${text}")
+        else()
+            string(REPLACE "${piece}" "<code>${code}</code>" text "${text}")
+        endif()
+    endforeach()
+    string(REPLACE "<semicolon>" ";" text "${text}")
     string(REGEX REPLACE "\\*\\*([^*]+)\\*\\*" "<strong>\\1</strong>" text "${text}")
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
@@ -29,8 +42,19 @@ function(worksheet_markdown text out)
     set(html "")
     set(paragraph "")
     set(in_block OFF)
+    set(in_guide_only OFF)
     foreach(line IN LISTS lines)
         string(REPLACE "<semicolon>" ";" line "${line}")
+        # What only the Windows kit's guide says is a comment to the
+        # README's readers, and so to the sheet's.
+        if(line STREQUAL "<!-- in the Windows guide only:")
+            set(in_guide_only ON)
+        elseif(in_guide_only)
+            if(line STREQUAL "-->")
+                set(in_guide_only OFF)
+            endif()
+            continue()
+        endif()
         if(line MATCHES "^```")
             if(in_block)
                 string(APPEND html "</pre>\n")
@@ -120,20 +144,28 @@ function(worksheet_html out answers_out)
         string(APPEND answers "<section class=\"answer\">\n<h3>${title}</h3>\n${answer}</section>\n")
     endforeach()
     set(style "<style>
-  body { font: 11pt/1.4 system-ui, \"Segoe UI\", \"DejaVu Sans\", Helvetica, Arial, sans-serif; color: #000; background: #fff; max-width: 46rem; margin: 1rem auto; padding: 0 1rem; }
+  body { font: 10pt/1.35 system-ui, \"Segoe UI\", \"DejaVu Sans\", Helvetica, Arial, sans-serif; color: #000; background: #fff; max-width: 46rem; margin: 1rem auto; padding: 0 1rem; }
   h1 { font-size: 16pt; margin: 0 0 0.3rem; }
-  h2 { font-size: 12pt; margin: 0 0 0.3rem; }
+  h2 { font-size: 11pt; margin: 0 0 0.2rem; }
   h3 { font-size: 11pt; margin: 0.8rem 0 0.2rem; }
   p { margin: 0.3rem 0; }
-  code, pre { font-family: ui-monospace, Menlo, Consolas, \"DejaVu Sans Mono\", monospace; font-size: 9pt; }
+  code, pre { font-family: ui-monospace, Menlo, Consolas, \"DejaVu Sans Mono\", monospace; font-size: 8.5pt; }
   h2 code, h3 code { font-size: inherit; }
-  pre { white-space: pre-wrap; overflow-wrap: anywhere; tab-size: 4; line-height: 1.25; margin: 0.3rem 0; padding: 0.3rem 0.5rem; border-left: 2px solid #888; }
+  code, code.words span { white-space: nowrap; }
+  code.words { white-space: normal; }
+  pre { white-space: pre-wrap; overflow-wrap: anywhere; tab-size: 4; line-height: 1.1; margin: 0.25rem 0; padding: 0.15rem 0.5rem; border-left: 2px solid #888; }
   .name { margin: 0.8rem 0 1rem; }
-  .exercise { margin: 0 0 1.2rem; break-inside: avoid; }
-  .prediction { break-inside: avoid; border: 1px solid #000; min-height: calc(0.5cm + var(--lines) * 0.55cm); padding: 0.2rem 0.4rem; font-size: 9pt; color: #444; }
+  .exercise { margin: 0 0 0.8rem; break-inside: avoid; }
+  .prediction { break-inside: avoid; border: 1px solid #000; min-height: calc(0.1cm + (var(--lines) + 1) * 0.5cm); padding: 0.2rem 0.4rem; font-size: 9pt; color: #444; }
   .answer { break-inside: avoid; }
-  @page { margin: 15mm; }
+  @page { margin: 15mm; @bottom-center { content: \"page \" counter(page) \" of \" counter(pages); font: 9pt system-ui, sans-serif; } }
   @media print { body { max-width: none; margin: 0; padding: 0; } }
+</style>")
+    # A sheet that comes loose from the others still says whose it is: the
+    # name is asked for on every page but the first, which asks it itself.
+    set(sheet_style "<style>
+  @page { @top-right { content: \"Name: ______________________________\"; font: 9pt system-ui, sans-serif; } }
+  @page :first { @top-right { content: none; } }
 </style>")
     set(${out} "<!doctype html>
 <html lang=\"en\">
@@ -143,6 +175,7 @@ function(worksheet_html out answers_out)
 <title>array-report: exercises on pointers and arrays</title>
 <!-- Written from README.md and exercises/ by the copies' command: do not edit. -->
 ${style}
+${sheet_style}
 </head>
 <body>
 <main>

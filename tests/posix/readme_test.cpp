@@ -171,7 +171,7 @@ TEST(Readme, ShowsWhatTheDebuggerWalkthroughShows)
 	const auto outcome = gdb_with({"-x", project_file("docs/walkthrough.gdb")});
 	if (outcome.out.empty() && !testing_the_built_program())
 		GTEST_SKIP() << outcome.err;
-	EXPECT_EQ(with_addresses_placed(shown_output("gdb")), with_addresses_placed(outcome.out))
+	EXPECT_EQ(with_addresses_placed(readme_block("gdb")), with_addresses_placed(outcome.out))
 	        << outcome.err << bring_in_line();
 }
 
@@ -187,7 +187,7 @@ TEST(Readme, WalkthroughShowsTheSameOfAProgramBuiltByHand)
 	const auto outcome = gdb_with({"-x", project_file("docs/walkthrough.gdb")}, {}, program);
 	if (outcome.out.empty() && !testing_the_built_program())
 		GTEST_SKIP() << outcome.err;
-	EXPECT_EQ(with_addresses_placed(shown_output("gdb")), with_addresses_placed(outcome.out))
+	EXPECT_EQ(with_addresses_placed(readme_block("gdb")), with_addresses_placed(outcome.out))
 	        << outcome.err;
 }
 
@@ -212,8 +212,8 @@ TEST(Readme, AddressesUnderGdbMoveWithTheEnvironmentOnly)
 }
 
 // The session the README shows as typed at gdb's prompt, run with the same
-// commands. gdb's messages about reading symbols, starting the program and
-// its thread library are left out of both; the paths of this checkout are
+// commands, from gdb's first prompt on. gdb's messages about its thread
+// library are left out; the paths of this checkout are
 // written as the README writes them.
 TEST(Readme, ShowsTheDebuggerSessionALearnerTypes)
 {
@@ -221,11 +221,10 @@ TEST(Readme, ShowsTheDebuggerSessionALearnerTypes)
 		GTEST_SKIP() << why;
 	std::vector<std::string> commands;
 	std::string shown;
-	for (const auto &line : lines_of(shown_output("gdb session"))) {
+	for (const auto &line : lines_of(readme_block("gdb session"))) {
 		if (line.rfind("(gdb) ", 0) == 0)
 			commands.insert(commands.end(), {"-ex", line.substr(6)});
-		else if (line.rfind("Reading symbols from ", 0) != 0 &&
-		         line.rfind("Starting program: ", 0) != 0)
+		else
 			shown += line + "\n";
 	}
 	ASSERT_FALSE(commands.empty()) << "the session shows no command";
@@ -262,22 +261,25 @@ TEST(Readme, ZipReadmeShowsExactlyWhatTheProgramPrints)
 	EXPECT_EQ(shown, expected::output()) << expected::said_by() << bring_in_line();
 }
 
-// The README that the Windows .zip carries builds an exercise with the
-// README's own commands.
+// The README that the Windows .zip carries builds an exercise, and the read
+// past the end in the sanitizer's trap mode, with the README's own commands.
 TEST(Readme, ZipReadmeBuildsAnExerciseAsShown)
 {
-	std::string shown;
-	for (const auto &line : lines_of(readme_block("exercise by hand on Windows")))
-		shown += "    " + line.substr(2) + "\n";
-	ASSERT_FALSE(shown.empty());
-	EXPECT_NE(read_file(project_file("packaging/README-windows.txt")).find(shown),
-	          std::string::npos)
-	        << "packaging/README-windows.txt does not show\n"
-	        << shown;
+	for (const char *block : {"exercise by hand on Windows", "trap mode by hand on Windows"}) {
+		std::string shown;
+		for (const auto &line : lines_of(readme_block(block)))
+			shown += "    " + line.substr(2) + "\n";
+		ASSERT_FALSE(shown.empty()) << block;
+		EXPECT_NE(read_file(project_file("packaging/README-windows.txt")).find(shown),
+		          std::string::npos)
+		        << "packaging/README-windows.txt does not show\n"
+		        << shown;
+	}
 }
 
 // The program built by hand, as the README shows it, from a copy of its
-// sources.
+// sources, prints the twelve lines; the block shows only the commands,
+// since the lines are the prediction's answer, folded away above it.
 TEST(Readme, BuildsByHandAsShown)
 {
 	if (const auto why = missing("g++", build::gxx); !why.empty())
@@ -291,6 +293,7 @@ TEST(Readme, BuildsByHandAsShown)
 			shown += line + "\n";
 	}
 	ASSERT_FALSE(commands.empty()) << "the block shows no command";
+	EXPECT_EQ(shown, "") << "the block shows the program's lines unfolded" << bring_in_line();
 
 	TempDir dir;
 	copy_program_sources(dir);
@@ -298,8 +301,7 @@ TEST(Readme, BuildsByHandAsShown)
 	shell.argv = {"/bin/sh", "-c", "cd '" + dir.path() + "' && " + commands};
 	shell.env = {"PATH=" + process::environment_variable("PATH")};
 	const auto outcome = process::run(shell);
-	EXPECT_EQ(shown, outcome.out) << outcome.err << bring_in_line();
-	EXPECT_EQ(shown, expected::output()) << expected::said_by() << bring_in_line();
+	EXPECT_EQ(outcome.out, expected::output()) << outcome.err << expected::said_by();
 	EXPECT_TRUE(outcome.exited_with(0)) << outcome.status();
 }
 

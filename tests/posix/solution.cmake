@@ -1,7 +1,10 @@
 # An exercise whose answer in README.md is code the learner writes, a
-# function, checks itself: built with each compiler at hand as the tests
-# build every exercise, it must fail its own checks as it is handed out, and
-# pass them all with the README's answer in place of the function:
+# function, checks itself: built with each compiler at hand as README.md has
+# the learner build it (-O2, at which GCC sees a variable read before it is
+# set, and -Werror), it must fail its own checks as it is handed out, pass
+# them all with the README's answer in place of the function, and refuse
+# each wrong function in wrong_answers/NAME.cpp, where there is one, by
+# failing to build or failing its checks:
 #   cmake -DSOURCE_DIR=... -DEXERCISE=NAME -DWORK=DIR -DCOMPILERS=g++=PATH|clang++=PATH
 #         -P solution.cmake
 # A compiler given with no path is not installed.
@@ -12,6 +15,38 @@ include(${CMAKE_CURRENT_LIST_DIR}/../readme.cmake)
 exercise_with_answer(${EXERCISE} answered)
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/${EXERCISE}.cpp" "${answered}")
+
+# The exercise with each wrong function in place of the learner's, each
+# written to WORK as wrong_N.cpp, and what is wrong with it as wrong_N_why.
+set(wrong_versions "")
+set(wrong_file "${CMAKE_CURRENT_LIST_DIR}/wrong_answers/${EXERCISE}.cpp")
+if(EXISTS "${wrong_file}")
+    read_exercises(names)
+    file(READ "${SOURCE_DIR}/exercises/${EXERCISE}.cpp" handed_out)
+    string(FIND "${handed_out}" "\n${exercise_${EXERCISE}_culprit}\n{\n" start)
+    string(SUBSTRING "${handed_out}" ${start} -1 rest)
+    string(FIND "${rest}" "\n}\n" end)
+    math(EXPR start "${start} + 1")
+    math(EXPR end "${end} + 3")
+    string(SUBSTRING "${handed_out}" 0 ${start} before)
+    string(SUBSTRING "${rest}" ${end} -1 after)
+    file(READ "${wrong_file}" wrong)
+    string(REPLACE ";" "<semicolon>" wrong "${wrong}")
+    string(REGEX MATCHALL "// wrong: [^\n]*\n[^/]*\n}\n" functions "${wrong}")
+    set(k 0)
+    foreach(function IN LISTS functions)
+        math(EXPR k "${k} + 1")
+        string(REGEX MATCH "^// wrong: ([^\n]*)\n" line "${function}")
+        set(wrong_${k}_why "${CMAKE_MATCH_1}")
+        string(REGEX REPLACE "^// wrong: [^\n]*\n" "" function "${function}")
+        string(REPLACE "<semicolon>" ";" function "${function}")
+        file(WRITE "${WORK}/wrong_${k}.cpp" "${before}${function}${after}")
+        list(APPEND wrong_versions wrong_${k})
+    endforeach()
+    if(NOT wrong_versions)
+        message(FATAL_ERROR "${wrong_file} holds no function after a line // wrong: WHY")
+    endif()
+endif()
 string(REPLACE "|" ";" compilers "${COMPILERS}")
 set(failures "")
 foreach(compiler IN LISTS compilers)
@@ -20,20 +55,26 @@ foreach(compiler IN LISTS compilers)
     if(path STREQUAL "")
         continue()
     endif()
-    foreach(version handed_out answered)
+    foreach(version handed_out answered ${wrong_versions})
         set(source "${SOURCE_DIR}/exercises/${EXERCISE}.cpp")
         if(version STREQUAL "answered")
             set(source "${WORK}/${EXERCISE}.cpp")
+        elseif(version MATCHES "^wrong_")
+            set(source "${WORK}/${version}.cpp")
         endif()
-        execute_process(COMMAND "${path}" -std=c++17 -Wall -Werror -o "${WORK}/exercise" "${source}"
+        execute_process(COMMAND "${path}" -std=c++17 -Wall -O2 -Werror -o "${WORK}/exercise" "${source}"
             RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
-        if(NOT status EQUAL 0)
+        if(version MATCHES "^wrong_" AND NOT status EQUAL 0)
+            continue()
+        elseif(NOT status EQUAL 0)
             string(APPEND failures "${name} does not build ${source}:\n${errors}")
             continue()
         endif()
         execute_process(COMMAND "${WORK}/exercise" RESULT_VARIABLE status OUTPUT_VARIABLE output)
         if(version STREQUAL "answered" AND NOT status EQUAL 0)
             string(APPEND failures "built by ${name} with README.md's answer, it fails its checks:\n${output}")
+        elseif(version MATCHES "^wrong_" AND status EQUAL 0)
+            string(APPEND failures "built by ${name}, a wrong function (${${version}_why}) passes its checks:\n${output}")
         elseif(version STREQUAL "handed_out" AND status EQUAL 0)
             string(APPEND failures "built by ${name} as handed out, it passes its checks, which so cannot fail:\n${output}")
         endif()
@@ -42,4 +83,5 @@ endforeach()
 if(failures)
     message(FATAL_ERROR "${failures}")
 endif()
-message("exercises/${EXERCISE}.cpp fails its checks as handed out and passes them with README.md's answer")
+list(LENGTH wrong_versions wrong_count)
+message("exercises/${EXERCISE}.cpp fails its checks as handed out and with each of ${wrong_count} wrong answers, and passes them with README.md's answer")
