@@ -335,7 +335,10 @@ def TraceOfEachProgramHoldsWhatItPrints(work, program=None):
     wine = {**os.environ, "WINEPREFIX": os.path.join(work, "wine-prefix"), "WINEDEBUG": "-all",
             "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe="} if MACHINE.get("emulator") == "wine" else None
     # What each program prints, run one after another, so that the first
-    # run alone makes the Wine prefix.
+    # run alone makes the Wine prefix, or takes a copy of the one the
+    # recordings start from.
+    if wine and os.environ.get("RECORDER_WINE_PREFIX"):
+        shutil.copytree(os.environ["RECORDER_WINE_PREFIX"], wine["WINEPREFIX"], symlinks=True)
     recordings = []
     for name, kind, *_ in listed:
         source = os.path.join(ROOT, "exercises", name + ".cpp")
