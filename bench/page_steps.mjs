@@ -20,7 +20,11 @@ if (!(steps > 0) || folders.length === 0) {
 }
 const executable = browserOf("chromium");
 const puppeteer = await puppeteerCore();
-const browser = await puppeteer.launch(launchOptions("chromium", executable, {protocolTimeout: 600000}));
+const browser = await puppeteer.launch(launchOptions("chromium", executable, {protocolTimeout: 600000}))
+	.catch((error) => {
+		console.log("Chromium did not start: " + error.message.split("\n")[0]);
+		process.exit(1);
+	});
 
 // Taken before the page's own listener, which draws the step: the key's
 // time, then the time once the frame after it has been drawn.
