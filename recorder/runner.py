@@ -430,7 +430,8 @@ PREPARED_PREFIX = "RECORDER_WINE_PREFIX"
 def boot_prefix(wine):
     """Boots the prefix that the Wine environment names, and waits for its
     server to end."""
-    quiet = {"env": wine, "cwd": wine["HOME"], "stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+    quiet = {"env": wine, "cwd": wine["HOME"], "stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
+             "stderr": subprocess.DEVNULL}
     subprocess.run(["wineboot", "--init"], check=True, **quiet)
     subprocess.run(["wineserver", "--wait"], check=True, **quiet)
 
@@ -439,6 +440,8 @@ def prepare_prefix(folder):
     """Boots a prefix in folder as a recording boots its own, its home the
     folder itself, in a namespace as a recording's is, so that its user is
     the one a recording runs as."""
+    if shutil.which("wineboot") is None:
+        raise Refused("preparing a Wine prefix needs wineboot, not installed here")
     if not ISOLATED:
         ran = subprocess.run(isolation() + [sys.executable, os.path.abspath(__file__), "--isolated",
                                             json.dumps({"prepare": os.path.abspath(folder)})], stdin=subprocess.DEVNULL)
@@ -600,6 +603,8 @@ def main(arguments):
         try:
             prepare_prefix(arguments[1])
         except Refused as refused:
+            if str(refused):
+                print("runner.py: %s" % refused, file=sys.stderr)
             return refused.status
         return 0
     options = {"--stdin": None, "--steps": "1000", "--seconds": "120", "--machine": None, "--with": None,
