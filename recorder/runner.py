@@ -27,10 +27,12 @@ recording. The recording, and what the runner says when it is done, name
 the compiler that built the program, with its version.
 
 The windows machine is the MinGW-w64 .exe run under Wine, in a fresh prefix,
-which gdb reaches through winedbg's stub. The stub listens on every
-interface, so the runner records in a network namespace of its own with
-nothing but loopback (unshare --net), and refuses to start the stub in one
-that has any other interface."""
+which gdb reaches through winedbg's stub. Where RECORDER_WINE_PREFIX names a
+prefix that runner.py --prepare-wine-prefix FOLDER booted, each recording
+starts from a copy of that one instead, which is quicker and the same. The
+stub listens on every interface, so the runner records in a network
+namespace of its own with nothing but loopback (unshare --net), and refuses
+to start the stub in one that has any other interface."""
 
 import json
 import os
@@ -296,7 +298,6 @@ def record_isolated(source, machine, stdin, limit, seconds, also, lesson, build,
     missing = [tool for tool in needed(tools_of(machine, build, compiler)[0]) if shutil.which(tool) is None]
     if missing:
         raise Refused("recording needs %s, not installed here" % " and ".join(missing))
-    isolate = ["unshare", "--net"] if os.geteuid() == 0 else ["unshare", "--map-root-user", "--net"]
     with tempfile.TemporaryDirectory(prefix="recorder-isolated-") as work:
         answer = os.path.join(work, "trace.json")
         arguments = {"source": os.path.abspath(source), "machine": machine,
@@ -305,12 +306,17 @@ def record_isolated(source, machine, stdin, limit, seconds, also, lesson, build,
                      "build": os.path.abspath(build) if build else None,
                      "compile_error_recorded": compile_error_recorded, "compiler": compiler}
         # The runner in the namespace says what went wrong itself.
-        ran = subprocess.run(isolate + [sys.executable, os.path.abspath(__file__), "--isolated", json.dumps(arguments)],
+        ran = subprocess.run(isolation() + [sys.executable, os.path.abspath(__file__), "--isolated", json.dumps(arguments)],
                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
         if ran.returncode != 0 or not os.path.exists(answer):
             raise Refused("", ran.returncode or 1)
         with open(answer) as text:
             return json.load(text)
+
+
+def isolation():
+    """The command that runs a command in a network namespace of its own."""
+    return ["unshare", "--net"] if os.geteuid() == 0 else ["unshare", "--map-root-user", "--net"]
 
 
 def in_namespace(arguments):
@@ -323,6 +329,9 @@ def in_namespace(arguments):
         raise Refused("refusing to start winedbg's stub, which listens on every interface, beside %s: "
                       "it runs in a network namespace with nothing but loopback" % ", ".join(others))
     subprocess.run(["ip", "link", "set", "lo", "up"], check=True)
+    if "prepare" in asked:
+        prepare_prefix(asked["prepare"])
+        return
     trace = record(asked["source"], asked["machine"], asked["stdin"], asked["limit"], asked["seconds"],
                    asked["also"], asked["lesson"], asked["build"], asked["compile_error_recorded"],
                    asked.get("compiler"))
@@ -411,6 +420,51 @@ WINE_ENVIRONMENT = {"TERM": "dumb", "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "ms
                     "WINEARCH": "win32"}
 
 
+# Names a prefix that runner.py --prepare-wine-prefix FOLDER booted, which
+# each recording under Wine then starts from, in a copy of its own, in
+# place of booting a prefix of its own: the boot is most of a short
+# recording's time, and a suite that records many programs prepares one.
+PREPARED_PREFIX = "RECORDER_WINE_PREFIX"
+
+
+def boot_prefix(wine):
+    """Boots the prefix that the Wine environment names, and waits for its
+    server to end."""
+    quiet = {"env": wine, "cwd": wine["HOME"], "stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
+             "stderr": subprocess.DEVNULL}
+    subprocess.run(["wineboot", "--init"], check=True, **quiet)
+    subprocess.run(["wineserver", "--wait"], check=True, **quiet)
+
+
+def prepare_prefix(folder):
+    """Boots a prefix in folder as a recording boots its own, its home the
+    folder itself, in a namespace as a recording's is, so that its user is
+    the one a recording runs as."""
+    if shutil.which("wineboot") is None:
+        raise Refused("preparing a Wine prefix needs wineboot, not installed here")
+    if not ISOLATED:
+        ran = subprocess.run(isolation() + [sys.executable, os.path.abspath(__file__), "--isolated",
+                                            json.dumps({"prepare": os.path.abspath(folder)})], stdin=subprocess.DEVNULL)
+        if ran.returncode != 0:
+            raise Refused("", ran.returncode)
+        return
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    boot_prefix({"PATH": os.environ.get("PATH", ""), "HOME": folder, "WINEPREFIX": folder, **WINE_ENVIRONMENT})
+
+
+def copy_prefix(prepared, prefix, home):
+    """The prepared prefix copied to prefix, whole, so that nothing a
+    recording does reaches the next, with its links to the folder it was
+    prepared in, its user's folders, leading to home."""
+    shutil.copytree(prepared, prefix, symlinks=True)
+    for folder, folders, files in os.walk(prefix):
+        for link in [os.path.join(folder, name) for name in folders + files]:
+            if os.path.islink(link) and os.readlink(link) == prepared:
+                os.remove(link)
+                os.symlink(home, link)
+
+
 def start_wine(setup, program, config, work):
     """Wine running the program under the launcher in a fresh prefix, and
     winedbg's stub attached to it, waiting for gdb at the port config then
@@ -424,8 +478,11 @@ def start_wine(setup, program, config, work):
                       "WINEPREFIX": os.path.join(work, "wine-prefix"), **WINE_ENVIRONMENT}
     quiet = {"env": config["wine"], "cwd": work, "stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
              "stderr": subprocess.DEVNULL}
-    subprocess.run(["wineboot", "--init"], check=True, **quiet)
-    subprocess.run(["wineserver", "--wait"], check=True, **quiet)
+    prepared = os.environ.get(PREPARED_PREFIX)
+    if prepared:
+        copy_prefix(prepared, config["wine"]["WINEPREFIX"], work)
+    else:
+        boot_prefix(config["wine"])
     windows = lambda path: "Z:" + path.replace("/", "\\")
     said = os.path.join(work, "pid.txt")
     started = []
@@ -541,6 +598,14 @@ def main(arguments):
             in_namespace(arguments[1])
         except Refused as refused:
             print("runner.py: %s" % refused, file=sys.stderr)
+            return refused.status
+        return 0
+    if arguments[:1] == ["--prepare-wine-prefix"] and len(arguments) == 2:
+        try:
+            prepare_prefix(arguments[1])
+        except Refused as refused:
+            if str(refused):
+                print("runner.py: %s" % refused, file=sys.stderr)
             return refused.status
         return 0
     options = {"--stdin": None, "--steps": "1000", "--seconds": "120", "--machine": None, "--with": None,

@@ -57,6 +57,22 @@ function(array_report_recording_tools_missing machine out)
     set(${out} "${missing}" PARENT_SCOPE)
 endfunction()
 
+# The Wine prefix that the Windows recordings start from, each from a copy
+# of its own, booted once by the fixture that sets it up, in place of
+# once for every recording; removed when they are done.
+set(recorder_wine_prefix ${CMAKE_CURRENT_BINARY_DIR}/recorder-wine-prefix)
+function(array_report_recording_wine_prefix test)
+    if(NOT TEST Page.Recorder.PrepareWinePrefix)
+        array_report_scripted_test(Page.Recorder.PrepareWinePrefix PYTHON3
+            ${PROJECT_SOURCE_DIR}/recorder/runner.py --prepare-wine-prefix ${recorder_wine_prefix})
+        add_test(NAME Page.Recorder.RemoveWinePrefix COMMAND ${CMAKE_COMMAND} -E rm -rf ${recorder_wine_prefix})
+        set_tests_properties(Page.Recorder.PrepareWinePrefix PROPERTIES FIXTURES_SETUP recorder_wine_prefix)
+        set_tests_properties(Page.Recorder.RemoveWinePrefix PROPERTIES FIXTURES_CLEANUP recorder_wine_prefix)
+    endif()
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED recorder_wine_prefix
+        ENVIRONMENT RECORDER_WINE_PREFIX=${recorder_wine_prefix})
+endfunction()
+
 string(JSON machine_count LENGTH "${recorder_machines}")
 math(EXPR last_machine "${machine_count} - 1")
 foreach(k RANGE ${last_machine})
@@ -72,16 +88,23 @@ foreach(k RANGE ${last_machine})
     if(machine STREQUAL own_recording_machine)
         set(compiler --compiler ${CMAKE_CXX_COMPILER})
     endif()
-    foreach(case IN LISTS recorder_cases)
+    set(cases ${recorder_cases})
+    if(machine STREQUAL "windows")
+        list(APPEND cases RecordingsUnderWineLeaveNothingForTheNext)
+    endif()
+    foreach(case IN LISTS cases)
         set(program "")
         if(case STREQUAL "TraceOfEachProgramHoldsWhatItPrints")
             set(program $<TARGET_FILE:array-report>)
         endif()
         array_report_scripted_test(Page.Recorder.${case}.${machine} PYTHON3
             ${CMAKE_CURRENT_LIST_DIR}/recorder_test.py ${compiler} ${case} ${machine} ${program})
-        # Each recording under Wine boots a fresh prefix first.
+        # Each recording under Wine starts from a copy of the prefix the
+        # fixture prepared; there are many, and on two processors they
+        # take long.
         if(machine STREQUAL "windows" AND TEST Page.Recorder.${case}.${machine})
             set_tests_properties(Page.Recorder.${case}.${machine} PROPERTIES TIMEOUT 900)
+            array_report_recording_wine_prefix(Page.Recorder.${case}.${machine})
         endif()
         # Recording every program, a few at once, each on a processor.
         if(case STREQUAL "TraceOfEachProgramHoldsWhatItPrints" AND TEST Page.Recorder.${case}.${machine})

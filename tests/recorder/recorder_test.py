@@ -3,8 +3,9 @@
 small programs beside this file and on every exercise: where pointers
 point and which cells lines read, across frames; code inlined from a
 header; a step limit, a crash, a program that does not compile, standard
-input. Each check reads the trace the runner wrote, through the format's
-own reader, and finds a fixture's lines by their text.
+input; under Wine, recordings that leave nothing for the next. Each check
+reads the trace the runner wrote, through the format's own reader, and
+finds a fixture's lines by their text.
 
     recorder_test.py [--compiler CXX] CASE MACHINE [PROGRAM]
 
@@ -16,6 +17,7 @@ compiler, gdb or a static C++ library is missing. A case that fails shows
 what the runner said of each recording it asked for."""
 
 import concurrent.futures
+import hashlib
 import json
 import os
 import shutil
@@ -333,7 +335,10 @@ def TraceOfEachProgramHoldsWhatItPrints(work, program=None):
     wine = {**os.environ, "WINEPREFIX": os.path.join(work, "wine-prefix"), "WINEDEBUG": "-all",
             "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe="} if MACHINE.get("emulator") == "wine" else None
     # What each program prints, run one after another, so that the first
-    # run alone makes the Wine prefix.
+    # run alone makes the Wine prefix, or takes a copy of the one the
+    # recordings start from.
+    if wine and os.environ.get("RECORDER_WINE_PREFIX"):
+        shutil.copytree(os.environ["RECORDER_WINE_PREFIX"], wine["WINEPREFIX"], symlinks=True)
     recordings = []
     for name, kind, *_ in listed:
         source = os.path.join(ROOT, "exercises", name + ".cpp")
@@ -373,6 +378,47 @@ def TraceOfEachProgramHoldsWhatItPrints(work, program=None):
             done.result()
 
 
+def RecordingsUnderWineLeaveNothingForTheNext(work):
+    """Recordings under Wine that start from the one prepared prefix are
+    each the recording a fresh prefix gives: a file the program leaves in
+    its prefix is gone for the next, and the prepared prefix stays as it
+    was."""
+    prepared = os.environ.get("RECORDER_WINE_PREFIX")
+    if not prepared:
+        prepared = os.path.join(work, "prepared")
+        expect(run(["--prepare-wine-prefix", prepared]).returncode == 0, "no prefix prepared")
+    before = contents_of(prepared)
+    recorded = []
+    for starts_from in (prepared, prepared, None):
+        os.environ.pop("RECORDER_WINE_PREFIX", None)
+        if starts_from:
+            os.environ["RECORDER_WINE_PREFIX"] = starts_from
+        trace, _ = record(work, "leaves_a_file.cpp")
+        expect(trace["end"].get("stdout") == "none\n", "the run %s found what an earlier run left: it printed %r"
+               % ("from the prepared prefix" if starts_from else "in a fresh prefix", trace["end"].get("stdout")))
+        with open(os.path.join(work, "leaves_a_file.cpp.json"), "rb") as written:
+            recorded.append(written.read())
+    expect(recorded[0] == recorded[1], "two recordings from the prepared prefix differ")
+    expect(recorded[0] == recorded[2], "the recording from the prepared prefix differs from a fresh prefix's")
+    expect(contents_of(prepared) == before, "a recording changed the prepared prefix")
+
+
+def contents_of(folder):
+    """Every name under folder with what it holds, or where it leads."""
+    held = {}
+    for place, folders, files in os.walk(folder):
+        for name in folders + files:
+            path = os.path.join(place, name)
+            if os.path.islink(path):
+                held[os.path.relpath(path, folder)] = "-> " + os.readlink(path)
+            elif os.path.isfile(path):
+                with open(path, "rb") as content:
+                    held[os.path.relpath(path, folder)] = hashlib.sha256(content.read()).hexdigest()
+            else:
+                held[os.path.relpath(path, folder)] = "folder"
+    return held
+
+
 def cannot_build():
     """Why the machine's compiler cannot build a C++ program as the
     recorder does, with its flags; "" when it can."""
@@ -388,7 +434,8 @@ def cannot_build():
 CASES = [PointerWalksAndReadsTheRightCells, ShowsOtherKindsAsGdbPrintsThem, StepsThroughCodeInlinedFromAnotherFile,
          ParameterPointsIntoTheCallersFrame, StopsAtTheStepLimitKeepingTheSteps,
          CrashEndsAtTheLineThatCrashed, RefusesWhatDoesNotCompileAndWritesNothing, GivesStandardInputFromAFileOrNone,
-         TraceOfEachProgramHoldsWhatItPrints, PageReaderExpandsAsThePythonReaderDoes]
+         TraceOfEachProgramHoldsWhatItPrints, PageReaderExpandsAsThePythonReaderDoes,
+         RecordingsUnderWineLeaveNothingForTheNext]
 
 
 def main(arguments):
