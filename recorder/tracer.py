@@ -930,7 +930,7 @@ def cell_at(variables, address):
         start = int(seen["address"], 16)
         if start <= address < start + seen["size"]:
             cell = {"frame": where, "name": seen["name"]}
-            if "count" in seen:
+            if seen["kind"] == "array":
                 cell["index"] = (address - start) // seen["element"]
             return cell
     return None
