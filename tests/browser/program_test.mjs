@@ -486,6 +486,180 @@ async function aLearnersVariation() {
 	await tab.close();
 }
 
+// What C++ says of small programs, each written for one thing the page
+// must say as the run did it, and recorded by the README's command: the
+// facts are worked out from what each program wrote, at lines found by
+// their text, never from the recording.
+const truths = [
+	{
+		file: "never_set.cpp",
+		output: "111\n",
+		checks: (at) => {
+			// The second call of largest never runs best's line.
+			const calls = at.steps.filter((now) => now.line === at.lineOf("if (n > 0) {"));
+			equal(calls.length, 2, "never_set.cpp: largest is called twice");
+			const second = at.steps.filter((now) => now.line === at.lineOf("return nullptr;"));
+			check(second.length === 1, "never_set.cpp: the second call reaches return nullptr");
+			for (const now of second) {
+				check(/not set yet/.test(now.variables["largest/best"]?.text || ""), "never_set.cpp: best is not set in the second call: " + now.variables["largest/best"]?.text);
+				check(!now.arrows.some((arrow) => arrow.from?.name === "best"), "never_set.cpp: best draws no arrow in the second call");
+			}
+			const first = at.steps.find((now) => now.line === at.lineOf("return best;"));
+			check(first && first.arrows.some((arrow) => arrow.from?.name === "best" && arrow.to?.name === "v" && arrow.to.index === "[0]"),
+				"never_set.cpp: in the first call best points at main's v[0]");
+			// n[0] is the only cell of n the program sets.
+			const summing = at.steps.find((now) => now.line === at.lineOf("int sum = n[0] + n[2];"));
+			equal(JSON.stringify(summing?.variables["main/n"]?.cells), JSON.stringify(["1", "?", "?"]), "never_set.cpp: n's cells before the sum");
+			const summed = at.ran("int sum = n[0] + n[2];");
+			check(summed && /n\[2\], which is not set yet/.test(summed.does) && /indeterminate/.test(summed.does) && /Undefined behaviour/.test(summed.does),
+				"never_set.cpp: the read of n[2] is said to be of an indeterminate value: " + summed?.does);
+			check(summed && !/n\[0\], which is not set/.test(summed.does), "never_set.cpp: n[0] is set: " + summed?.does);
+		},
+	},
+	{
+		file: "made_from.cpp",
+		output: "1119\n",
+		checks: (at) => {
+			// The loop leaves w at names + 3, one past the end, where another
+			// variable may lie.
+			const after = at.steps.find((now) => now.line === at.lineOf("int *dangling = kept_address();"));
+			check(after && /one past the end of names/.test(after.variables["main/w"]?.text || ""), "made_from.cpp: w is one past the end of names: " + after?.variables["main/w"]?.text);
+			const fromW = after ? after.arrows.filter((arrow) => arrow.from?.name === "w") : [];
+			check(fromW.every((arrow) => arrow.to?.name === "names"), "made_from.cpp: w's arrow ends at nothing but names: " + JSON.stringify(fromW));
+			const kept = at.steps.find((now) => now.line === at.lineOf("int *substituted = local_address();"));
+			check(kept && /dangles/.test(kept.variables["main/dangling"]?.text || "") && /kept_address's kept/.test(kept.variables["main/dangling"]?.text || ""),
+				"made_from.cpp: dangling points into kept_address's frame, which has returned: " + kept?.variables["main/dangling"]?.text);
+			check(kept && !kept.arrows.some((arrow) => arrow.from?.name === "dangling"), "made_from.cpp: a dangling pointer draws no arrow");
+			check(/The compiler warns: .*local/.test(at.warnings[at.lineOf("return &local;")] || ""),
+				"made_from.cpp: the compiler's warning is shown at its line: " + JSON.stringify(at.warnings));
+			const deleted = at.ran("delete block;");
+			check(deleted && /dangles/.test(deleted.variables["main/block"]?.text || "") && /deleted/.test(deleted.variables["main/block"]?.text || ""),
+				"made_from.cpp: block dangles once deleted: " + deleted?.variables["main/block"]?.text);
+		},
+	},
+	{
+		file: "outside.cpp",
+		output: "11\n",
+		checks: (at) => {
+			for (const [line, said] of [["int past = *p;", /read a\[9\], past the end of a, which has 9 cells/],
+				["int read = a[k];", /read a\[9\], past the end of a/],
+				["int early = b[before];", /read b\[-3\], before the start of b/],
+				["b[k] = 42;", /wrote b\[5\], past the end of b, which has 5 cells/]]) {
+				const now = at.ran(line);
+				check(now && /Undefined behaviour/.test(now.does) && said.test(now.does), "outside.cpp: " + line + " is said as undefined behaviour: " + now?.does);
+			}
+		},
+	},
+	{
+		file: "outside_crash.cpp",
+		output: null,
+		checks: (at) => {
+			const now = at.ran("a[-1] = 20;");
+			check(now && /wrote main's a\[-1\], before the start of main's a/.test(now.does), "outside_crash.cpp: the write before a's start: " + now?.does);
+			const last = at.steps[at.steps.length - 1];
+			check(/crashed at line /.test(last.does) && last.line === at.lineOf("a[-100000000] = 20;") && /Segmentation fault/.test(last.does),
+				"outside_crash.cpp: the crash ends the page at its line: " + last.does);
+		},
+	},
+	{
+		file: "unused.cpp",
+		output: "",
+		checks: (at) => {
+			for (const now of at.steps) {
+				for (const name of ["c", "count", "ratio"])
+					check(/not set yet/.test(now.variables["main/" + name]?.text || ""), "unused.cpp: " + name + " is shown, not set, at line " + now.line);
+			}
+		},
+	},
+	{
+		file: "throws.cpp",
+		output: "caught too big\n42\n",
+		checks: (at) => {
+			const returned = at.steps.find((now) => /twice returns 42/.test(now.does));
+			check(returned, "throws.cpp: twice's return value is said where it returns");
+			const thrown = at.ran("throw std::runtime_error(\"too big\");");
+			check(thrown && /It throws: inner and outer's frames leave the stack, and main's catch takes it/.test(thrown.does),
+				"throws.cpp: the throw is followed to main's catch: " + thrown?.does);
+			check(thrown && thrown.line >= at.lineOf("} catch (const std::runtime_error &caught) {") && thrown.line <= at.lineOf("std::cout << \"caught \""),
+				"throws.cpp: the run goes on in the catch: line " + thrown?.line);
+			check(!at.steps.some((now) => now.line === at.lineOf("not reached")), "throws.cpp: outer's line after the call never runs");
+		},
+	},
+	{
+		file: "failed_read.cpp",
+		output: "7 1\n",
+		checks: (at) => {
+			const now = at.ran("std::cin >> x;");
+			check(now && /The read failed: std::cin's state is now eofbit and failbit/.test(now.does), "failed_read.cpp: the failed read is said: " + now?.does);
+			check(now && /holding 7|\b7\b/.test(now.variables["main/x"]?.text || ""), "failed_read.cpp: x keeps its 7: " + now?.variables["main/x"]?.text);
+			check(now && /empty/.test(now.input || ""), "failed_read.cpp: its input is shown beside the output, empty: " + now?.input);
+		},
+	},
+];
+
+async function everyStep(url) {
+	const tab = await openTab();
+	await tab.goto(url + "?predict=off");
+	let now = await shown(tab);
+	const steps = [];
+	for (let k = 1; k <= now.steps; k++) {
+		if (k > 1) {
+			await tab.keyboard.press("ArrowRight");
+			now = await shown(tab);
+		}
+		const more = await tab.evaluate(() => {
+			const variables = {};
+			for (const frame of document.querySelectorAll("#general-stack .frame")) {
+				const function_ = frame.querySelector("h3").firstChild.textContent.replace(/'s frame$/, "");
+				for (const view of frame.querySelectorAll(".var")) {
+					variables[function_ + "/" + view.querySelector(".var-name .name").textContent] = {
+						text: view.innerText,
+						cells: [...view.querySelectorAll(".cell-wrap:not(.past-end) .cell")].map((each) => each.textContent),
+					};
+				}
+			}
+			const warnings = {};
+			for (const item of document.querySelectorAll("#general-source li")) {
+				const warning = item.querySelector(".warning");
+				if (warning)
+					warnings[item.dataset.line] = warning.textContent;
+			}
+			const input = document.getElementById("general-input");
+			return {variables, warnings, input: input.hidden ? null : document.getElementById("general-stdin").textContent};
+		});
+		steps.push({...now, ...more});
+	}
+	await tab.close();
+	return steps;
+}
+
+async function trueAtEveryStep() {
+	for (const truth of truths) {
+		const source = readFileSync(join(fixtures, truth.file), "utf8").split("\n");
+		writeFileSync(join(work, truth.file), source.join("\n"));
+		const folder = truth.file.replace(/\.cpp$/, "-steps");
+		const made = spawnSync("python3", ["recorder/runner.py", truth.file, folder], {cwd: work, encoding: "utf8"});
+		if (!check(made.status === 0, truth.file + ": the README's command makes its page: " + made.stderr))
+			continue;
+		const steps = await everyStep(pathToFileURL(join(work, folder, "index.html")).href);
+		const lineOf = (text) => source.findIndex((line) => line.includes(text)) + 1;
+		// The step right after the first one at a line: what that line did.
+		const ran = (text) => steps.find((now) => now.does.startsWith("Line " + lineOf(text) + " ran"));
+		const last = steps[steps.length - 1];
+		if (truth.output !== null)
+			equal(last.output + last.waiting, truth.output, truth.file + ": what it prints, at its last step");
+		truth.checks({steps, lineOf, ran, warnings: last.warnings});
+	}
+	// main.cpp, from the project's folder, by the README's command as it
+	// stands: its platform file comes with it.
+	const made = spawnSync("python3", ["recorder/runner.py", "main.cpp", join(work, "main-steps")], {cwd: project, encoding: "utf8"});
+	if (check(made.status === 0, "main.cpp: the README's command makes its page: " + made.stderr)) {
+		const steps = await everyStep(pathToFileURL(join(work, "main-steps", "index.html")).href);
+		const last = steps[steps.length - 1];
+		equal(last.output + last.waiting, readFileSync(join(project, "tests", "expected", "output.txt"), "utf8"), "main.cpp: what it prints, at its last step");
+	}
+}
+
 // The machine menu holds the program's machines, in the page's order, and
 // a machine chosen keeps the step.
 async function machineMenu() {
@@ -780,6 +954,7 @@ try {
 	await walkTheRandomProgram(1280, 800);
 	await walkTheRandomProgram(375, 740);
 	await aLearnersVariation();
+	await trueAtEveryStep();
 	if (machines)
 		await walkTheRandomProgram(1280, 800, machines, "#yours.cpp/" + second + "/1");
 	await machineMenu();

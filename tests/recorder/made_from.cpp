@@ -18,9 +18,9 @@ int *local_address()
 
 int main()
 {
-	int names[3] = {1, 2, 3};
+	const char *names[3] = {"one", "two", "three"};
 	int after = 9;
-	int *w = names;
+	const char **w = names;
 	while (w != names + 3)
 		++w;
 	int *dangling = kept_address();
