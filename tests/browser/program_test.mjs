@@ -2,13 +2,19 @@
 // browser, from file://, as a learner uses it. A program nobody has seen is
 // made at random: an array of random length and values, a function walking
 // it with a pointer parameter and p++ to one past its end, a pointer into
-// it, a null pointer and a char string; it is recorded by the README's own
+// it, a null pointer and a char string, a function called twice whose
+// second call never sets its pointer, cells never set, a pointer one past
+// the end beside another variable and a read there; it is recorded by the README's own
 // command, and its page must draw each pointer's arrow into the cell the
 // program's own meaning puts it at, at each step, across frames, and print
 // what the program prints, all worked out here from what was written, never
 // from the recording. Then the recorder's fixtures: how each run ended, said
 // at its last step (a crash, an abort, a step limit, a time limit, an exit),
-// what gdb prints shown as text, standard error apart; a hand-made recording
+// what gdb prints shown as text, standard error apart; a table of small
+// programs, one for each thing C++ says that the page must say as the run
+// did it (what is not set, where a pointer was made from or dangles, an
+// access outside an array, an unused variable, a throw, a failed read, and
+// main.cpp by the README's command); a hand-made recording
 // of a program that does not compile; and Predict, every question of the
 // random program answered, the first of each kind wrongly first, with the
 // tally and the kept switch.
@@ -99,6 +105,18 @@ function generate() {
 	add("\treturn total;", "returned");
 	add("}");
 	add("");
+	// Called twice: the second call never sets chosen, whatever the first
+	// call left in its slot.
+	add("const " + type + " *pick(const " + type + " *values, int count, int k)", "pick");
+	add("{");
+	add("\tconst " + type + " *chosen;");
+	add("\tif (k < count) {");
+	add("\t\tchosen = values + k;", "chosen");
+	add("\t\treturn chosen;");
+	add("\t}");
+	add("\treturn nullptr;", "noPick");
+	add("}");
+	add("");
 	add("int main()", "main");
 	add("{");
 	add("\t" + type + " " + names.array + "[" + count + "] = {" + values.join(", ") + "};", "array");
@@ -106,12 +124,21 @@ function generate() {
 	add("\t" + type + " *none = nullptr;", "none");
 	add("\t" + type + " *at = " + names.array + " + " + picked + ";", "at");
 	add("\t" + type + " picked = *at;", "picked");
+	// Cells never set, beside one that is.
+	add("\t" + type + " spare[3];", "spare");
+	add("\tspare[1] = picked;", "spareSet");
+	add("\tconst " + type + " *first = pick(" + names.array + ", " + count + ", " + picked + ");", "first");
+	add("\tconst " + type + " *second = pick(" + names.array + ", " + count + ", " + count + ");", "second");
+	// One past the end, where another variable may lie, and a read there.
+	add("\tconst " + type + " *end = " + names.array + " + " + count + ";", "end");
+	add("\t" + type + " beyond = *end;", "beyond");
 	add("\t" + type + " sum = " + names.walker + "(" + names.array + ", " + count + ");", "call");
-	add("\tstd::printf(\"" + format + " " + format + " %s\\n\", picked, sum, word);", "print");
+	add("\tstd::printf(\"" + format + " " + format + " %s %d %d\\n\", picked, sum, word, first == " + names.array + " + " + picked +
+		", second == nullptr);", "print");
 	add("\treturn 0;");
 	add("}");
 	const sum = values.reduce((a, b) => a + b, 0);
-	return {count, values, picked, word, room, names, lines, at, output: values[picked] + " " + sum + " " + word + "\n"};
+	return {count, values, picked, word, room, names, lines, at, output: values[picked] + " " + sum + " " + word + " 1 1\n"};
 }
 
 // The README's command for a program of one's own, as it stands there.
@@ -271,7 +298,12 @@ function shown(tab) {
 			stderr: $("general-errors").hidden ? null : $("general-stderr").textContent,
 			arrows,
 			texts: [...document.querySelectorAll("#general-stack .as-printed")].map((each) => each.textContent),
-			variable: {none: variable("main", "none"), at: variable("main", "at"), word: variable("main", "word")},
+			variable: {none: variable("main", "none"), at: variable("main", "at"), word: variable("main", "word"), chosen: variable("pick", "chosen")},
+			spare: (() => {
+				const main = [...document.querySelectorAll("#general-stack .frame")].find((each) => each.querySelector("h3").firstChild.textContent === "main's frame");
+				const view = main && [...main.querySelectorAll(".var")].find((each) => each.querySelector(".var-name .name").textContent === "spare");
+				return view ? [...view.querySelectorAll(".cell-wrap:not(.past-end) .cell")].map((each) => each.textContent) : null;
+			})(),
 			hash: window.location.hash,
 			ask: $("general-question").hidden || $("general-ask").hidden ? "" : $("general-ask").textContent,
 			feedback: $("general-feedback").textContent,
@@ -293,18 +325,35 @@ const arrowWords = (arrow) => JSON.stringify(arrow);
 const yours = pathToFileURL(join(work, "yours-steps", "index.html")).href;
 const cell = (frame, name, index) => ({frame, name, index: index === null ? null : "[" + index + "]"});
 
+// The function a line is in: the walker, pick or main.
+function functionAt(line) {
+	const {at} = program;
+	return line >= at.main ? "main" : line >= at.pick ? "pick" : "walker";
+}
+
 // What each step must draw, from the program's meaning: which arrows, from
-// which box into which cell, given the line about to run and how many
-// times p++ has run.
-function expectedArrows(now, moved) {
+// which box into which cell, given the line about to run, how many times
+// p++ has run and how many calls of pick have begun. main calls pick twice,
+// then the walker.
+function expectedArrows(now, moved, calls) {
 	const {at, names, count, picked} = program;
-	const inWalk = now.line >= at.walker && now.line < at.main;
+	const inside = functionAt(now.line);
 	const expected = [];
+	const ran = (line) => inside !== "main" || now.line > line;
 	// at, once its line has run, stays on numbers[picked], in main's frame
-	// all through the call.
-	if (!inWalk ? now.line > at.at : true)
+	// all through the calls.
+	if (ran(at.at))
 		expected.push({from: cell("main", "at", null), to: cell("main", names.array, picked)});
-	if (inWalk) {
+	if (inside === "main" ? now.line > at.first : inside === "walker" || calls === 2)
+		expected.push({from: cell("main", "first", null), to: cell("main", names.array, picked)});
+	if (inside === "main" ? now.line > at.end : inside === "walker")
+		expected.push({from: cell("main", "end", null), to: cell("main", names.array, count)});
+	if (inside === "pick") {
+		expected.push({from: cell("pick", "values", null), to: cell("main", names.array, 0)});
+		if (calls === 1 && now.line > at.chosen)
+			expected.push({from: cell("pick", "chosen", null), to: cell("main", names.array, picked)});
+	}
+	if (inside === "walker") {
 		expected.push({from: cell(names.walker, "values", null), to: cell("main", names.array, 0)});
 		if (now.line > at.setP)
 			expected.push({from: cell(names.walker, "p", null), to: cell("main", names.array, Math.min(moved, count))});
@@ -328,6 +377,8 @@ async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
 		check(now.hash.startsWith(fragment.replace(/\/1$/, "")), "the page shows " + fragment + ": " + now.hash);
 	let moved = 0;
 	let reads = 0;
+	let calls = 0;
+	let wasIn = "main";
 	const total = now.steps;
 	for (let k = 1; k <= total; k++) {
 		if (k > 1) {
@@ -339,17 +390,29 @@ async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
 			firstStep.set(now.line, k);
 		equal(now.step, k, "→ steps on, " + where);
 		equal(now.marked.join(), String(now.line), "the marked line is the step's, " + where);
-		const wanted = sortArrows(expectedArrows(now, moved));
+		const inside = functionAt(now.line);
+		if (inside === "pick" && wasIn !== "pick")
+			calls++;
+		wasIn = inside;
+		const wanted = sortArrows(expectedArrows(now, moved, calls));
 		if (!check(JSON.stringify(sortArrows(now.arrows)) === JSON.stringify(wanted),
 			"the arrows at " + where + ": got " + sortArrows(now.arrows).join(" ") + ", want " + wanted.join(" ")))
 			break;
-		const inWalk = now.line >= program.at.walker && now.line < program.at.main;
-		if (inWalk || now.line > program.at.none)
+		const inMain = inside === "main";
+		if (!inMain || now.line > program.at.none)
 			check(/null/.test(now.variable.none || ""), "none is said to be null, " + where + ": " + now.variable.none);
-		if (!inWalk && now.line <= program.at.at)
+		if (inMain && now.line <= program.at.at)
 			check(/not set yet/.test(now.variable.at || ""), "at is said to be not set yet before its line has run, " + where);
-		if (inWalk || now.line > program.at.word)
+		if (!inMain || now.line > program.at.word)
 			check((now.variable.word || "").includes("as text: \"" + program.word + "\""), "word is shown as its text, " + where);
+		if (inside === "pick" && calls === 2)
+			check(/not set yet/.test(now.variable.chosen || ""), "chosen is not set in pick's second call, " + where + ": " + now.variable.chosen);
+		// Of spare, only the cell its line sets is ever set.
+		if (!inMain || now.line > program.at.spareSet)
+			equal(JSON.stringify(now.spare?.filter((_, c) => c !== 1)), JSON.stringify(["?", "?"]), "spare[0] and spare[2] are never set, " + where);
+		if (now.does.startsWith("Line " + program.at.beyond + " ran"))
+			check(now.does.includes("Undefined behaviour") && now.does.includes(program.names.array + "[" + program.count + "], past the end of " + program.names.array),
+				"the read through end is said to be past the end, " + where + ": " + now.does);
 		// The line that just ran read the cell p pointed at, through p.
 		if (reads > 0 && now.does.startsWith("Line " + program.at.read + " ran"))
 			check(now.does.includes("main's " + program.names.array + "[" + (reads - 1) + "] through the pointer p"),
@@ -740,6 +803,7 @@ async function predictEverything() {
 	let reads = 0;
 	let asked = 0;
 	let right = 0;
+	let firstVisits = 0;
 	const kinds = new Set();
 	const clickCell = (target) => tab.evaluate(({frame, name, index}) => {
 		const found = [...document.querySelectorAll("#general-stack button.cell")].find((button) => {
@@ -783,6 +847,13 @@ async function predictEverything() {
 			expected.push({kind: "reads", cell: cell("main", names.array, picked)});
 		if (now.line === at.print)
 			expected.push({kind: "prints", label: program.output.replace(/\n/g, "↵")});
+		if (now.line === at.chosen)
+			expected.push({kind: "points", cell: cell("main", names.array, picked)});
+		// first is set as the call returns, at its line's second step.
+		if (now.line === at.first && ++firstVisits === 2)
+			expected.push({kind: "points", cell: cell("main", names.array, picked)});
+		if (now.line === at.end)
+			expected.push({kind: "points", cell: cell("main", names.array, count)});
 		if (now.line === at.loop)
 			expected.push({kind: "loop", label: moved === 0 ? "Yes, its body runs" : moved < count ? "Yes, once more" : "No, the loop ends"});
 		for (const question of expected) {
