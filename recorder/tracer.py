@@ -739,6 +739,14 @@ class Accesses:
             total += int(frame.read_register(family(parts["index"]))) * int(parts.get("scale") or 1)
         return total & ((1 << 8 * self.pointer_size) - 1)
 
+    def indexed(self, frame, found, address):
+        """The address an indexed operand's index starts from."""
+        parts = found.groupdict()
+        if not parts.get("index"):
+            return address
+        step = int(frame.read_register(family(parts["index"]))) * int(parts.get("scale") or 1)
+        return (address - step) & ((1 << 8 * self.pointer_size) - 1)
+
     def memory_operand(self, operand):
         found = self.memory.fullmatch(operand)
         return found if found and not found.groupdict().get("segment") else None
@@ -771,7 +779,9 @@ class Accesses:
                 into = family(operands[written]) if written in registers else None
                 if into:
                     if base in self.frame_registers:
-                        self.hold(into, FRAME, start_of(variables, address))
+                        # An element's address, indexed from the array's
+                        # start: it was made from the array.
+                        self.hold(into, FRAME, start_of(variables, self.indexed(frame, found, address)))
                     else:
                         self.hold(into, self.held.get(base), self.origin.get(base))
                 return
@@ -779,21 +789,24 @@ class Accesses:
             via = self.held.get(base) if base is not None and base not in self.frame_registers else FRAME
             # The variable the address was made from, by its start: an
             # access that lands outside it is undefined behaviour.
-            made_from = None
+            made_from = self.origin.get(base) if base is not None and base not in self.frame_registers else None
+            outside = None
             if via is FRAME:
                 # An array indexed from the frame's base goes through the
                 # array's name, even where the index takes it past the end.
                 named, parts = target, found.groupdict()
                 if parts.get("index"):
-                    indexed = address - int(frame.read_register(family(parts["index"]))) * int(parts.get("scale") or 1)
+                    indexed = self.indexed(frame, found, address)
                     named = cell_at(variables, indexed) or target
                     made_from = start_of(variables, indexed)
+                outside = outside_of(variables, made_from, address)
+                if outside is not None:
+                    named = outside
                 if named is None:
                     continue
                 via = {"name": named["name"], "frame": named["frame"]}
-            elif base is not None:
-                made_from = self.origin.get(base)
-            outside = outside_of(variables, made_from, address)
+            else:
+                outside = outside_of(variables, made_from, address)
             if target is None and outside is None:
                 continue
             via = via or {"address": True}
