@@ -339,8 +339,8 @@ ALLOCATES = re.compile(r"<(?:operator new|_Zn[wa]|malloc|calloc|realloc)\b")
 
 
 class Freed:
-    """The blocks the program gave back (free, which delete calls), each
-    until the program's own allocation gets it again."""
+    """The blocks the program gave back (free, and delete, which calls it),
+    each until the program's own allocation gets it again."""
 
     def __init__(self):
         self.blocks = set()
@@ -362,10 +362,13 @@ class Freed:
                     pass
                 return False
 
-        try:
-            Free("free", internal=True)
-        except gdb.error:
-            pass
+        # delete calls free, which a DLL may hold where gdb has no symbol
+        # of it: delete's own entries too.
+        for name in ("free", "_ZdlPv", "_ZdaPv"):
+            try:
+                Free(name, internal=True)
+            except gdb.error:
+                pass
 
     def called(self, text):
         """After a call of the program's, stepped over: an allocation's
