@@ -177,7 +177,8 @@ def describe(symbol, frame, lives, is_set=True):
     if seen["kind"] == "reference" or "address" not in seen:
         is_set = is_set or symbol.is_argument
     elif not symbol.is_argument and frame is not None:
-        life = lives.life(symbol, int(value.address), kind.sizeof, seen.get("element") if seen["kind"] == "array" else None)
+        cell = seen["element"] if seen["kind"] == "array" else None
+        life = lives.life(symbol, int(value.address), kind.sizeof, cell)
         cells_set = life.cells_set()
         is_set = any(cells_set)
     if not is_set:
@@ -194,7 +195,8 @@ def describe(symbol, frame, lives, is_set=True):
             start = int(value.address)
             seen["cells"] = [{"address": hexa(start + k * size), "value": as_text(value[k]),
                               "bytes": whole[k * size:(k + 1) * size].hex()}
-                             if cells_set is None or cells_set[k] else {"address": hexa(start + k * size), "unset": True}
+                             if cells_set is None or cells_set[k]
+                             else {"address": hexa(start + k * size), "unset": True}
                              for k in range(seen["count"])]
             # gdb gives C++'s char the code of an integer.
             if size == 1 and str(element.unqualified()) in ("char", "signed char", "unsigned char", "char8_t"):
@@ -239,7 +241,8 @@ class Life:
         if self.first is None:
             return [True] * self.count()
         c = self.cell
-        return [k in self.written or now[k * c:(k + 1) * c] != self.first[k * c:(k + 1) * c] for k in range(self.count())]
+        return [k in self.written or now[k * c:(k + 1) * c] != self.first[k * c:(k + 1) * c]
+                for k in range(self.count())]
 
     def wrote(self, start, end):
         for k in range(self.count()):
@@ -470,10 +473,11 @@ def resolve(variables, pointer, origins):
 
 
 class Declarations:
-    """Which variables have been set: a parameter always; a local once the
-    frame has run past its declaration's line, or left the first stretch of
-    that line's instructions (a loop's counter, back at its line). A frame
-    is known by gdb's own frame identity, and forgotten once it returns."""
+    """Which of the variables whose own cell gdb does not give, as a
+    reference's, have been set: a parameter always; a local once the frame
+    has run past its declaration's line, or left the first stretch of that
+    line's instructions (a loop's counter, back at its line). A frame is
+    known by gdb's own frame identity, and forgotten once it returns."""
 
     def __init__(self, listing):
         self.listing = listing
@@ -705,7 +709,8 @@ class Accesses:
 
     def destination(self, frame):
         try:
-            return int(frame.read_register("rdi" if self.pointer_size == 8 else "edi")) & ((1 << 8 * self.pointer_size) - 1)
+            register = "rdi" if self.pointer_size == 8 else "edi"
+            return int(frame.read_register(register)) & ((1 << 8 * self.pointer_size) - 1)
         except (gdb.error, ValueError):
             return None
 

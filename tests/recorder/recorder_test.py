@@ -355,7 +355,8 @@ def SaysWhatCppSaysOfEachRun(work):
     name = "never_set.cpp"
     trace, _ = record(work, name)
     for step in steps_at(trace, line_of(name, "return nullptr;")):
-        expect(variable(step, "best").get("unset"), "%s: best is set in the second call: %s" % (name, variable(step, "best")))
+        expect(variable(step, "best").get("unset"),
+               "%s: best is set in the second call: %s" % (name, variable(step, "best")))
     best = variable(steps_at(trace, line_of(name, "return best;"))[0], "best")
     expect(best["target"].get("name") == "v" and best["target"].get("index") == 0,
            "%s: in the first call best points at %s, not v[0]" % (name, best["target"]))
@@ -374,16 +375,19 @@ def SaysWhatCppSaysOfEachRun(work):
     dangling = variable(steps_at(trace, line_of(name, "int *substituted = local_address();"))[0], "dangling")
     expect(dangling["target"] == {"dangling": "returned", "function": "kept_address()", "name": "kept"},
            "%s: dangling points at %s, not into kept_address's frame, returned" % (name, dangling["target"]))
-    expect([warning["line"] for warning in trace["warnings"]] == [line_of(name, "return &local;")],
-           "%s: the compiler's warnings are %s" % (name, trace["warnings"]))
+    expect([warning["line"] for warning in trace.get("warnings", [])] == [line_of(name, "return &local;")],
+           "%s: the compiler's warnings are %s" % (name, trace.get("warnings")))
     block = variable(after(trace, line_of(name, "delete block;")), "block")
     expect(block["target"] == {"dangling": "deleted"}, "%s: block once deleted points at %s" % (name, block["target"]))
 
     name = "outside.cpp"
     trace, _ = record(work, name)
-    for text, access, array, index, count in [("int past = *p;", "read", "a", 9, 9), ("int read = a[k];", "read", "a", 9, 9),
-                                              ("int early = b[before];", "read", "b", -3, 5), ("b[k] = 42;", "write", "b", 5, 5)]:
-        outside = [fact.get("outside") for fact in ran_at(trace, text, name) if fact["fact"] == access and fact.get("outside")]
+    for text, access, array, index, count in [("int past = *p;", "read", "a", 9, 9),
+                                              ("int read = a[k];", "read", "a", 9, 9),
+                                              ("int early = b[before];", "read", "b", -3, 5),
+                                              ("b[k] = 42;", "write", "b", 5, 5)]:
+        outside = [fact.get("outside") for fact in ran_at(trace, text, name)
+                   if fact["fact"] == access and fact.get("outside")]
         expect(outside == [{"frame": 0, "name": array, "index": index, "count": count}],
                "%s: %s is outside %s as %s" % (name, text, array, outside))
 
@@ -404,7 +408,8 @@ def SaysWhatCppSaysOfEachRun(work):
     name = "throws.cpp"
     trace, _ = record(work, name)
     returned = [fact for step in trace["steps"] for fact in step["facts"] if fact["fact"] == "returned"]
-    expect({"fact": "returned", "function": "twice(int)", "value": "42"} in returned, "%s: the returns are %s" % (name, returned))
+    expect({"fact": "returned", "function": "twice(int)", "value": "42"} in returned,
+           "%s: the returns are %s" % (name, returned))
     threw = [fact for fact in ran_at(trace, 'throw std::runtime_error("too big");', name) if fact["fact"] == "threw"]
     expect(len(threw) == 1 and threw[0]["left"] == ["inner(int)", "outer(int)"] and threw[0]["caught_in"] == "main()",
            "%s: the throw is %s" % (name, threw))
@@ -414,7 +419,8 @@ def SaysWhatCppSaysOfEachRun(work):
     name = "failed_read.cpp"
     trace, _ = record(work, name)
     stream = [fact for fact in ran_at(trace, "std::cin >> x;", name) if fact["fact"] == "stream"]
-    expect(stream == [{"fact": "stream", "state": ["eofbit", "failbit"]}], "%s: the read on no input says %s" % (name, stream))
+    expect(stream == [{"fact": "stream", "state": ["eofbit", "failbit"]}],
+           "%s: the read on no input says %s" % (name, stream))
     expect(variable(after(trace, line_of(name, "std::cin >> x;")), "x")["value"] == "7", "%s: x changed" % name)
 
     # main.cpp as the README records it, with no option.
