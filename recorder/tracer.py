@@ -323,6 +323,15 @@ class Lifetimes:
                 return life.cells_set()[min(k, life.count() - 1)]
         return None
 
+    def filled(self, addresses):
+        """A library call given a variable's address may have filled it,
+        as std::cin >> x does, whatever it wrote: the variable, or the
+        array's cell at that address, is set."""
+        for address in addresses:
+            for life in self.lives():
+                if life.holds(address):
+                    life.wrote(address, address + 1 if life.cell != life.size else life.start + life.size)
+
     def dangling(self, address):
         """The returned frame's variable an address lies in, if any."""
         for gone in reversed(self.gone):
@@ -338,6 +347,20 @@ LIFETIMES = Lifetimes()
 # above the return address.
 FIRST_ARGUMENT = {"i386:x86-64": "$rdi", "i386": "*(unsigned int *) ($esp + 4)", "s390:64-bit": "$r2"}
 RESULT = {"i386:x86-64": "$rax", "i386": "$eax", "s390:64-bit": "$r2"}
+ARGUMENTS = {"i386:x86-64": ["$rdi", "$rsi", "$rdx", "$rcx", "$r8", "$r9"],
+             "i386": ["*(unsigned int *) ($esp + %d)" % (4 * k) for k in range(6)],
+             "s390:64-bit": ["$r2", "$r3", "$r4", "$r5", "$r6"]}
+
+
+def arguments_of(frame):
+    """The words a call is about to be given as its first arguments."""
+    found = []
+    for argument in ARGUMENTS.get(frame.architecture().name(), []):
+        try:
+            found.append(int(gdb.parse_and_eval(argument)) & ((1 << 64) - 1))
+        except (gdb.error, gdb.MemoryError):
+            pass
+    return found
 ALLOCATES = re.compile(r"<(?:operator new|_Zn[wa]|malloc|calloc|realloc)\b")
 
 
@@ -1105,9 +1128,13 @@ def advance(listing, accesses, stops, inferior, line, variables):
             command = "step" if target is not None and in_source(target) else "nexti"
         else:
             command = "stepi"
+        given = arguments_of(frame) if command == "nexti" and accesses.calls(mnemonic) else []
         gdb.execute(command, to_string=True)
         if command == "nexti" and inferior.pid != 0 and stops.exit_code is None and not stops.signal:
             FREED.called(instruction["asm"])
+            # A read of a failed stream writes nothing.
+            if given and "failbit" not in stream_state(accesses.pointer_size):
+                LIFETIMES.filled(given)
         if inferior.pid != 0 and stops.exit_code is None and not stops.signal and gdb.selected_thread() != traced:
             # Another thread's stop, which Wine's threads can report while
             # the program's own is stepped: the program's thread goes on

@@ -422,6 +422,17 @@ def SaysWhatCppSaysOfEachRun(work):
     expect(stream == [{"fact": "stream", "state": ["eofbit", "failbit"]}],
            "%s: the read on no input says %s" % (name, stream))
     expect(variable(after(trace, line_of(name, "std::cin >> x;")), "x")["value"] == "7", "%s: x changed" % name)
+    y = variable(after(trace, line_of(name, "std::cin >> y;")), "y")
+    expect(y.get("unset"), "%s: y is set by a read of a failed stream: %s" % (name, y))
+
+    name = "reads_zero_twice.cpp"
+    given = os.path.join(work, "zeros.txt")
+    with open(given, "w") as out:
+        out.write("0 0\n")
+    trace, _ = record(work, name, "--stdin", given)
+    read = [step for step in trace["steps"] if step["line"] == line_of(name, "return got;")]
+    expect(len(read) == 2 and all(variable(step, "got").get("value") == "0" for step in read),
+           "%s: got after each read is %s, not 0" % (name, [variable(step, "got") for step in read]))
 
     # main.cpp as the README records it, with no option.
     trace, said = record(work, os.path.join(ROOT, "main.cpp"))
