@@ -347,19 +347,29 @@ LIFETIMES = Lifetimes()
 # above the return address.
 FIRST_ARGUMENT = {"i386:x86-64": "$rdi", "i386": "*(unsigned int *) ($esp + 4)", "s390:64-bit": "$r2"}
 RESULT = {"i386:x86-64": "$rax", "i386": "$eax", "s390:64-bit": "$r2"}
-ARGUMENTS = {"i386:x86-64": ["$rdi", "$rsi", "$rdx", "$rcx", "$r8", "$r9"],
-             "i386": ["*(unsigned int *) ($esp + %d)" % (4 * k) for k in range(6)],
-             "s390:64-bit": ["$r2", "$r3", "$r4", "$r5", "$r6"]}
+# A call's first arguments: in registers, or in the words from the stack
+# pointer on.
+ARGUMENTS = {"i386:x86-64": ["rdi", "rsi", "rdx", "rcx", "r8", "r9"], "i386": 6,
+             "s390:64-bit": ["r2", "r3", "r4", "r5", "r6"]}
 
 
-def arguments_of(frame):
-    """The words a call is about to be given as its first arguments."""
+def arguments_of(frame, given):
+    """The words a call is about to be given as its first arguments, of
+    those the line set before it: a register or a stack slot that still
+    holds what an earlier line put there is no argument of this call."""
+    registers, slots = given
+    passed = ARGUMENTS.get(frame.architecture().name(), [])
     found = []
-    for argument in ARGUMENTS.get(frame.architecture().name(), []):
-        try:
-            found.append(int(gdb.parse_and_eval(argument)) & ((1 << 64) - 1))
-        except (gdb.error, gdb.MemoryError):
-            pass
+    try:
+        if isinstance(passed, int):
+            stack = int(frame.read_register("esp"))
+            for slot in range(stack, stack + 4 * passed, 4):
+                if slot in slots:
+                    found.append(int.from_bytes(memory(slot, 4), MACHINE["byte_order"]))
+        else:
+            found = [int(frame.read_register(name)) & ((1 << 64) - 1) for name in passed if name in registers]
+    except (gdb.error, gdb.MemoryError, ValueError):
+        pass
     return found
 ALLOCATES = re.compile(r"<(?:operator new|_Zn[wa]|malloc|calloc|realloc)\b")
 
@@ -724,7 +734,29 @@ class Accesses:
         self.origins = {}
         self.reset()
 
+    def note_set(self, frame, mnemonic, operands, pc, length):
+        """The registers and stack slots the line sets, which a call it
+        makes may take as its arguments."""
+        if mnemonic.startswith("push"):
+            try:
+                stack = int(frame.read_register("esp" if self.pointer_size == 4 else "rsp"))
+                self.set_slots.add(stack - self.pointer_size)
+            except (gdb.error, ValueError):
+                pass
+            return
+        if not operands or self.calls(mnemonic):
+            return
+        target = operands[0 if self.written_first else len(operands) - 1]
+        if target.startswith("%"):
+            self.set_registers.add(family(target))
+            return
+        found = self.memory_operand(target)
+        if found and found.group("base") and family(found.group("base")) in ("esp", "rsp"):
+            self.set_slots.add(self.address(frame, found, pc, length))
+
     def reset(self):
+        self.set_registers, self.set_slots = set(), set()
+        self.given = (set(), set())
         self.found = []
         self.held = {}
         self.origin = {}
@@ -786,12 +818,15 @@ class Accesses:
         pc, length = frame.pc(), instruction["length"]
         self.variables = variables
         mnemonic, operands = operands_of(instruction["asm"])
+        self.note_set(frame, mnemonic, operands, pc, length)
         # A string store fills from the destination register on, one
         # element a step, as an array's initialiser of zeros does.
         self.filling = None
         if "stos" in instruction["asm"]:
             self.filling = self.destination(frame)
         if self.calls(mnemonic):
+            self.given = (self.set_registers, self.set_slots)
+            self.set_registers, self.set_slots = set(), set()
             self.held, self.origin = {}, {}
             return
         if self.kinds["ignored"].match(mnemonic):
@@ -1128,7 +1163,7 @@ def advance(listing, accesses, stops, inferior, line, variables):
             command = "step" if target is not None and in_source(target) else "nexti"
         else:
             command = "stepi"
-        given = arguments_of(frame) if command == "nexti" and accesses.calls(mnemonic) else []
+        given = arguments_of(frame, accesses.given) if command == "nexti" and accesses.calls(mnemonic) else []
         gdb.execute(command, to_string=True)
         if command == "nexti" and inferior.pid != 0 and stops.exit_code is None and not stops.signal:
             FREED.called(instruction["asm"])

@@ -188,7 +188,7 @@
 			: "none of the variables shown lies there";
 		return "Undefined behaviour: the line " + (fact.fact === "read" ? "read " : "wrote ") + where + ", " + side + name +
 			(outside.count > 1 ? ", which has " + outside.count + " cells" : "") + ". The run " +
-			(fact.fact === "read" ? "read" : "wrote") + " whatever was there: " + landed + ".";
+			(fact.fact === "read" ? "read whatever was there" : "wrote there all the same") + ": " + landed + ".";
 	}
 
 	// A read of a cell no line has set in this lifetime of its frame.
@@ -299,8 +299,11 @@
 					continue;
 				const who = named(fact.frame, fact.name, at);
 				if (Array.isArray(fact.to)) {
-					if (fact.from === null)
+					if (fact.from === null && fact.to.every((value) => value !== null && value !== undefined))
 						said.push(who + " is filled: " + joined(fact.to.map(valueText)) + ".");
+					else if (fact.from === null)
+						said.push(joined(fact.to.map((value, k) => [value, k]).filter(([value]) => value !== null && value !== undefined)
+							.map(([value, k]) => who + "[" + k + "] is set to " + valueText(value))) + ".");
 					else
 						said.push(joined(fact.cells.map((k) => fact.from[k] === null || fact.from[k] === undefined
 							? who + "[" + k + "] is set to " + valueText(fact.to[k])
@@ -532,7 +535,7 @@
 				else if (target.unset || seen.unset)
 					row.append(element("span", {class: "said"}, "not set yet: holds whatever was there"));
 				else if (target.dangling)
-					row.append(element("span", {class: "said dangling"}, "dangles: points " + danglingWords(target)));
+					row.append(element("span", {class: "said dangling"}, "points " + danglingWords(target)));
 				else if (target.nowhere)
 					row.append(element("span", {class: "said"}, words + (target.string !== undefined ? "the text " + quoted(target.string)
 						: target.text !== undefined ? target.text : "memory") + ", none of the variables shown"));
