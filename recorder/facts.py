@@ -1,8 +1,10 @@
 """What each step's line did, as facts a page turns into sentences: which
 variable changed and from what to what, which cell was read or written and
 through which name or pointer, what was printed and what went to wait in
-the buffer, where a pointer now points. Each is made from two steps in a
-row and the accesses the tracer saw the line make, never from the source."""
+the buffer, where a pointer now points, a read or write outside an array
+or of what is not set, a throw, a return's value, std::cin's state. Each is
+made from two steps in a row and the accesses the tracer saw the line make,
+never from the source."""
 
 
 def variables(step):

@@ -1,9 +1,11 @@
 """Records a run of a one-file C++ program step by step, from inside gdb
 (gdb -q -batch -nx -x tracer.py PROGRAM), as the runner starts it. Each line
 of the program's own file is a step: what stands on the stack then, every
-local and parameter of every frame, pointers resolved to the cell they hold
-the address of, the output so far, and the memory the line's instructions
-read and wrote. Everything comes from the debugger; the source is only
+local and parameter of every frame and which of them (and which cells) the
+run has set, pointers resolved to the cell they hold the address of or to
+the frame or block that is gone, the output so far, the memory the line's
+instructions read and wrote, outside an array or of what is not set too,
+a throw's catch and a call's return value. Everything comes from the debugger; the source is only
 listed. The runner says what to do in the JSON file TRACER_CONFIG names, and
 the tracer writes one JSON object a line to the file it names there, each
 flushed, so that a run stopped from outside keeps its steps so far."""
