@@ -430,6 +430,7 @@ def SaysWhatCppSaysOfEachRun(work):
     with open(given, "w") as out:
         out.write("0 0\n")
     trace, _ = record(work, name, "--stdin", given)
+    expect(trace.get("stdin") == "0 0\n", "%s: the input shown is %r" % (name, trace.get("stdin")))
     read = [step for step in trace["steps"] if step["line"] == line_of(name, "return got;")]
     expect(len(read) == 2 and all(variable(step, "got").get("value") == "0" for step in read),
            "%s: got after each read is %s, not 0" % (name, [variable(step, "got") for step in read]))
