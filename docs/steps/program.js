@@ -146,7 +146,7 @@
 		if (target.unset)
 			return "nowhere yet: it is not set";
 		if (target.dangling)
-			return danglingWords(target, at);
+			return danglingWords(target);
 		if (target.nowhere) {
 			if (target.string !== undefined)
 				return "the text “" + target.string + "”, which is none of the variables shown";
