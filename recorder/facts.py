@@ -1,8 +1,10 @@
 """What each step's line did, as facts a page turns into sentences: which
 variable changed and from what to what, which cell was read or written and
 through which name or pointer, what was printed and what went to wait in
-the buffer, where a pointer now points. Each is made from two steps in a
-row and the accesses the tracer saw the line make, never from the source."""
+the buffer, where a pointer now points, a read or write outside an array
+or of what is not set, a throw, a return's value, std::cin's state. Each is
+made from two steps in a row and the accesses the tracer saw the line make,
+never from the source."""
 
 
 def variables(step):
@@ -21,7 +23,7 @@ def shown(seen):
     if seen.get("unset"):
         return None
     if seen["kind"] == "array":
-        return [cell["value"] for cell in seen["cells"]]
+        return [cell.get("value") for cell in seen.get("cells", [])]
     return seen.get("value", seen.get("text"))
 
 
@@ -30,10 +32,15 @@ def facts_of(step, after):
     facts = []
     seen_access = set()
     for access in step.get("accesses", []):
-        key = (access["access"], repr(access["cell"]), repr(access["via"]))
+        key = (access["access"], repr(access["cell"]), repr(access["via"]), repr(access.get("outside")))
         if key not in seen_access:
             seen_access.add(key)
-            facts.append({"fact": access["access"], "cell": access["cell"], "via": access["via"]})
+            fact = {"fact": access["access"], "cell": access["cell"], "via": access["via"]}
+            # Undefined behaviour, said with what the run did.
+            for said in ("outside", "indeterminate"):
+                if access.get(said):
+                    fact[said] = access[said]
+            facts.append(fact)
     if after is None:
         return facts
     was, now = variables(step), variables(after)
@@ -55,12 +62,23 @@ def facts_of(step, after):
                       if after["stdout"].startswith(step["stdout"]) else after["stdout"]})
     if after["waiting"] != step["waiting"]:
         facts.append({"fact": "waiting", "text": after["waiting"]})
+    if after.get("stdin_state", []) != step.get("stdin_state", []):
+        facts.append({"fact": "stream", "state": after.get("stdin_state", [])})
     if after["stderr"] != step["stderr"]:
         facts.append({"fact": "stderr", "text": after["stderr"][len(step["stderr"]):]})
-    if len(after["frames"]) > len(step["frames"]):
+    if step.get("threw"):
+        # The frames the throw unwound, innermost first, to the one whose
+        # catch took it.
+        left = [frame["function"] for frame in step["frames"][len(after["frames"]):]]
+        facts.append({"fact": "threw", "left": left[::-1], "caught_in": after["frames"][-1]["function"],
+                      "line": after["line"]})
+    elif len(after["frames"]) > len(step["frames"]):
         facts.append({"fact": "called", "function": after["frames"][-1]["function"]})
     elif len(after["frames"]) < len(step["frames"]):
-        facts.append({"fact": "returned", "function": step["frames"][-1]["function"]})
+        returned = {"fact": "returned", "function": step["frames"][-1]["function"]}
+        if step.get("returned") is not None:
+            returned["value"] = step["returned"]
+        facts.append(returned)
     return facts
 
 
@@ -75,6 +93,8 @@ def with_facts(steps, end):
     for step in steps:
         # The accesses are in the facts now, once each.
         step.pop("accesses", None)
+        step.pop("threw", None)
+        step.pop("returned", None)
         if step.get("crash"):
             step["facts"].append({"fact": "crashed", **step["crash"]})
     return steps

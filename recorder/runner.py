@@ -163,9 +163,19 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
     # wherever it is recorded.
     with tempfile.TemporaryDirectory(prefix="recorder-", dir="/tmp") as work:
         program = os.path.join(work, "program.exe" if setup.get("emulator") == "wine" else "program")
-        compiled = subprocess.run([setup["compiler"]] + setup["flags"] + own_flags(setup["compiler"])
-                                  + ["-o", program, source] + list(also),
-                                  stdin=subprocess.DEVNULL, stderr=subprocess.PIPE if compile_error_recorded else None)
+        compile_command = ([setup["compiler"]] + setup["flags"] + own_flags(setup["compiler"])
+                           + ["-o", program, source] + list(also))
+        compiled = subprocess.run(compile_command, stdin=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        if compiled.returncode != 0 and b"undefined reference" in compiled.stderr and companions(source, also):
+            # What the program declares and does not define may be in the
+            # sources beside it that share its headers, as main.cpp's
+            # platform file gives it the console's title.
+            linked = subprocess.run(compile_command + companions(source, also), stdin=subprocess.DEVNULL,
+                                    stderr=subprocess.PIPE)
+            if linked.returncode == 0:
+                compiled = linked
+        if not compile_error_recorded:
+            sys.stderr.write(compiled.stderr.decode(errors="replace"))
         if compiled.returncode != 0 and compile_error_recorded:
             return compile_error(setup, machine, source, compiled.stderr.decode(errors="replace"))
         if compiled.returncode != 0:
@@ -232,10 +242,16 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
     end = {k: v for k, v in end.items() if k != "kind"}
     if end.get("failed"):
         raise Refused("gdb could not follow %s: %s" % (source, end["failed"]))
+    if end.get("lost") and steps:
+        steps[-1]["lost"] = end["lost"]
     trace = {"program": os.path.basename(source), "machine": machine, "title": setup["title"],
              "compiler": version(setup["compiler"], True), "debugger": version(setup["gdb"], False),
              "source": listing["source"], "instructions": listing["instructions"],
-             "steps": facts.with_facts(steps, end), "end": end}
+             "steps": facts.with_facts(steps, end), "end": end,
+             "warnings": warnings_of(compiled.stderr.decode(errors="replace"), source)}
+    if stdin is not None:
+        with open(stdin, "rb") as given:
+            trace["stdin"] = given.read(STDIN_LIMIT).decode(errors="replace")
     if setup.get("emulator"):
         trace["emulator"] = version(emulator_of(setup)[0], False)
     if lesson:
@@ -245,6 +261,35 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
         except (KeyError, StopIteration) as missing:
             raise Refused("--lesson is main.cpp's lesson, and %s lacks what it speaks of: %s" % (source, missing))
     return trace
+
+
+# How much of the standard input a recording shows beside the output.
+STDIN_LIMIT = 4000
+
+
+def companions(source, also):
+    """The .cpp files beside source, other than itself and those already
+    given, that include one of the headers source includes with quotes."""
+    folder = os.path.dirname(os.path.abspath(source))
+    included = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+    with open(source, errors="replace") as text:
+        headers = set(included.findall(text.read()))
+    found = []
+    given = {os.path.abspath(each) for each in also} | {os.path.abspath(source)}
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        if name.endswith(".cpp") and path not in given:
+            with open(path, errors="replace") as text:
+                if headers & set(included.findall(text.read())):
+                    found.append(path)
+    return found
+
+
+def warnings_of(said, source):
+    """The compiler's warnings about the program's own file, each at its
+    line."""
+    mark = re.compile(r"^(?:.*/)?%s:(\d+):(?:\d+:)? warning: (.*)$" % re.escape(os.path.basename(source)), re.M)
+    return [{"line": int(line), "text": text} for line, text in mark.findall(said)]
 
 
 # How long gdb may take to bring the program to main's first line: reaching
@@ -586,6 +631,9 @@ def what_happened(trace):
     if end.get("stopped") == "time":
         return "stopped after %d seconds, at line %d, which had not finished: the steps so far (%d) are recorded" % (
             end["seconds"], last["line"], count)
+    if end.get("lost"):
+        return "the recorder could not follow the run past line %d (%s): the steps so far (%d) are recorded" % (
+            last["line"], end["lost"], count)
     if last.get("crash"):
         return "the program crashed at line %d: %s (%s); %s recorded" % (
             last["line"], last["crash"]["what"], last["crash"]["signal"], steps)

@@ -1,9 +1,11 @@
 """Records a run of a one-file C++ program step by step, from inside gdb
 (gdb -q -batch -nx -x tracer.py PROGRAM), as the runner starts it. Each line
 of the program's own file is a step: what stands on the stack then, every
-local and parameter of every frame, pointers resolved to the cell they hold
-the address of, the output so far, and the memory the line's instructions
-read and wrote. Everything comes from the debugger; the source is only
+local and parameter of every frame and which of them (and which cells) the
+run has set, pointers resolved to the cell they hold the address of or to
+the frame or block that is gone, the output so far, the memory the line's
+instructions read and wrote, outside an array or of what is not set too,
+a throw's catch and a call's return value. Everything comes from the debugger; the source is only
 listed. The runner says what to do in the JSON file TRACER_CONFIG names, and
 the tracer writes one JSON object a line to the file it names there, each
 flushed, so that a run stopped from outside keeps its steps so far."""
@@ -132,21 +134,21 @@ def globals_of(frame):
     return sorted(found, key=lambda s: s.line)
 
 
-def describe(symbol, frame, is_set):
+def describe(symbol, frame, lives, is_set=True):
     """A variable as the page shows it: a scalar, a one-dimensional array
-    of scalars, a pointer or reference, or else gdb's own text."""
-    value = symbol.value(frame) if frame is not None else symbol.value()
-    kind = value.type.strip_typedefs()
+    of scalars, a pointer or reference, or else gdb's own text. lives says
+    which of its cells this lifetime of its frame has set; a parameter and
+    a global are set, a reference once its line has run."""
+    try:
+        value = symbol.value(frame) if frame is not None else symbol.value()
+    except gdb.error:
+        value = None
+    kind = (value.type if value is not None else symbol.type).strip_typedefs()
     VALUES.append(value)
-    seen = {"name": symbol.name, "type": str(value.type), "line": symbol.line, "size": kind.sizeof}
+    seen = {"name": symbol.name, "type": str(value.type if value is not None else symbol.type), "line": symbol.line,
+            "size": kind.sizeof}
     if symbol.is_argument:
         seen["parameter"] = True
-    # gdb gives a reference the address of what it refers to: its own cell
-    # is not known.
-    if value.address is not None and kind.code not in REFERENCES:
-        seen["address"] = hexa(int(value.address))
-    if not is_set:
-        seen["unset"] = True
     if kind.code in SCALARS:
         seen["kind"] = "scalar"
     elif kind.code == gdb.TYPE_CODE_ARRAY and kind.target().strip_typedefs().code in SCALARS \
@@ -159,8 +161,32 @@ def describe(symbol, frame, is_set):
         seen["target_type"] = str(kind.target().strip_typedefs().unqualified())
     else:
         seen["kind"] = "text"
-    if not is_set and seen["kind"] != "reference":
+        # An array of pointers or structures is shown as gdb prints it, and
+        # still has an end a pointer may reach.
+        if kind.code == gdb.TYPE_CODE_ARRAY and kind.range()[0] == 0 and kind.target().sizeof > 0:
+            element = kind.target().strip_typedefs()
+            seen.update(element=element.sizeof, count=kind.range()[1] + 1, element_type=str(element.unqualified()))
+    # A variable the program never uses has no place: the compiler gave it
+    # none, and nothing ever sets it.
+    if value is None or value.is_optimized_out:
+        seen.update(unset=True, unused=True)
         return seen
+    # gdb gives a reference the address of what it refers to: its own cell
+    # is not known.
+    if value.address is not None and kind.code not in REFERENCES:
+        seen["address"] = hexa(int(value.address))
+    cells_set = None
+    if seen["kind"] == "reference" or "address" not in seen:
+        is_set = is_set or symbol.is_argument
+    elif not symbol.is_argument and frame is not None:
+        cell = seen["element"] if seen["kind"] == "array" else None
+        life = lives.life(symbol, int(value.address), kind.sizeof, cell)
+        cells_set = life.cells_set()
+        is_set = any(cells_set)
+    if not is_set:
+        seen["unset"] = True
+        if seen["kind"] != "reference":
+            return seen
     try:
         if seen["kind"] == "scalar":
             seen["value"] = as_text(value)
@@ -170,7 +196,10 @@ def describe(symbol, frame, is_set):
             size = seen["element"]
             start = int(value.address)
             seen["cells"] = [{"address": hexa(start + k * size), "value": as_text(value[k]),
-                              "bytes": whole[k * size:(k + 1) * size].hex()} for k in range(seen["count"])]
+                              "bytes": whole[k * size:(k + 1) * size].hex()}
+                             if cells_set is None or cells_set[k]
+                             else {"address": hexa(start + k * size), "unset": True}
+                             for k in range(seen["count"])]
             # gdb gives C++'s char the code of an integer.
             if size == 1 and str(element.unqualified()) in ("char", "signed char", "unsigned char", "char8_t"):
                 seen["string"] = whole.split(b"\0")[0].decode(errors="replace")
@@ -183,9 +212,232 @@ def describe(symbol, frame, is_set):
             seen["value"] = hexa(int(value.referenced_value().address))
         else:
             seen["text"] = as_text(value)
-    except gdb.MemoryError as error:
+    except (gdb.MemoryError, gdb.error) as error:
         seen["text"] = "<%s>" % error
     return seen
+
+
+class Life:
+    """One lifetime of a variable of a frame or block: the bytes its place
+    held as it began, and the cells the program's instructions have
+    written since."""
+
+    def __init__(self, start, size, cell):
+        self.start, self.size, self.cell = start, size, cell or size
+        self.written = set()
+        try:
+            self.first = memory(start, size)
+        except gdb.MemoryError:
+            self.first = None
+
+    def count(self):
+        return max(1, self.size // self.cell) if self.size else 1
+
+    def cells_set(self):
+        """Each cell's whether it is set: written, or a byte of it changed,
+        as a library call that filled it changes it."""
+        try:
+            now = memory(self.start, self.size)
+        except gdb.MemoryError:
+            return [True] * self.count()
+        if self.first is None:
+            return [True] * self.count()
+        c = self.cell
+        return [k in self.written or now[k * c:(k + 1) * c] != self.first[k * c:(k + 1) * c]
+                for k in range(self.count())]
+
+    def wrote(self, start, end):
+        for k in range(self.count()):
+            if start < self.start + (k + 1) * self.cell and end > self.start + k * self.cell:
+                self.written.add(k)
+
+    def holds(self, address):
+        return self.start <= address < self.start + self.size
+
+
+class Lifetimes:
+    """Which variables, and which cells of an array, the run has set in
+    this lifetime of their frame or block. A frame is known by gdb's own
+    frame identity while it stands on the stack, so a function called again
+    starts with nothing set, whatever its slots hold; a block's variable
+    starts again each time it comes back into view. What a frame that has
+    returned held is kept, so that a pointer into it is known to dangle."""
+
+    def __init__(self):
+        self.frames = []
+        self.current = None
+        self.gone = []
+
+    def begin(self, frames):
+        kept = []
+        for entry in self.frames:
+            if any(entry["frame"] == frame for frame in frames):
+                kept.append(entry)
+            else:
+                self.gone += [{"function": entry["function"], "name": key[0], "start": life.start,
+                               "end": life.start + life.size} for key, life in entry["lives"].items()]
+        self.gone = self.gone[-256:]
+        self.frames = kept
+        self.depths = []
+        for frame in frames:
+            entry = next((e for e in self.frames if e["frame"] == frame), None)
+            if entry is None:
+                if frame.name() != "main":
+                    try:
+                        Returned(frame, internal=True)
+                    except (gdb.error, ValueError):
+                        pass
+                entry = {"frame": frame, "function": frame.function().print_name if frame.function() else frame.name(),
+                         "lives": {}, "listed": set()}
+                self.frames.append(entry)
+            entry["was_listed"], entry["listed"] = entry["listed"], set()
+            self.depths.append(entry)
+
+    def at(self, depth):
+        self.current = self.depths[depth]
+        return self
+
+    def life(self, symbol, start, size, cell):
+        entry = self.current
+        key = (symbol.name, symbol.line)
+        found = entry["lives"].get(key)
+        if found is None or key not in entry["was_listed"] or found.start != start:
+            found = entry["lives"][key] = Life(start, size, cell)
+        entry["listed"].add(key)
+        return found
+
+    def lives(self):
+        for entry in self.depths:
+            for key, life in entry["lives"].items():
+                if key in entry["listed"]:
+                    yield life
+
+    def wrote(self, start, end):
+        for life in self.lives():
+            life.wrote(start, end)
+
+    def is_set(self, address):
+        """Whether the cell at address is set; None where no lifetime holds
+        it, as a parameter's, a global's or another block's."""
+        for life in self.lives():
+            if life.holds(address):
+                k = (address - life.start) // life.cell
+                return life.cells_set()[min(k, life.count() - 1)]
+        return None
+
+    def filled(self, addresses):
+        """A library call given a variable's address may have filled it,
+        as std::cin >> x does, whatever it wrote: the variable, or the
+        array's cell at that address, is set."""
+        for address in addresses:
+            for life in self.lives():
+                if life.holds(address):
+                    life.wrote(address, address + 1 if life.cell != life.size else life.start + life.size)
+
+    def dangling(self, address):
+        """The returned frame's variable an address lies in, if any."""
+        for gone in reversed(self.gone):
+            if gone["start"] <= address < gone["end"]:
+                return gone
+        return None
+
+
+LIFETIMES = Lifetimes()
+
+# Where a function's first argument is as it starts, and its result as it
+# returns, by gdb's name of the architecture: a register, or the stack
+# above the return address.
+FIRST_ARGUMENT = {"i386:x86-64": "$rdi", "i386": "*(unsigned int *) ($esp + 4)", "s390:64-bit": "$r2"}
+RESULT = {"i386:x86-64": "$rax", "i386": "$eax", "s390:64-bit": "$r2"}
+# A call's first arguments: in registers, or in the words from the stack
+# pointer on.
+ARGUMENTS = {"i386:x86-64": ["rdi", "rsi", "rdx", "rcx", "r8", "r9"], "i386": 6,
+             "s390:64-bit": ["r2", "r3", "r4", "r5", "r6"]}
+
+
+def arguments_of(frame, given):
+    """The words a call is about to be given as its first arguments, of
+    those the line set before it: a register or a stack slot that still
+    holds what an earlier line put there is no argument of this call."""
+    registers, slots = given
+    passed = ARGUMENTS.get(frame.architecture().name(), [])
+    found = []
+    try:
+        if isinstance(passed, int):
+            stack = int(frame.read_register("esp"))
+            for slot in range(stack, stack + 4 * passed, 4):
+                if slot in slots:
+                    found.append(int.from_bytes(memory(slot, 4), MACHINE["byte_order"]))
+        else:
+            found = [int(frame.read_register(name)) & ((1 << 64) - 1) for name in passed if name in registers]
+    except (gdb.error, gdb.MemoryError, ValueError):
+        pass
+    return found
+ALLOCATES = re.compile(r"<(?:operator new|_Zn[wa]|malloc|calloc|realloc)\b")
+
+
+class Freed:
+    """The blocks the program gave back (free, and delete, which calls it),
+    each until the program's own allocation gets it again."""
+
+    def __init__(self):
+        self.blocks = set()
+        self.argument = None
+        self.result = None
+
+    def watch(self, architecture):
+        self.argument = FIRST_ARGUMENT.get(architecture.name())
+        self.result = RESULT.get(architecture.name())
+        if self.argument is None:
+            return
+        freed = self
+
+        class Free(gdb.Breakpoint):
+            def stop(self):
+                try:
+                    freed.blocks.add(int(gdb.parse_and_eval(freed.argument)) & ((1 << 64) - 1))
+                except gdb.error:
+                    pass
+                return False
+
+        # delete calls free, which a DLL may hold where gdb has no symbol
+        # of it: delete's own entries too.
+        for name in ("free", "_ZdlPv", "_ZdaPv"):
+            try:
+                Free(name, internal=True)
+            except gdb.error:
+                pass
+
+    def called(self, text):
+        """After a call of the program's, stepped over: an allocation's
+        block is live again."""
+        if self.blocks and self.result and ALLOCATES.search(text):
+            try:
+                self.blocks.discard(int(gdb.parse_and_eval(self.result)) & ((1 << 64) - 1))
+            except gdb.error:
+                pass
+
+
+FREED = Freed()
+
+
+class Returned(gdb.FinishBreakpoint):
+    """The value a call of the program's own function returns, caught as
+    it returns to its caller."""
+
+    def stop(self):
+        try:
+            if self.return_value is not None:
+                RETURNED.append(as_text(self.return_value))
+        except gdb.error:
+            pass
+        return False
+
+    def out_of_scope(self):
+        pass
+
+
+RETURNED = []
 
 
 def pointee(value):
@@ -220,13 +472,13 @@ def resolve(variables, pointer, origins):
         if start <= address < start + seen["size"]:
             inside = {"frame": where, "name": seen["name"], "type": seen.get("element_type", seen["type"]),
                       "start": start}
-            if seen["kind"] == "array":
+            if "count" in seen:
                 inside["index"] = (address - start) // seen["element"]
                 if (address - start) % seen["element"]:
                     inside["offset"] = (address - start) % seen["element"]
             elif address != start:
                 inside["offset"] = address - start
-        elif address == start + seen["size"] and seen["kind"] == "array":
+        elif address == start + seen["size"] and "count" in seen:
             past = {"frame": where, "name": seen["name"], "index": seen["count"], "past_end": True,
                     "element_type": seen["element_type"], "start": start}
     # Where one array's end is another variable's start, the pointer is in
@@ -245,14 +497,22 @@ def resolve(variables, pointer, origins):
         return past
     if inside and past:
         inside["also_past_end_of"] = {"frame": past["frame"], "name": past["name"]}
-    return inside or {"nowhere": True}
+    if inside:
+        return inside
+    gone = LIFETIMES.dangling(address)
+    if gone is not None:
+        return {"dangling": "returned", "function": gone["function"], "name": gone["name"]}
+    if address in FREED.blocks:
+        return {"dangling": "deleted"}
+    return {"nowhere": True}
 
 
 class Declarations:
-    """Which variables have been set: a parameter always; a local once the
-    frame has run past its declaration's line, or left the first stretch of
-    that line's instructions (a loop's counter, back at its line). A frame
-    is known by gdb's own frame identity, and forgotten once it returns."""
+    """Which of the variables whose own cell gdb does not give, as a
+    reference's, have been set: a parameter always; a local once the frame
+    has run past its declaration's line, or left the first stretch of that
+    line's instructions (a loop's counter, back at its line). A frame is
+    known by gdb's own frame identity, and forgotten once it returns."""
 
     def __init__(self, listing):
         self.listing = listing
@@ -326,6 +586,32 @@ def waiting(pointer_size):
         return ""
 
 
+CIN = []
+STREAM_STATES = ((1, "badbit"), (2, "eofbit"), (4, "failbit"))
+
+
+def stream_state(pointer_size):
+    """std::cin's state bits, by name, where any is set. The library has no
+    debug information, so they are read as the C++ ABI lays the stream
+    out: its virtual base, the ios_base, lies at the offset its vtable
+    holds three pointers before its start, and the state follows the
+    ios_base's vtable pointer, precision, width, flags and exceptions."""
+    try:
+        if not CIN:
+            CIN.append(int(gdb.parse_and_eval("(char *) &'std::cin'")))
+        at = CIN[0]
+        if at == 0:
+            return []
+        order = MACHINE["byte_order"]
+        table = int.from_bytes(memory(at, pointer_size), order)
+        base = int.from_bytes(memory(table - 3 * pointer_size, pointer_size), order, signed=True)
+        state = int.from_bytes(memory(at + base + 3 * pointer_size + 8, 4), order)
+    except (gdb.error, gdb.MemoryError):
+        CIN[:] = [0]
+        return []
+    return [name for bit, name in STREAM_STATES if state & bit]
+
+
 def read_file(path):
     with open(path, "rb") as text:
         return text.read().decode(errors="replace").replace("\r\n", "\n")
@@ -333,29 +619,33 @@ def read_file(path):
 
 def snapshot(declarations, pointer_size, origins):
     frames = program_frames()
+    LIFETIMES.begin(frames)
     step = {"frames": [], "globals": []}
     variables = []
     VALUES.clear()
     for depth, frame in enumerate(frames):
         innermost = depth == len(frames) - 1
-        shown = [describe(symbol, frame, declarations.is_set(frame, symbol, innermost))
+        shown = [describe(symbol, frame, LIFETIMES.at(depth), declarations.is_set(frame, symbol, innermost))
                  for symbol in symbols_of(frame)]
         step["frames"].append({"function": frame.function().print_name if frame.function() else frame.name(),
                                "line": frame.find_sal().line, "variables": shown})
         variables += [(depth, seen) for seen in shown]
     if frames:
-        step["globals"] = [describe(symbol, None, True) for symbol in globals_of(frames[-1])]
+        step["globals"] = [describe(symbol, None, None) for symbol in globals_of(frames[-1])]
         variables += [("global", seen) for seen in step["globals"]]
     for (_, seen), value in zip(variables, VALUES):
         if seen["kind"] in ("pointer", "reference"):
             seen["target"] = resolve(variables, seen, origins)
-            if seen["target"].get("nowhere") and seen["kind"] == "pointer" and "text" not in seen:
+            if seen["target"].get("nowhere") and seen["kind"] == "pointer" and "text" not in seen and value is not None:
                 seen["target"].update(pointee(value))
     step["line"] = step["frames"][-1]["line"] if frames else 0
     step["pc"] = hexa(frames[-1].pc()) if frames else None
     step["stdout"] = read_file(CONFIG["stdout"])
     step["waiting"] = waiting(pointer_size)
     step["stderr"] = read_file(CONFIG["stderr"])
+    state = stream_state(pointer_size)
+    if state:
+        step["stdin_state"] = state
     return step, variables
 
 
@@ -366,12 +656,24 @@ class Stops:
     def __init__(self):
         self.signal = None
         self.exit_code = None
+        self.caught = False
+        self.catch = None
         gdb.events.stop.connect(self.stopped)
         gdb.events.exited.connect(self.exited)
 
     def stopped(self, event):
         if isinstance(event, gdb.SignalEvent):
             self.signal = event.stop_signal
+        elif isinstance(event, gdb.BreakpointEvent) and self.catch in event.breakpoints:
+            self.caught = True
+
+    def watch_catches(self):
+        """A throw goes on to the catch that takes it, in whatever frame:
+        the run stops where the handler starts, and steps on from there."""
+        try:
+            self.catch = gdb.Breakpoint("__cxa_begin_catch", internal=True)
+        except gdb.error:
+            self.catch = None
 
     def exited(self, event):
         self.exit_code = getattr(event, "exit_code", 0)
@@ -434,16 +736,49 @@ class Accesses:
         self.origins = {}
         self.reset()
 
+    def note_set(self, frame, mnemonic, operands, pc, length):
+        """The registers and stack slots the line sets, which a call it
+        makes may take as its arguments."""
+        if mnemonic.startswith("push"):
+            try:
+                stack = int(frame.read_register("esp" if self.pointer_size == 4 else "rsp"))
+                self.set_slots.add(stack - self.pointer_size)
+            except (gdb.error, ValueError):
+                pass
+            return
+        if not operands or self.calls(mnemonic):
+            return
+        target = operands[0 if self.written_first else len(operands) - 1]
+        if target.startswith("%"):
+            self.set_registers.add(family(target))
+            return
+        found = self.memory_operand(target)
+        if found and found.group("base") and family(found.group("base")) in ("esp", "rsp"):
+            self.set_slots.add(self.address(frame, found, pc, length))
+
     def reset(self):
+        self.set_registers, self.set_slots = set(), set()
+        self.given = (set(), set())
         self.found = []
         self.held = {}
         self.origin = {}
         self.pending = None
 
+    def destination(self, frame):
+        try:
+            register = "rdi" if self.pointer_size == 8 else "edi"
+            return int(frame.read_register(register)) & ((1 << 8 * self.pointer_size) - 1)
+        except (gdb.error, ValueError):
+            return None
+
     def after(self, frame):
         """An address made from the frame's base is known once made: the
         register holds it after the instruction, and the variable it lies
         in (or just past) is where a pointer stored from it starts."""
+        if self.filling is not None:
+            now = self.destination(frame)
+            if now is not None:
+                LIFETIMES.wrote(min(now, self.filling), max(now, self.filling))
         if self.pending and self.held.get(self.pending) is FRAME and self.origin.get(self.pending) is None:
             value = int(frame.read_register(self.pending)) & ((1 << 8 * self.pointer_size) - 1)
             self.origin[self.pending] = start_of(self.variables, value)
@@ -469,6 +804,14 @@ class Accesses:
             total += int(frame.read_register(family(parts["index"]))) * int(parts.get("scale") or 1)
         return total & ((1 << 8 * self.pointer_size) - 1)
 
+    def indexed(self, frame, found, address):
+        """The address an indexed operand's index starts from."""
+        parts = found.groupdict()
+        if not parts.get("index"):
+            return address
+        step = int(frame.read_register(family(parts["index"]))) * int(parts.get("scale") or 1)
+        return (address - step) & ((1 << 8 * self.pointer_size) - 1)
+
     def memory_operand(self, operand):
         found = self.memory.fullmatch(operand)
         return found if found and not found.groupdict().get("segment") else None
@@ -477,7 +820,15 @@ class Accesses:
         pc, length = frame.pc(), instruction["length"]
         self.variables = variables
         mnemonic, operands = operands_of(instruction["asm"])
+        self.note_set(frame, mnemonic, operands, pc, length)
+        # A string store fills from the destination register on, one
+        # element a step, as an array's initialiser of zeros does.
+        self.filling = None
+        if "stos" in instruction["asm"]:
+            self.filling = self.destination(frame)
         if self.calls(mnemonic):
+            self.given = (self.set_registers, self.set_slots)
+            self.set_registers, self.set_slots = set(), set()
             self.held, self.origin = {}, {}
             return
         if self.kinds["ignored"].match(mnemonic):
@@ -496,22 +847,36 @@ class Accesses:
                 into = family(operands[written]) if written in registers else None
                 if into:
                     if base in self.frame_registers:
-                        self.hold(into, FRAME, start_of(variables, address))
+                        # An element's address, indexed from the array's
+                        # start: it was made from the array.
+                        self.hold(into, FRAME, start_of(variables, self.indexed(frame, found, address)))
                     else:
                         self.hold(into, self.held.get(base), self.origin.get(base))
                 return
             target = cell_at(variables, address)
-            if target is None:
-                continue
             via = self.held.get(base) if base is not None and base not in self.frame_registers else FRAME
+            # The variable the address was made from, by its start: an
+            # access that lands outside it is undefined behaviour.
+            made_from = self.origin.get(base) if base is not None and base not in self.frame_registers else None
+            outside = None
             if via is FRAME:
                 # An array indexed from the frame's base goes through the
                 # array's name, even where the index takes it past the end.
                 named, parts = target, found.groupdict()
                 if parts.get("index"):
-                    named = cell_at(variables, address - int(frame.read_register(family(parts["index"]))) *
-                                    int(parts.get("scale") or 1)) or target
+                    indexed = self.indexed(frame, found, address)
+                    named = cell_at(variables, indexed) or target
+                    made_from = start_of(variables, indexed)
+                outside = outside_of(variables, made_from, address)
+                if outside is not None:
+                    named = outside
+                if named is None:
+                    continue
                 via = {"name": named["name"], "frame": named["frame"]}
+            else:
+                outside = outside_of(variables, made_from, address)
+            if target is None and outside is None:
+                continue
             via = via or {"address": True}
             # A store writes its memory operand (a move the first of two);
             # an instruction that writes its written operand reads it too
@@ -519,9 +884,18 @@ class Accesses:
             writes = (kind == "stores" and not stored) or (kind is None and position == written)
             stored = stored or writes
             if not writes or kind is None and not self.kinds["copies"].match(mnemonic):
-                self.found.append({"access": "read", "cell": target, "via": via})
+                read = {"access": "read", "cell": target, "via": via}
+                if outside:
+                    read["outside"] = outside
+                if target is not None and LIFETIMES.is_set(address) is False:
+                    read["indeterminate"] = True
+                self.found.append(read)
             if writes:
-                self.found.append({"access": "write", "cell": target, "via": via})
+                wrote = {"access": "write", "cell": target, "via": via}
+                if outside:
+                    wrote["outside"] = outside
+                self.found.append(wrote)
+                LIFETIMES.wrote(address, address + (store_width(mnemonic, operands) or 1))
                 source = [k for k in registers if k != written] if kind is None else registers[:1]
                 if source and self.kinds["copies"].match(mnemonic) or kind == "stores" and source:
                     self.origins[address] = self.origin.get(family(operands[source[0]]))
@@ -581,8 +955,51 @@ def start_of(variables, address):
     for _, seen in variables:
         if "address" in seen and seen["kind"] != "reference":
             start = int(seen["address"], 16)
-            if start <= address < start + seen["size"] or seen["kind"] == "array" and address == start + seen["size"]:
+            if start <= address < start + seen["size"] or "count" in seen and address == start + seen["size"]:
                 return start
+    return None
+
+
+def outside_of(variables, start, address):
+    """The array, or the single variable, that starts at start, and the
+    index an address has in it, where the address lies outside it."""
+    if start is None:
+        return None
+    for where, seen in variables:
+        if seen.get("address") is None or int(seen["address"], 16) != start or seen["kind"] == "reference":
+            continue
+        if "count" not in seen and seen["kind"] not in ("scalar", "pointer"):
+            return None
+        if start <= address < start + seen["size"]:
+            return None
+        element = seen.get("element", seen["size"]) or 1
+        return {"frame": where, "name": seen["name"], "index": (address - start) // element,
+                "count": seen.get("count", 1)}
+    return None
+
+
+# The width of an x86 register by its name, and of a store by its
+# mnemonic where no register says it: AT&T's suffixes, x87's, s390x's.
+REGISTER_WIDTH = [(r"%[xy]mm\d+", None), (r"%r\d+d", 4), (r"%r\d+w", 2), (r"%r\d+b", 1), (r"%r\w+", 8),
+                  (r"%e\w+", 4), (r"%(?:[a-d]x|si|di|bp|sp)", 2), (r"%(?:[a-d][lh]|sil|dil)", 1)]
+STORE_WIDTH = [(r"v?movs?d$|v?movq$|fstpl|fstl|fistpll|stg|std|stdy|mvghi", 8),
+               (r"v?movss$|v?movd$|fstps|fsts|fistpl|fistl|st$|sty|ste|mvhi", 4),
+               (r"fstpt", 10), (r"fistps|fists|sth|mvhhi", 2), (r"stc|mvi", 1), (r"v?mov[au]p[sd]|v?movdq[au]", 16),
+               (r"\w+q$", 8), (r"\w+l$", 4), (r"\w+w$", 2), (r"\w+b$", 1)]
+
+
+def store_width(mnemonic, operands):
+    """How many bytes a store writes, or None where it cannot be told."""
+    for pattern, width in STORE_WIDTH[:6]:
+        if re.match(pattern, mnemonic):
+            return width
+    for operand in operands:
+        for pattern, width in REGISTER_WIDTH:
+            if re.fullmatch(pattern, operand):
+                return width or (32 if operand.startswith("%y") else 16)
+    for pattern, width in STORE_WIDTH[6:]:
+        if re.match(pattern, mnemonic):
+            return width
     return None
 
 
@@ -663,6 +1080,8 @@ def run():
         gdb.execute("run <%s >%s 2>%s" % (quote(CONFIG["stdin"]), quote(CONFIG["stdout"]), quote(CONFIG["stderr"])),
                     to_string=True)
     gdb.execute("delete", to_string=True)
+    stops.watch_catches()
+    FREED.watch(gdb.newest_frame().architecture())
     # MinGW-w64's main starts at its brace, calling __main, the C++
     # run-time's start-up, before the first statement, where the other
     # machines' main starts.
@@ -705,9 +1124,16 @@ def run():
         # The step is written before its line runs, and what the line did
         # after it: a line that never finishes still shows.
         emit({"kind": "step", **step})
+        STEPPED.append(count)
         accesses.reset()
+        stops.caught = False
+        RETURNED.clear()
         end = advance(listing, accesses, stops, inferior, step["line"], variables)
         did = {"kind": "did", "accesses": accesses.found}
+        if stops.caught:
+            did["threw"] = True
+        if RETURNED:
+            did["returned"] = RETURNED[-1]
         # A crash is the line's that made it: the step shows the line, and
         # what the program had done before it.
         if end is not None and end.get("signal"):
@@ -739,7 +1165,13 @@ def advance(listing, accesses, stops, inferior, line, variables):
             command = "step" if target is not None and in_source(target) else "nexti"
         else:
             command = "stepi"
+        given = arguments_of(frame, accesses.given) if command == "nexti" and accesses.calls(mnemonic) else []
         gdb.execute(command, to_string=True)
+        if command == "nexti" and inferior.pid != 0 and stops.exit_code is None and not stops.signal:
+            FREED.called(instruction["asm"])
+            # A read of a failed stream writes nothing.
+            if given and "failbit" not in stream_state(accesses.pointer_size):
+                LIFETIMES.filled(given)
         if inferior.pid != 0 and stops.exit_code is None and not stops.signal and gdb.selected_thread() != traced:
             # Another thread's stop, which Wine's threads can report while
             # the program's own is stepped: the program's thread goes on
@@ -798,8 +1230,15 @@ def walk(frame):
         frame = frame.older()
 
 
+# Once the program has steps, whatever stops the recorder ends the
+# recording there, and the page shows the steps so far and why it stopped.
+STEPPED = []
 try:
     run()
-except gdb.error as error:
-    emit({"kind": "end", "failed": str(error)})
+except Exception as error:
+    if not STEPPED:
+        emit({"kind": "end", "failed": str(error)})
+    else:
+        emit({"kind": "end", "lost": "%s: %s" % (type(error).__name__, error) if not isinstance(error, gdb.error)
+              else str(error)})
 OUT.close()

@@ -145,6 +145,8 @@
 			return "nothing: it is null";
 		if (target.unset)
 			return "nowhere yet: it is not set";
+		if (target.dangling)
+			return danglingWords(target);
 		if (target.nowhere) {
 			if (target.string !== undefined)
 				return "the text “" + target.string + "”, which is none of the variables shown";
@@ -178,6 +180,52 @@
 			return quoted(text);
 		return quoted(text.slice(0, excerptLength / 2)) + " … " + quoted(text.slice(-excerptLength / 4)) +
 			" (" + counted(text.length, "character") + " in all)";
+	}
+
+	// A pointer whose target is gone: its address is kept, the place is
+	// not the program's any more, and reading it is undefined behaviour.
+	function danglingWords(target) {
+		return target.dangling === "deleted"
+			? "a block that was deleted: it dangles, and reading through it is undefined behaviour"
+			: "where " + target.function.replace(/\(.*$/, "") + "'s " + target.name + " was, in a frame that has returned: it dangles, and reading through it is undefined behaviour";
+	}
+
+	// An access outside the array (or the one variable) its address was
+	// made from, as the run made it: undefined behaviour, and what lay there.
+	function outsideWords(fact, at) {
+		const outside = fact.outside;
+		const name = named(outside.frame, outside.name, at);
+		const where = outside.count === 1 && outside.index !== 0 ? (outside.index < 0 ? "before " : "past ") + name
+			: name + "[" + outside.index + "]";
+		const side = outside.index < 0 ? "before the start of " : "past the end of ";
+		const landed = fact.cell ? cellWords(fact.cell, at) + (fact.indeterminate ? ", which is not set yet," : "") + " lies there"
+			: "none of the variables shown lies there";
+		return "Undefined behaviour: the line " + (fact.fact === "read" ? "read " : "wrote ") + where + ", " + side + name +
+			(outside.count > 1 ? ", which has " + outside.count + " cells" : "") + ". The run " +
+			(fact.fact === "read" ? "read whatever was there" : "wrote there all the same") + ": " + landed + ".";
+	}
+
+	// A read of a cell no line has set in this lifetime of its frame.
+	function indeterminateWords(fact, at) {
+		return "Undefined behaviour: it read " + cellWords(fact.cell, at) + ", which is not set yet, so its value is " +
+			"indeterminate: the run took whatever bytes were there.";
+	}
+
+	// How std::cin stands after a read: a failed one leaves what it read
+	// into as it was.
+	function streamWords(fact) {
+		if (fact.state.length === 0)
+			return "std::cin is good again: no error state is set.";
+		const failed = fact.state.includes("failbit") || fact.state.includes("badbit");
+		return (failed ? "The read failed: " : "") + "std::cin's state is now " + joined(fact.state) +
+			(failed ? ", so what it was to read into keeps the value it had, and every read after fails until the state is cleared." : ".");
+	}
+
+	// A throw, followed to the catch that takes it.
+	function thrownWords(fact) {
+		const left = fact.left.map((name) => name.replace(/\(.*$/, ""));
+		return "It throws: " + (left.length ? joined(left) + (left.length === 1 ? "'s frame leaves" : "'s frames leave") + " the stack, and " : "") +
+			fact.caught_in.replace(/\(.*$/, "") + "'s catch takes it, at line " + fact.line + ".";
 	}
 
 	function joined(list) {
@@ -219,6 +267,17 @@
 		for (const fact of facts.filter((each) => each.fact === "read" || each.fact === "write")) {
 			const cell = fact.cell;
 			const via = fact.via;
+			if (fact.outside || !cell) {
+				const said = fact.outside ? outsideWords(fact, at) : null;
+				if (said && !outsides.includes(said))
+					outsides.push(said);
+				continue;
+			}
+			if (fact.indeterminate) {
+				const said = indeterminateWords(fact, at);
+				if (!outsides.includes(said))
+					outsides.push(said);
+			}
 			let words = cellWords(cell, at);
 			const outside = via.name !== undefined && via.name !== cell.name ? beyond(fact, at) : null;
 			if (outside) {
@@ -260,10 +319,15 @@
 					continue;
 				const who = named(fact.frame, fact.name, at);
 				if (Array.isArray(fact.to)) {
-					if (fact.from === null)
+					if (fact.from === null && fact.to.every((value) => value !== null && value !== undefined))
 						said.push(who + " is filled: " + joined(fact.to.map(valueText)) + ".");
+					else if (fact.from === null)
+						said.push(joined(fact.to.map((value, k) => [value, k]).filter(([value]) => value !== null && value !== undefined)
+							.map(([value, k]) => who + "[" + k + "] is set to " + valueText(value))) + ".");
 					else
-						said.push(joined(fact.cells.map((k) => who + "[" + k + "] changed from " + valueText(fact.from[k]) + " to " + valueText(fact.to[k]))) + ".");
+						said.push(joined(fact.cells.map((k) => fact.from[k] === null || fact.from[k] === undefined
+							? who + "[" + k + "] is set to " + valueText(fact.to[k])
+							: who + "[" + k + "] changed from " + valueText(fact.from[k]) + " to " + valueText(fact.to[k]))) + ".");
 				} else if (fact.from === null) {
 					said.push(who + " is set to " + valueText(fact.to) + ".");
 				} else {
@@ -283,7 +347,12 @@
 			} else if (fact.fact === "called") {
 				said.push("It calls " + fact.function.replace(/\(.*$/, "") + ", whose frame goes on the stack under its caller's.");
 			} else if (fact.fact === "returned") {
-				said.push(fact.function.replace(/\(.*$/, "") + " returns: its frame leaves the stack.");
+				said.push(fact.function.replace(/\(.*$/, "") + " returns" + (fact.value !== undefined ? " " + valueText(fact.value) : "") +
+					": its frame leaves the stack.");
+			} else if (fact.fact === "threw") {
+				said.push(thrownWords(fact));
+			} else if (fact.fact === "stream") {
+				said.push(streamWords(fact));
 			} else if (fact.fact === "crashed") {
 				said.push("It crashed the program: " + fact.what + " (" + fact.signal + ").");
 			}
@@ -301,6 +370,8 @@
 		if (end.stopped === "time")
 			return "The recording stopped after " + end.seconds + " seconds, at line " + last.line +
 				", which had not finished: the page holds the steps so far.";
+		if (end.lost)
+			return "The recorder could not follow the run past line " + last.line + " (" + end.lost + "): the page holds the steps so far.";
 		if (last.crash) {
 			return "The program crashed at line " + last.line + ": " + last.crash.what + " (" + last.crash.signal + "), and ended there." +
 				(last.waiting ? " " + excerpt(last.waiting) + " was still waiting in the buffer, so it was never written." : "");
@@ -371,7 +442,7 @@
 	function readBy(previous) {
 		const read = new Set();
 		for (const fact of previous ? previous.facts : []) {
-			if (fact.fact === "read")
+			if (fact.fact === "read" && fact.cell)
 				read.add(cellKey(fact.cell.frame, fact.cell.name, fact.cell.index));
 		}
 		return read;
@@ -436,7 +507,7 @@
 				const row = element("div", {class: "cells-row"});
 				const count = seen.count;
 				for (let k = 0; k < count; k++) {
-					const cell = seen.cells ? seen.cells[k] : null;
+					const cell = seen.cells && !seen.cells[k].unset ? seen.cells[k] : null;
 					const cellAddress = cell ? cell.address : "0x" + (parseInt(seen.address, 16) + k * seen.element).toString(16);
 					const classes = ["cell"];
 					if (cell && was && was.cells && was.cells[k] && was.cells[k].value !== cell.value || cell && was && !was.cells)
@@ -483,6 +554,8 @@
 					row.append(element("span", {class: "said"}, "null: points at nothing"));
 				else if (target.unset || seen.unset)
 					row.append(element("span", {class: "said"}, "not set yet: holds whatever was there"));
+				else if (target.dangling)
+					row.append(element("span", {class: "said dangling"}, "points " + danglingWords(target)));
 				else if (target.nowhere)
 					row.append(element("span", {class: "said"}, words + (target.string !== undefined ? "the text " + quoted(target.string)
 						: target.text !== undefined ? target.text : "memory") + ", none of the variables shown"));
@@ -648,7 +721,7 @@
 		const found = [];
 		for (const seen of variablesOf(at).values()) {
 			const values = seen.kind === "scalar" && !seen.unset ? [seen.value]
-				: seen.kind === "array" && seen.cells ? seen.cells.map((cell) => cell.value) : [];
+				: seen.kind === "array" && seen.cells ? seen.cells.filter((cell) => !cell.unset).map((cell) => cell.value) : [];
 			for (const value of values) {
 				if (/^-?\d+(\.\d+)?(e[-+]?\d+)?$/.test(String(value)) && !found.includes(String(value)))
 					found.push(String(value));
@@ -693,7 +766,8 @@
 				answer: "Right: " + who + " now points at " + targetWords(points.target, next) + ".",
 			});
 		}
-		const readsACell = (fact) => fact.fact === "read" && fact.cell.index !== undefined &&
+		const readsACell = (fact) => fact.fact === "read" && fact.cell && fact.cell.index !== undefined &&
+			!fact.outside && !fact.indeterminate &&
 			(fact.via.pointer || fact.via.reference || fact.via.address || fact.via.name === fact.cell.name);
 		const read = now.facts.find(readsACell);
 		if (read && next) {
@@ -761,7 +835,7 @@
 		if (loop) {
 			// The values the test compares: the variables the line reads, as
 			// the line leaves them (a for loop's k++ runs before its test).
-			const tested = now.facts.filter((fact) => fact.fact === "read" && fact.cell.index === undefined)
+			const tested = now.facts.filter((fact) => fact.fact === "read" && fact.cell && fact.cell.index === undefined)
 				.map((fact) => variablesOf(next).get(fact.cell.frame + ":" + fact.cell.name))
 				.filter((seen) => seen && seen.kind === "scalar" && !seen.unset)
 				.map((seen) => seen.name + " is " + valueText(seen.value));
@@ -817,7 +891,7 @@
 		const listing = $("general-source");
 		const key = recording.program + "/" + recording.machine;
 		if (listing.dataset.shows !== key) {
-			listing.replaceChildren(...recording.source.map((text, index) => codeLine(text, index + 1)));
+			listing.replaceChildren(...recording.source.map((text, index) => withWarnings(codeLine(text, index + 1), index + 1)));
 			listing.dataset.shows = key;
 			listing.setAttribute("aria-label", recording.program + (current ? ", with the line about to run marked" : ""));
 		}
@@ -852,6 +926,13 @@
 			typeof end.stdout === "string" && end.stdout.startsWith(current.stdout);
 	}
 
+	// The compiler's warnings, each under the line it is about.
+	function withWarnings(item, line) {
+		for (const warning of (recording.warnings || []).filter((each) => each.line === line))
+			item.append(element("span", {class: "warning"}, "The compiler warns: " + warning.text));
+		return item;
+	}
+
 	function showOutput(current) {
 		const output = $("general-output");
 		const exited = flushedAtExit(current);
@@ -881,6 +962,17 @@
 		const any = recording.steps.some((at) => at.stderr !== "") || (recording.end.stderr || "") !== "";
 		$("general-errors").hidden = !any;
 		$("general-stderr").textContent = current.stderr;
+		showInput(current);
+	}
+
+	// What the program was given to read, and how std::cin stands now.
+	function showInput(current) {
+		const reads = recording.stdin !== undefined || recording.steps.some((at) => at.stdin_state);
+		$("general-input").hidden = !reads;
+		if (!reads)
+			return;
+		$("general-stdin").textContent = recording.stdin ? recording.stdin : "(empty: every read finds the end of the input)";
+		$("general-input-state").textContent = current.stdin_state ? "std::cin: " + joined(current.stdin_state) : "";
 	}
 
 	function showDetail(current) {
@@ -892,9 +984,9 @@
 				element("td", {"data-label": "type"}, seen.type),
 				element("td", {"data-label": "address"}, seen.address || "(a reference: no cell of its own shown)"),
 				element("td", {"data-label": "size"}, String(seen.size)),
-				element("td", {"data-label": "value"}, seen.unset ? "not set yet" : seen.cells ? seen.cells.map((cell) => cell.value).join(", ")
+				element("td", {"data-label": "value"}, seen.unset ? "not set yet" : seen.cells ? seen.cells.map((cell) => cell.unset ? "not set yet" : cell.value).join(", ")
 					: seen.value ?? seen.text ?? ""),
-				element("td", {"data-label": "bytes", class: "bytes"}, seen.unset ? "not set yet" : seen.cells ? seen.cells.map((cell) => cell.bytes).join(" ")
+				element("td", {"data-label": "bytes", class: "bytes"}, seen.unset ? "not set yet" : seen.cells ? seen.cells.map((cell) => cell.unset ? "?" : cell.bytes).join(" ")
 					: seen.bytes || ""));
 			rows.push(row);
 		};

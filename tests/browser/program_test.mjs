@@ -2,7 +2,9 @@
 // browser, from file://, as a learner uses it. A program nobody has seen is
 // made at random: an array of random length and values, a function walking
 // it with a pointer parameter and p++ to one past its end, a pointer into
-// it, a null pointer and a char string; it is recorded by the README's own
+// it, a null pointer and a char string, a function called twice whose
+// second call never sets its pointer, cells never set, a pointer one past
+// the end beside another variable and a read there; it is recorded by the README's own
 // command, and its page must draw each pointer's arrow into the cell the
 // program's own meaning puts it at, at each step, across frames, and print
 // what the program prints, all worked out here from what was written, never
@@ -15,7 +17,11 @@
 // question of the random program answered, the first of each kind wrongly
 // first, with focus on each as it opens, the tally and the kept switch, and
 // at both sizes the marked line, the open question and the newest output
-// line on the screen at every step, the output where it was.
+// line on the screen at every step, the output where it was; and a table of
+// small programs, one for each thing C++ says that the page must say as the
+// run did it (what is not set, where a pointer was made from or dangles, an
+// access outside an array, an unused variable, a throw, a failed read, and
+// main.cpp by the README's command).
 //
 //   node tests/browser/program_test.mjs chromium|firefox [--seed N] [--screenshots DIR]
 //
@@ -103,6 +109,18 @@ function generate() {
 	add("\treturn total;", "returned");
 	add("}");
 	add("");
+	// Called twice: the second call never sets chosen, whatever the first
+	// call left in its slot.
+	add("const " + type + " *pick(const " + type + " *values, int count, int k)", "pick");
+	add("{");
+	add("\tconst " + type + " *chosen;");
+	add("\tif (k < count) {");
+	add("\t\tchosen = values + k;", "chosen");
+	add("\t\treturn chosen;");
+	add("\t}");
+	add("\treturn nullptr;", "noPick");
+	add("}");
+	add("");
 	add("int main()", "main");
 	add("{");
 	add("\t" + type + " " + names.array + "[" + count + "] = {" + values.join(", ") + "};", "array");
@@ -110,12 +128,21 @@ function generate() {
 	add("\t" + type + " *none = nullptr;", "none");
 	add("\t" + type + " *at = " + names.array + " + " + picked + ";", "at");
 	add("\t" + type + " picked = *at;", "picked");
+	// Cells never set, beside one that is.
+	add("\t" + type + " spare[3];", "spare");
+	add("\tspare[1] = picked;", "spareSet");
+	add("\tconst " + type + " *first = pick(" + names.array + ", " + count + ", " + picked + ");", "first");
+	add("\tconst " + type + " *second = pick(" + names.array + ", " + count + ", " + count + ");", "second");
+	// One past the end, where another variable may lie, and a read there.
+	add("\tconst " + type + " *end = " + names.array + " + " + count + ";", "end");
+	add("\t" + type + " beyond = *end;", "beyond");
 	add("\t" + type + " sum = " + names.walker + "(" + names.array + ", " + count + ");", "call");
-	add("\tstd::printf(\"" + format + " " + format + " %s\\n\", picked, sum, word);", "print");
+	add("\tstd::printf(\"" + format + " " + format + " %s %d %d\\n\", picked, sum, word, first == " + names.array + " + " + picked +
+		", second == nullptr);", "print");
 	add("\treturn 0;");
 	add("}");
 	const sum = values.reduce((a, b) => a + b, 0);
-	return {count, values, picked, word, room, names, lines, at, output: values[picked] + " " + sum + " " + word + "\n"};
+	return {count, values, picked, word, room, names, lines, at, output: values[picked] + " " + sum + " " + word + " 1 1\n"};
 }
 
 // The README's command for a program of one's own, as it stands there.
@@ -275,7 +302,12 @@ function shown(tab) {
 			stderr: $("general-errors").hidden ? null : $("general-stderr").textContent,
 			arrows,
 			texts: [...document.querySelectorAll("#general-stack .as-printed")].map((each) => each.textContent),
-			variable: {none: variable("main", "none"), at: variable("main", "at"), word: variable("main", "word")},
+			variable: {none: variable("main", "none"), at: variable("main", "at"), word: variable("main", "word"), chosen: variable("pick", "chosen")},
+			spare: (() => {
+				const main = [...document.querySelectorAll("#general-stack .frame")].find((each) => each.querySelector("h3").firstChild.textContent === "main's frame");
+				const view = main && [...main.querySelectorAll(".var")].find((each) => each.querySelector(".var-name .name").textContent === "spare");
+				return view ? [...view.querySelectorAll(".cell-wrap:not(.past-end) .cell")].map((each) => each.textContent) : null;
+			})(),
 			hash: window.location.hash,
 			ask: $("general-question").hidden || $("general-ask").hidden ? "" : $("general-ask").textContent,
 			feedback: $("general-feedback").textContent,
@@ -303,18 +335,35 @@ const arrowWords = (arrow) => JSON.stringify(arrow);
 const yours = pathToFileURL(join(work, "yours-steps", "index.html")).href;
 const cell = (frame, name, index) => ({frame, name, index: index === null ? null : "[" + index + "]"});
 
+// The function a line is in: the walker, pick or main.
+function functionAt(line) {
+	const {at} = program;
+	return line >= at.main ? "main" : line >= at.pick ? "pick" : "walker";
+}
+
 // What each step must draw, from the program's meaning: which arrows, from
-// which box into which cell, given the line about to run and how many
-// times p++ has run.
-function expectedArrows(now, moved) {
+// which box into which cell, given the line about to run, how many times
+// p++ has run and how many calls of pick have begun. main calls pick twice,
+// then the walker.
+function expectedArrows(now, moved, calls) {
 	const {at, names, count, picked} = program;
-	const inWalk = now.line >= at.walker && now.line < at.main;
+	const inside = functionAt(now.line);
 	const expected = [];
+	const ran = (line) => inside !== "main" || now.line > line;
 	// at, once its line has run, stays on numbers[picked], in main's frame
-	// all through the call.
-	if (!inWalk ? now.line > at.at : true)
+	// all through the calls.
+	if (ran(at.at))
 		expected.push({from: cell("main", "at", null), to: cell("main", names.array, picked)});
-	if (inWalk) {
+	if (inside === "main" ? now.line > at.first : inside === "walker" || calls === 2)
+		expected.push({from: cell("main", "first", null), to: cell("main", names.array, picked)});
+	if (inside === "main" ? now.line > at.end : inside === "walker")
+		expected.push({from: cell("main", "end", null), to: cell("main", names.array, count)});
+	if (inside === "pick") {
+		expected.push({from: cell("pick", "values", null), to: cell("main", names.array, 0)});
+		if (calls === 1 && now.line > at.chosen)
+			expected.push({from: cell("pick", "chosen", null), to: cell("main", names.array, picked)});
+	}
+	if (inside === "walker") {
 		expected.push({from: cell(names.walker, "values", null), to: cell("main", names.array, 0)});
 		if (now.line > at.setP)
 			expected.push({from: cell(names.walker, "p", null), to: cell("main", names.array, Math.min(moved, count))});
@@ -338,6 +387,8 @@ async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
 		check(now.hash.startsWith(fragment.replace(/\/1$/, "")), "the page shows " + fragment + ": " + now.hash);
 	let moved = 0;
 	let reads = 0;
+	let calls = 0;
+	let wasIn = "main";
 	const total = now.steps;
 	for (let k = 1; k <= total; k++) {
 		if (k > 1) {
@@ -349,17 +400,29 @@ async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
 			firstStep.set(now.line, k);
 		equal(now.step, k, "→ steps on, " + where);
 		equal(now.marked.join(), String(now.line), "the marked line is the step's, " + where);
-		const wanted = sortArrows(expectedArrows(now, moved));
+		const inside = functionAt(now.line);
+		if (inside === "pick" && wasIn !== "pick")
+			calls++;
+		wasIn = inside;
+		const wanted = sortArrows(expectedArrows(now, moved, calls));
 		if (!check(JSON.stringify(sortArrows(now.arrows)) === JSON.stringify(wanted),
 			"the arrows at " + where + ": got " + sortArrows(now.arrows).join(" ") + ", want " + wanted.join(" ")))
 			break;
-		const inWalk = now.line >= program.at.walker && now.line < program.at.main;
-		if (inWalk || now.line > program.at.none)
+		const inMain = inside === "main";
+		if (!inMain || now.line > program.at.none)
 			check(/null/.test(now.variable.none || ""), "none is said to be null, " + where + ": " + now.variable.none);
-		if (!inWalk && now.line <= program.at.at)
+		if (inMain && now.line <= program.at.at)
 			check(/not set yet/.test(now.variable.at || ""), "at is said to be not set yet before its line has run, " + where);
-		if (inWalk || now.line > program.at.word)
+		if (!inMain || now.line > program.at.word)
 			check((now.variable.word || "").includes("as text: \"" + program.word + "\""), "word is shown as its text, " + where);
+		if (inside === "pick" && calls === 2)
+			check(/not set yet/.test(now.variable.chosen || ""), "chosen is not set in pick's second call, " + where + ": " + now.variable.chosen);
+		// Of spare, only the cell its line sets is ever set.
+		if (!inMain || now.line > program.at.spareSet)
+			equal(JSON.stringify(now.spare?.filter((_, c) => c !== 1)), JSON.stringify(["?", "?"]), "spare[0] and spare[2] are never set, " + where);
+		if (now.does.startsWith("Line " + program.at.beyond + " ran"))
+			check(now.does.includes("Undefined behaviour") && now.does.includes(program.names.array + "[" + program.count + "], past the end of " + program.names.array),
+				"the read through end is said to be past the end, " + where + ": " + now.does);
 		// The line that just ran read the cell p pointed at, through p.
 		if (reads > 0 && now.does.startsWith("Line " + program.at.read + " ran"))
 			check(now.does.includes("main's " + program.names.array + "[" + (reads - 1) + "] through the pointer p"),
@@ -668,6 +731,180 @@ async function everyStepPredicting(width, height) {
 	await tab.close();
 }
 
+// What C++ says of small programs, each written for one thing the page
+// must say as the run did it, and recorded by the README's command: the
+// facts are worked out from what each program wrote, at lines found by
+// their text, never from the recording.
+const truths = [
+	{
+		file: "never_set.cpp",
+		output: "111\n",
+		checks: (at) => {
+			// The second call of largest never runs best's line.
+			const calls = at.steps.filter((now) => now.line === at.lineOf("if (n > 0) {"));
+			equal(calls.length, 2, "never_set.cpp: largest is called twice");
+			const second = at.steps.filter((now) => now.line === at.lineOf("return nullptr;"));
+			check(second.length === 1, "never_set.cpp: the second call reaches return nullptr");
+			for (const now of second) {
+				check(/not set yet/.test(now.variables["largest/best"]?.text || ""), "never_set.cpp: best is not set in the second call: " + now.variables["largest/best"]?.text);
+				check(!now.arrows.some((arrow) => arrow.from?.name === "best"), "never_set.cpp: best draws no arrow in the second call");
+			}
+			const first = at.steps.find((now) => now.line === at.lineOf("return best;"));
+			check(first && first.arrows.some((arrow) => arrow.from?.name === "best" && arrow.to?.name === "v" && arrow.to.index === "[0]"),
+				"never_set.cpp: in the first call best points at main's v[0]");
+			// n[0] is the only cell of n the program sets.
+			const summing = at.steps.find((now) => now.line === at.lineOf("int sum = n[0] + n[2];"));
+			equal(JSON.stringify(summing?.variables["main/n"]?.cells), JSON.stringify(["1", "?", "?"]), "never_set.cpp: n's cells before the sum");
+			const summed = at.ran("int sum = n[0] + n[2];");
+			check(summed && /n\[2\], which is not set yet/.test(summed.does) && /indeterminate/.test(summed.does) && /Undefined behaviour/.test(summed.does),
+				"never_set.cpp: the read of n[2] is said to be of an indeterminate value: " + summed?.does);
+			check(summed && !/n\[0\], which is not set/.test(summed.does), "never_set.cpp: n[0] is set: " + summed?.does);
+		},
+	},
+	{
+		file: "made_from.cpp",
+		output: "1119\n",
+		checks: (at) => {
+			// The loop leaves w at names + 3, one past the end, where another
+			// variable may lie.
+			const after = at.steps.find((now) => now.line === at.lineOf("int *dangling = kept_address();"));
+			check(after && /one past the end of names/.test(after.variables["main/w"]?.text || ""), "made_from.cpp: w is one past the end of names: " + after?.variables["main/w"]?.text);
+			const fromW = after ? after.arrows.filter((arrow) => arrow.from?.name === "w") : [];
+			check(fromW.every((arrow) => arrow.to?.name === "names"), "made_from.cpp: w's arrow ends at nothing but names: " + JSON.stringify(fromW));
+			const kept = at.steps.find((now) => now.line === at.lineOf("int *substituted = local_address();"));
+			check(kept && /dangles/.test(kept.variables["main/dangling"]?.text || "") && /kept_address's kept/.test(kept.variables["main/dangling"]?.text || ""),
+				"made_from.cpp: dangling points into kept_address's frame, which has returned: " + kept?.variables["main/dangling"]?.text);
+			check(kept && !kept.arrows.some((arrow) => arrow.from?.name === "dangling"), "made_from.cpp: a dangling pointer draws no arrow");
+			check(/The compiler warns: .*local/.test(at.warnings[at.lineOf("return &local;")] || ""),
+				"made_from.cpp: the compiler's warning is shown at its line: " + JSON.stringify(at.warnings));
+			const deleted = at.ran("delete block;");
+			check(deleted && /dangles/.test(deleted.variables["main/block"]?.text || "") && /deleted/.test(deleted.variables["main/block"]?.text || ""),
+				"made_from.cpp: block dangles once deleted: " + deleted?.variables["main/block"]?.text);
+		},
+	},
+	{
+		file: "outside.cpp",
+		output: "11\n",
+		checks: (at) => {
+			for (const [line, said] of [["int past = *p;", /read a\[9\], past the end of a, which has 9 cells/],
+				["int read = a[k];", /read a\[9\], past the end of a/],
+				["int early = b[before];", /read b\[-3\], before the start of b/],
+				["b[k] = 42;", /wrote b\[5\], past the end of b, which has 5 cells/]]) {
+				const now = at.ran(line);
+				check(now && /Undefined behaviour/.test(now.does) && said.test(now.does), "outside.cpp: " + line + " is said as undefined behaviour: " + now?.does);
+			}
+		},
+	},
+	{
+		file: "outside_crash.cpp",
+		output: null,
+		checks: (at) => {
+			const now = at.ran("a[-1] = 20;");
+			check(now && /wrote main's a\[-1\], before the start of main's a/.test(now.does), "outside_crash.cpp: the write before a's start: " + now?.does);
+			const last = at.steps[at.steps.length - 1];
+			check(/crashed at line /.test(last.does) && last.line === at.lineOf("a[-100000000] = 20;") && /Segmentation fault/.test(last.does),
+				"outside_crash.cpp: the crash ends the page at its line: " + last.does);
+		},
+	},
+	{
+		file: "unused.cpp",
+		output: "",
+		checks: (at) => {
+			for (const now of at.steps) {
+				for (const name of ["c", "count", "ratio"])
+					check(/not set yet/.test(now.variables["main/" + name]?.text || ""), "unused.cpp: " + name + " is shown, not set, at line " + now.line);
+			}
+		},
+	},
+	{
+		file: "throws.cpp",
+		output: "caught too big\n42\n",
+		checks: (at) => {
+			const returned = at.steps.find((now) => /twice returns 42/.test(now.does));
+			check(returned, "throws.cpp: twice's return value is said where it returns");
+			const thrown = at.ran("throw std::runtime_error(\"too big\");");
+			check(thrown && /It throws: inner and outer's frames leave the stack, and main's catch takes it/.test(thrown.does),
+				"throws.cpp: the throw is followed to main's catch: " + thrown?.does);
+			check(thrown && thrown.line >= at.lineOf("} catch (const std::runtime_error &caught) {") && thrown.line <= at.lineOf("std::cout << \"caught \""),
+				"throws.cpp: the run goes on in the catch: line " + thrown?.line);
+			check(!at.steps.some((now) => now.line === at.lineOf("not reached")), "throws.cpp: outer's line after the call never runs");
+		},
+	},
+	{
+		file: "failed_read.cpp",
+		output: "7 1\n",
+		checks: (at) => {
+			const now = at.ran("std::cin >> x;");
+			check(now && /The read failed: std::cin's state is now eofbit and failbit/.test(now.does), "failed_read.cpp: the failed read is said: " + now?.does);
+			check(now && /holding 7|\b7\b/.test(now.variables["main/x"]?.text || ""), "failed_read.cpp: x keeps its 7: " + now?.variables["main/x"]?.text);
+			check(now && /empty/.test(now.input || ""), "failed_read.cpp: its input is shown beside the output, empty: " + now?.input);
+		},
+	},
+];
+
+async function everyStep(url) {
+	const tab = await openTab();
+	await tab.goto(url + "?predict=off");
+	let now = await shown(tab);
+	const steps = [];
+	for (let k = 1; k <= now.steps; k++) {
+		if (k > 1) {
+			await tab.keyboard.press("ArrowRight");
+			now = await shown(tab);
+		}
+		const more = await tab.evaluate(() => {
+			const variables = {};
+			for (const frame of document.querySelectorAll("#general-stack .frame")) {
+				const function_ = frame.querySelector("h3").firstChild.textContent.replace(/'s frame$/, "");
+				for (const view of frame.querySelectorAll(".var")) {
+					variables[function_ + "/" + view.querySelector(".var-name .name").textContent] = {
+						text: view.innerText,
+						cells: [...view.querySelectorAll(".cell-wrap:not(.past-end) .cell")].map((each) => each.textContent),
+					};
+				}
+			}
+			const warnings = {};
+			for (const item of document.querySelectorAll("#general-source li")) {
+				const warning = item.querySelector(".warning");
+				if (warning)
+					warnings[item.dataset.line] = warning.textContent;
+			}
+			const input = document.getElementById("general-input");
+			return {variables, warnings, input: input.hidden ? null : document.getElementById("general-stdin").textContent};
+		});
+		steps.push({...now, ...more});
+	}
+	await tab.close();
+	return steps;
+}
+
+async function trueAtEveryStep() {
+	for (const truth of truths) {
+		const source = readFileSync(join(fixtures, truth.file), "utf8").split("\n");
+		writeFileSync(join(work, truth.file), source.join("\n"));
+		const folder = truth.file.replace(/\.cpp$/, "-steps");
+		const made = spawnSync("python3", ["recorder/runner.py", truth.file, folder], {cwd: work, encoding: "utf8"});
+		if (!check(made.status === 0, truth.file + ": the README's command makes its page: " + made.stderr))
+			continue;
+		const steps = await everyStep(pathToFileURL(join(work, folder, "index.html")).href);
+		const lineOf = (text) => source.findIndex((line) => line.includes(text)) + 1;
+		// The step right after the first one at a line: what that line did.
+		const ran = (text) => steps.find((now) => now.does.startsWith("Line " + lineOf(text) + " ran"));
+		const last = steps[steps.length - 1];
+		if (truth.output !== null)
+			equal(last.output + last.waiting, truth.output, truth.file + ": what it prints, at its last step");
+		truth.checks({steps, lineOf, ran, warnings: last.warnings});
+	}
+	// main.cpp, from the project's folder, by the README's command as it
+	// stands: its platform file comes with it.
+	const made = spawnSync("python3", ["recorder/runner.py", "main.cpp", join(work, "main-steps")], {cwd: project, encoding: "utf8"});
+	if (check(made.status === 0, "main.cpp: the README's command makes its page: " + made.stderr)) {
+		const steps = await everyStep(pathToFileURL(join(work, "main-steps", "index.html")).href);
+		const last = steps[steps.length - 1];
+		equal(last.output + last.waiting, readFileSync(join(project, "tests", "expected", "output.txt"), "utf8"), "main.cpp: what it prints, at its last step");
+	}
+}
+
 // The machine menu holds the program's machines, in the page's order, and
 // a machine chosen keeps the step.
 async function machineMenu() {
@@ -748,6 +985,7 @@ async function predictEverything() {
 	let reads = 0;
 	let asked = 0;
 	let right = 0;
+	let firstVisits = 0;
 	const kinds = new Set();
 	const clickCell = (target) => tab.evaluate(({frame, name, index}) => {
 		const found = [...document.querySelectorAll("#general-stack button.cell")].find((button) => {
@@ -794,6 +1032,13 @@ async function predictEverything() {
 			expected.push({kind: "reads", cell: cell("main", names.array, picked)});
 		if (now.line === at.print)
 			expected.push({kind: "prints", label: program.output.replace(/\n/g, "↵")});
+		if (now.line === at.chosen)
+			expected.push({kind: "points", cell: cell("main", names.array, picked)});
+		// first is set as the call returns, at its line's second step.
+		if (now.line === at.first && ++firstVisits === 2)
+			expected.push({kind: "points", cell: cell("main", names.array, picked)});
+		if (now.line === at.end)
+			expected.push({kind: "points", cell: cell("main", names.array, count)});
 		if (now.line === at.loop)
 			expected.push({kind: "loop", label: moved === 0 ? "Yes, its body runs" : moved < count ? "Yes, once more" : "No, the loop ends"});
 		for (const question of expected) {
@@ -969,6 +1214,7 @@ try {
 	await smallPrograms();
 	await everyStepPredicting(375, 740);
 	await everyStepPredicting(1280, 800);
+	await trueAtEveryStep();
 	if (machines)
 		await walkTheRandomProgram(1280, 800, machines, "#yours.cpp/" + second + "/1");
 	await machineMenu();

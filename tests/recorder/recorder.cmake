@@ -14,7 +14,8 @@ set(recorder_cases
     RefusesWhatDoesNotCompileAndWritesNothing
     GivesStandardInputFromAFileOrNone
     PageReaderExpandsAsThePythonReaderDoes
-    TraceOfEachProgramHoldsWhatItPrints)
+    TraceOfEachProgramHoldsWhatItPrints
+    SaysWhatCppSaysOfEachRun)
 set(recorder_machines_file ${PROJECT_SOURCE_DIR}/recorder/machines.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${recorder_machines_file})
 file(READ ${recorder_machines_file} recorder_machines)

@@ -418,6 +418,102 @@ def contents_of(folder):
                 held[os.path.relpath(path, folder)] = "folder"
     return held
 
+def ran_at(trace, text, program):
+    """The facts of the first step at the line holding text: what it did."""
+    return steps_at(trace, line_of(program, text))[0]["facts"]
+
+
+def SaysWhatCppSaysOfEachRun(work):
+    """Small programs, each written for one thing C++ says of a run: the
+    facts the trace must hold are worked out from each program's text."""
+    name = "never_set.cpp"
+    trace, _ = record(work, name)
+    for step in steps_at(trace, line_of(name, "return nullptr;")):
+        expect(variable(step, "best").get("unset"),
+               "%s: best is set in the second call: %s" % (name, variable(step, "best")))
+    best = variable(steps_at(trace, line_of(name, "return best;"))[0], "best")
+    expect(best["target"].get("name") == "v" and best["target"].get("index") == 0,
+           "%s: in the first call best points at %s, not v[0]" % (name, best["target"]))
+    n = variable(steps_at(trace, line_of(name, "int sum = n[0] + n[2];"))[0], "n")
+    expect([cell.get("unset", False) for cell in n["cells"]] == [False, True, True] and n["cells"][0]["value"] == "1",
+           "%s: n before the sum is %s, not 1 and two cells not set" % (name, n["cells"]))
+    reads = [fact for fact in ran_at(trace, "int sum = n[0] + n[2];", name) if fact["fact"] == "read"]
+    expect([(fact["cell"]["index"], fact.get("indeterminate", False)) for fact in reads] == [(0, False), (2, True)],
+           "%s: the sum's reads are %s, not n[0] and n[2], indeterminate" % (name, reads))
+
+    name = "made_from.cpp"
+    trace, _ = record(work, name)
+    w = variable(steps_at(trace, line_of(name, "int *dangling = kept_address();"))[0], "w")
+    expect({"name": "names", "index": 3, "past_end": True}.items() <= w["target"].items(),
+           "%s: w after the loop points at %s, not one past the end of names" % (name, w["target"]))
+    dangling = variable(steps_at(trace, line_of(name, "int *substituted = local_address();"))[0], "dangling")
+    expect(dangling["target"] == {"dangling": "returned", "function": "kept_address()", "name": "kept"},
+           "%s: dangling points at %s, not into kept_address's frame, returned" % (name, dangling["target"]))
+    expect([warning["line"] for warning in trace.get("warnings", [])] == [line_of(name, "return &local;")],
+           "%s: the compiler's warnings are %s" % (name, trace.get("warnings")))
+    block = variable(after(trace, line_of(name, "delete block;")), "block")
+    expect(block["target"] == {"dangling": "deleted"}, "%s: block once deleted points at %s" % (name, block["target"]))
+
+    name = "outside.cpp"
+    trace, _ = record(work, name)
+    for text, access, array, index, count in [("int past = *p;", "read", "a", 9, 9),
+                                              ("int read = a[k];", "read", "a", 9, 9),
+                                              ("int early = b[before];", "read", "b", -3, 5),
+                                              ("b[k] = 42;", "write", "b", 5, 5)]:
+        outside = [fact.get("outside") for fact in ran_at(trace, text, name)
+                   if fact["fact"] == access and fact.get("outside")]
+        expect(outside == [{"frame": 0, "name": array, "index": index, "count": count}],
+               "%s: %s is outside %s as %s" % (name, text, array, outside))
+
+    name = "outside_crash.cpp"
+    trace, _ = record(work, name)
+    outside = [fact.get("outside") for fact in ran_at(trace, "a[-1] = 20;", name) if fact["fact"] == "write"]
+    expect(outside == [{"frame": 0, "name": "a", "index": -1, "count": 3}], "%s: a[-1] writes %s" % (name, outside))
+    expect(trace["steps"][-1]["line"] == line_of(name, "a[-100000000] = 20;") and trace["steps"][-1].get("crash"),
+           "%s: the recording ends at line %d with %s" % (name, trace["steps"][-1]["line"], trace["end"]))
+
+    name = "unused.cpp"
+    trace, _ = record(work, name)
+    for step in trace["steps"]:
+        shown = {seen["name"]: seen for seen in step["frames"][-1]["variables"]}
+        expect(all(shown.get(each, {}).get("unset") for each in ("c", "count", "ratio")),
+               "%s: at line %d the unused variables are %s" % (name, step["line"], sorted(shown)))
+
+    name = "throws.cpp"
+    trace, _ = record(work, name)
+    returned = [fact for step in trace["steps"] for fact in step["facts"] if fact["fact"] == "returned"]
+    expect({"fact": "returned", "function": "twice(int)", "value": "42"} in returned,
+           "%s: the returns are %s" % (name, returned))
+    threw = [fact for fact in ran_at(trace, 'throw std::runtime_error("too big");', name) if fact["fact"] == "threw"]
+    expect(len(threw) == 1 and threw[0]["left"] == ["inner(int)", "outer(int)"] and threw[0]["caught_in"] == "main()",
+           "%s: the throw is %s" % (name, threw))
+    expect(not steps_at(trace, line_of(name, "not reached")), "%s: the line after the throwing call ran" % name)
+    expect(trace["end"].get("stdout") == "caught too big\n42\n", "%s: the run ended %s" % (name, trace["end"]))
+
+    name = "failed_read.cpp"
+    trace, _ = record(work, name)
+    stream = [fact for fact in ran_at(trace, "std::cin >> x;", name) if fact["fact"] == "stream"]
+    expect(stream == [{"fact": "stream", "state": ["eofbit", "failbit"]}],
+           "%s: the read on no input says %s" % (name, stream))
+    expect(variable(after(trace, line_of(name, "std::cin >> x;")), "x")["value"] == "7", "%s: x changed" % name)
+    y = variable(after(trace, line_of(name, "std::cin >> y;")), "y")
+    expect(y.get("unset"), "%s: y is set by a read of a failed stream: %s" % (name, y))
+
+    name = "reads_zero_twice.cpp"
+    given = os.path.join(work, "zeros.txt")
+    with open(given, "w") as out:
+        out.write("0 0\n")
+    trace, _ = record(work, name, "--stdin", given)
+    expect(trace.get("stdin") == "0 0\n", "%s: the input shown is %r" % (name, trace.get("stdin")))
+    read = [step for step in trace["steps"] if step["line"] == line_of(name, "return got;")]
+    expect(len(read) == 2 and all(variable(step, "got").get("value") == "0" for step in read),
+           "%s: got after each read is %s, not 0" % (name, [variable(step, "got") for step in read]))
+
+    # main.cpp as the README records it, with no option.
+    trace, said = record(work, os.path.join(ROOT, "main.cpp"))
+    expect(trace["end"].get("exit") == 0 and "Array values using pointer" in trace["end"].get("stdout", ""),
+           "main.cpp by the README's command ended %s: %s" % (trace["end"], said))
+
 
 def cannot_build():
     """Why the machine's compiler cannot build a C++ program as the
@@ -435,7 +531,7 @@ CASES = [PointerWalksAndReadsTheRightCells, ShowsOtherKindsAsGdbPrintsThem, Step
          ParameterPointsIntoTheCallersFrame, StopsAtTheStepLimitKeepingTheSteps,
          CrashEndsAtTheLineThatCrashed, RefusesWhatDoesNotCompileAndWritesNothing, GivesStandardInputFromAFileOrNone,
          TraceOfEachProgramHoldsWhatItPrints, PageReaderExpandsAsThePythonReaderDoes,
-         RecordingsUnderWineLeaveNothingForTheNext]
+         RecordingsUnderWineLeaveNothingForTheNext, SaysWhatCppSaysOfEachRun]
 
 
 def main(arguments):
