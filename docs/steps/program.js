@@ -256,7 +256,7 @@
 			.map((fact) => fact.via.frame + ":" + (fact.via.pointer || fact.via.reference)));
 		// A variable read both by its name and through a pointer, as
 		// pts[0].x + pp->y reads two parts of pts, says which read is which.
-		const readThrough = new Set(facts.filter((fact) => fact.fact === "read" && fact.via && (fact.via.pointer || fact.via.reference))
+		const readThrough = new Set(facts.filter((fact) => fact.fact === "read" && fact.cell && fact.via && (fact.via.pointer || fact.via.reference))
 			.map((fact) => cellKey(fact.cell.frame, fact.cell.name, fact.cell.index)));
 		// A store may fill several cells at once, which the access names by
 		// its first: the array's change says each cell.
