@@ -104,7 +104,7 @@ def NewTitleLeavesNoCopyOfTheOldOne(work):
     everything = list(files_of(tree))
     old = found(tree, everything, re.escape(TITLE))
     # A recording whose tools are not here keeps the title it was made with.
-    unrecorded = left_as_it_was(done.stdout, "the page's recording")
+    unrecorded = left_as_it_was(done.stdout + done.stderr, "the page's recording")
     if unrecorded and all(line.startswith("docs/steps/recordings.js:") for line in old):
         print("skipped: the old title stays in a recording the copy command could not make: " + unrecorded)
         sys.exit(77)
