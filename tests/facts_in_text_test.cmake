@@ -20,7 +20,7 @@ set(failures "")
 set(cases
     "README.md" "the <!--fact:lines-in-words-->twelve<!--/fact--> lines"
         "the <!--fact:lines-in-words-->six<!--/fact--> lines"
-    "README.md" "<!--fact:Lines-in-words-->Twelve<!--/fact--> lines, <!--fact:count-->5<!--/fact--> values.\n"
+    "docs/steps/index.html" "<!--fact:Lines-in-words-->Twelve<!--/fact--> lines, <!--fact:count-->5<!--/fact--> values.\n"
         "<!--fact:Lines-in-words-->Six<!--/fact--> lines, <!--fact:count-->2<!--/fact--> values.\n"
     "docs/memory.svg" "<text><!--fact:declaration-->double balance[5] = {1000.0}<semicolon><!--/fact-->  p = balance<semicolon></text>"
         "<text><!--fact:declaration-->double balance[2] = {1.0, 2.5}<semicolon><!--/fact-->  p = balance<semicolon></text>"
@@ -32,6 +32,7 @@ set(cases
         "<p>\n  <!--line: <img alt=\"{count-in-words} cells at {offsets}\">-->\n  <img alt=\"two cells at 0 and 8\">\n</p>"
     "README.md" "a\n<!--fact:nonsense-->5<!--/fact-->" "fault: README.md:2: a span names \"nonsense\", which is no fact"
     "README.md" "<!--fact:title-->old" "fault: README.md:1: the span of title is not closed"
+    "README.md" "a\n\n   <!--fact:lines-in-words-->twelve<!--/fact--> lines" "fault: README.md:3: a span opens the line"
     "README.md" "<!--line: {what}-->\nx\n" "fault: a line template names {what}, which is no fact")
 while(cases)
     list(POP_FRONT cases file text expected)
