@@ -826,7 +826,7 @@
 		output.scrollTop = output.scrollHeight;
 		const hidden = output.scrollHeight > output.clientHeight + 1;
 		$("output-count").textContent = lines.length === 0 ? "(none yet)"
-			: "(" + lines.length + (lines.length === 1 ? " line" : " lines") + (hidden ? ", scroll up for more" : "") + ")";
+			: "(" + lines.length + (lines.length === 1 ? " line" : " lines") + (hidden ? ", more above" : "") + ")";
 	}
 
 	// Where the window is too short for the whole output and the controls

@@ -525,7 +525,7 @@ async function walk({width, height, full}) {
 		// scrolls; on a wide screen it hides lines only where it reaches the
 		// window's foot.
 		const end = await shown(tab);
-		check(end.outputWhole || end.outputCount.includes("scroll"),
+		check(end.outputWhole || end.outputCount.includes("more above"),
 			machine + " at " + width + "×" + height + ": the output pane hides lines without saying so: " + end.outputCount);
 		if (width >= 1280)
 			check(end.outputWhole || end.outputRoomLeft < 2 * 16, machine + " at " + width + "×" + height +
@@ -782,10 +782,17 @@ async function everyStepPredicting({width, height}) {
 			for (let tries = 0; tries < 8; tries++) {
 				const now = await shown(tab);
 				const question = await asked(tab);
+				// The heading's count is one line, cut with an ellipsis where
+				// it does not fit.
+				const headingCut = await tab.evaluate(() => {
+					const heading = document.getElementById("output-title");
+					return heading.scrollWidth > heading.clientWidth + 1;
+				});
 				const at = trace.machine + " step " + (k + 1) + " at " + width + "×" + height + " with Predict on" +
 					(question.question ? ", asking " + JSON.stringify(question.question) : "");
 				const out = [now.markedInView ? "" : "the marked line or a line beside it", now.newestOutputInView ? "" : "the newest output line",
-					!question.question || question.questionInView ? "" : "the question", now.scrolled === 0 ? "" : "the window's top"]
+					!question.question || question.questionInView ? "" : "the question", now.scrolled === 0 ? "" : "the window's top",
+					headingCut ? "the end of the output's heading" : ""]
 					.filter(Boolean);
 				if (!check(out.length === 0, at + ": out of view: " + out.join(", "))) {
 					await tab.close();
