@@ -283,7 +283,8 @@ def RunnerTakesItsToolsFromTheBuild(build):
 
 
 CASES = [PageHoldsMainCppThenEveryExerciseInTheReadmesOrder, EachRecordingPrintsWhatItsProgramPrints,
-         RecordingsShowWhatTheLessonSaysOfPointers, ArrayChangesNameOnlyTheCellsTheyChange, RunnerTakesItsToolsFromTheBuild]
+         RecordingsShowWhatTheLessonSaysOfPointers, ArrayChangesNameOnlyTheCellsTheyChange,
+         RunnerTakesItsToolsFromTheBuild]
 
 
 def main(arguments):
