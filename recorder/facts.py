@@ -27,6 +27,18 @@ def shown(seen):
     return seen.get("value", seen.get("text"))
 
 
+def cells_changed(was, now):
+    """An array's change as the cells it changed, each with its old and new
+    value, so that a step costs what it wrote rather than the array's size.
+    An array that was not set before has every cell named, and from is
+    None; one no longer set has only from, its cells' last values."""
+    if was is None or now is None:
+        whole = now if was is None else was
+        return {"cells": list(range(len(whole or []))), "from": was, "to": now}
+    cells = [k for k, (a, b) in enumerate(zip(was, now)) if a != b]
+    return {"cells": cells, "from": [was[k] for k in cells], "to": [now[k] for k in cells]}
+
+
 def facts_of(step, after):
     """The facts of step's line, with after the step it led to."""
     facts = []
@@ -52,8 +64,7 @@ def facts_of(step, after):
         if shown(before) != shown(seen):
             fact = {"fact": "changed", "frame": key[0], "name": key[1], "from": shown(before), "to": shown(seen)}
             if seen["kind"] == "array":
-                fact["cells"] = [k for k, (a, b) in enumerate(zip(fact["from"] or [], fact["to"] or []))
-                                 if a != b] if fact["from"] else list(range(len(fact["to"] or [])))
+                fact.update(cells_changed(fact["from"], fact["to"]))
             facts.append(fact)
         if seen["kind"] in ("pointer", "reference") and seen.get("target") != before.get("target"):
             facts.append({"fact": "points", "frame": key[0], "name": key[1], "target": seen["target"]})

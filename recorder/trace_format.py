@@ -1,9 +1,11 @@
 """The compact form of a recorded run, which a page loads from file:// with
 a script tag: the program's listing and instructions once, the first step
 whole, and every later step only as what changed since the one before.
-A change is a patch: {"=": value} replaces, {"+": text} extends a string,
-{"d": {key: patch}, "x": [key, ...]} changes and drops an object's keys,
-{"l": length, "i": {index: patch}} resizes a list and changes its items."""
+A change is a patch: a value that is neither an object nor a list replaces
+with itself, {"=": value} replaces with an object or a list, {"+": text}
+extends a string, {"d": {key: patch}, "x": [key, ...]} changes and drops an
+object's keys, {"l": length, "i": {index: patch}} resizes a list and changes
+its items."""
 
 import json
 
@@ -11,12 +13,19 @@ PREFIX = "window.arrayReportRecordings = window.arrayReportRecordings || [];\nwi
 SUFFIX = ");\n"
 
 
+def replaced(value):
+    """A replacement: a value that is not an object or a list stands for
+    itself, the others are wrapped, since a patch is an object."""
+    return {"=": value} if isinstance(value, (dict, list)) else value
+
+
 def patch(was, now):
-    """What turns was into now; None where they are equal."""
+    """What turns was into now. Where they are equal it is None, which a
+    whole step's patch stores as {}: a step is an object."""
     if was == now:
         return None
     if isinstance(was, dict) and isinstance(now, dict):
-        changed = {key: patch(was.get(key), value) if key in was else {"=": value}
+        changed = {key: patch(was[key], value) if key in was else replaced(value)
                    for key, value in now.items() if key not in was or was[key] != value}
         dropped = [key for key in was if key not in now]
         result = {"d": changed} if changed else {}
@@ -24,19 +33,21 @@ def patch(was, now):
             result["x"] = dropped
         return result
     if isinstance(was, list) and isinstance(now, list):
-        changed = {str(k): patch(was[k], now[k]) if k < len(was) else {"=": now[k]}
+        changed = {str(k): patch(was[k], now[k]) if k < len(was) else replaced(now[k])
                    for k in range(len(now)) if k >= len(was) or was[k] != now[k]}
         result = {"i": changed} if changed else {}
         if len(now) != len(was):
             result["l"] = len(now)
         return result
-    if isinstance(was, str) and isinstance(now, str) and now.startswith(was):
+    if isinstance(was, str) and isinstance(now, str) and was and now.startswith(was):
         return {"+": now[len(was):]}
-    return {"=": now}
+    return replaced(now)
 
 
 def apply(was, change):
     """was with a patch applied, was left as it is."""
+    if not isinstance(change, dict):
+        return change
     if not change:
         return was
     if "=" in change:

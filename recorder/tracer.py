@@ -58,6 +58,20 @@ def as_text(value):
     return text if len(text) <= TEXT_LIMIT else text[:TEXT_LIMIT] + "..."
 
 
+# Each cell's text by its type and bytes: a cell is decoded from the array's
+# bytes, read as one block, and gdb formats each value it has not seen yet
+# once, rather than a value read per cell at every step.
+CELL_TEXTS = {}
+
+
+def cell_text(element, data):
+    key = (str(element), data)
+    text = CELL_TEXTS.get(key)
+    if text is None:
+        text = CELL_TEXTS[key] = as_text(gdb.Value(data, element))
+    return text
+
+
 class Listing:
     """The program's own lines and the instructions of every function the
     file defines, each with its line, disassembled once."""
@@ -195,7 +209,8 @@ def describe(symbol, frame, lives, is_set=True):
             whole = memory(int(value.address), kind.sizeof)
             size = seen["element"]
             start = int(value.address)
-            seen["cells"] = [{"address": hexa(start + k * size), "value": as_text(value[k]),
+            seen["cells"] = [{"address": hexa(start + k * size),
+                              "value": cell_text(element, whole[k * size:(k + 1) * size]),
                               "bytes": whole[k * size:(k + 1) * size].hex()}
                              if cells_set is None or cells_set[k]
                              else {"address": hexa(start + k * size), "unset": True}

@@ -318,16 +318,18 @@
 				if (pointed.has(fact.frame + ":" + fact.name))
 					continue;
 				const who = named(fact.frame, fact.name, at);
+				// An array's change names only the cells it changed, each
+				// with its old and new value, in the order of cells.
 				if (Array.isArray(fact.to)) {
 					if (fact.from === null && fact.to.every((value) => value !== null && value !== undefined))
 						said.push(who + " is filled: " + joined(fact.to.map(valueText)) + ".");
 					else if (fact.from === null)
-						said.push(joined(fact.to.map((value, k) => [value, k]).filter(([value]) => value !== null && value !== undefined)
+						said.push(joined(fact.to.map((value, n) => [value, fact.cells[n]]).filter(([value]) => value !== null && value !== undefined)
 							.map(([value, k]) => who + "[" + k + "] is set to " + valueText(value))) + ".");
 					else
-						said.push(joined(fact.cells.map((k) => fact.from[k] === null || fact.from[k] === undefined
-							? who + "[" + k + "] is set to " + valueText(fact.to[k])
-							: who + "[" + k + "] changed from " + valueText(fact.from[k]) + " to " + valueText(fact.to[k]))) + ".");
+						said.push(joined(fact.cells.map((k, n) => fact.from[n] === null || fact.from[n] === undefined
+							? who + "[" + k + "] is set to " + valueText(fact.to[n])
+							: who + "[" + k + "] changed from " + valueText(fact.from[n]) + " to " + valueText(fact.to[n]))) + ".");
 				} else if (fact.from === null) {
 					said.push(who + " is set to " + valueText(fact.to) + ".");
 				} else {

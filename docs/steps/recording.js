@@ -2,12 +2,15 @@
 // page's recordings.js holds one after another: each pushes its compact form
 // onto window.arrayReportRecordings, and expand() gives it back with every
 // step whole, as the page shows them.
-// A patch is {"=": value}, {"+": text} (a string that grew), {"d": {key:
+// A patch is a value that is neither an object nor a list, which replaces
+// with itself, {"=": value}, {"+": text} (a string that grew), {"d": {key:
 // patch}, "x": [dropped key]} or {"l": length, "i": {index: patch}}.
 "use strict";
 
 (function (global) {
 	function apply(was, change) {
+		if (change === null || typeof change !== "object")
+			return change;
 		if (Object.keys(change).length === 0)
 			return was;
 		if ("=" in change)

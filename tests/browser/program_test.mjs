@@ -20,7 +20,8 @@
 // line on the screen at every step, the output where it was; and a table of
 // small programs, one for each thing C++ says that the page must say as the
 // run did it (what is not set, where a pointer was made from or dangles, an
-// access outside an array, an unused variable, a throw, a failed read, and
+// access outside an array, an unused variable, a throw, a failed read, an
+// array's cells written one at a time once it is set, and
 // main.cpp by the README's command).
 //
 //   node tests/browser/program_test.mjs chromium|firefox [--seed N] [--screenshots DIR]
@@ -759,6 +760,8 @@ const truths = [
 			check(summed && /n\[2\], which is not set yet/.test(summed.does) && /indeterminate/.test(summed.does) && /Undefined behaviour/.test(summed.does),
 				"never_set.cpp: the read of n[2] is said to be of an indeterminate value: " + summed?.does);
 			check(summed && !/n\[0\], which is not set/.test(summed.does), "never_set.cpp: n[0] is set: " + summed?.does);
+			const set = at.ran("n[0] = 1;");
+			check(set && /n\[0\] is set to 1\./.test(set.does) && !/n\[[12]\]/.test(set.does), "never_set.cpp: n[0] alone is said set: " + set?.does);
 		},
 	},
 	{
@@ -828,6 +831,22 @@ const truths = [
 			check(thrown && thrown.line >= at.lineOf("} catch (const std::runtime_error &caught) {") && thrown.line <= at.lineOf("std::cout << \"caught \""),
 				"throws.cpp: the run goes on in the catch: line " + thrown?.line);
 			check(!at.steps.some((now) => now.line === at.lineOf("not reached")), "throws.cpp: outer's line after the call never runs");
+		},
+	},
+	{
+		file: "rewrites_cells.cpp",
+		output: "",
+		checks: (at) => {
+			// Each write says its own cell, from the value it held, and no other.
+			const passes = (text) => at.steps.filter((now) => now.does.startsWith("Line " + at.lineOf(text) + " ran"));
+			for (const [text, wanted] of [["marks[2] = 70;", ["marks[2] changed from 7 to 70."]],
+				["marks[k]++;", ["marks[0] changed from 3 to 4.", "marks[2] changed from 70 to 71."]]]) {
+				const said = passes(text).map((now) => now.does);
+				equal(said.length, wanted.length, "rewrites_cells.cpp: passes through " + text);
+				for (const [k, words] of wanted.entries())
+					check(said[k]?.includes(words) && (said[k].match(/marks\[\d\] (changed|is set)/g) || []).length === 1,
+						"rewrites_cells.cpp: pass " + (k + 1) + " through " + text + " says " + words + " alone: " + said[k]);
+			}
 		},
 	},
 	{

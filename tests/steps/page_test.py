@@ -4,7 +4,8 @@ folder) against the programs themselves: it holds main.cpp and every
 exercise in the README's order, each recording prints what its program
 prints when this build's compiler builds it and it runs, an exercise meant
 not to compile holds its compiler's message, and a few recordings show
-what the lesson says of pointers, its expected values written here.
+what the lesson says of pointers, its expected values written here, and
+each array's change in the facts makes the next step's array.
 
     page_test.py CASE PAGE COMPILER COMPILER_ID [EMULATOR]
 
@@ -155,11 +156,12 @@ def RecordingsShowWhatTheLessonSaysOfPointers(build):
          [[{"fact": "read", "cell": cell("balance", 0), "via": through_p}]]),
         ("parentheses", 'std::cout << "*(p + 1) is "',
          [[{"fact": "read", "cell": cell("balance", 1), "via": through_p}]]),
-        # A write through p lands in balance, not in its copy.
+        # A write through p lands in balance, not in its copy; the change
+        # names the one cell written, not the whole array.
         ("same_storage", "*(p + 2) = 99.5;", [[
             {"fact": "write", "cell": cell("balance", 2), "via": through_p},
-            {"fact": "changed", "frame": 0, "name": "balance", "from": ["1000", "2", "3.3999999999999999", "17", "50"],
-             "to": ["1000", "2", "99.5", "17", "50"], "cells": [2]}]]),
+            {"fact": "changed", "frame": 0, "name": "balance", "cells": [2], "from": ["3.3999999999999999"],
+             "to": ["99.5"]}]]),
         # *p++ reads, then moves p; (*p)++ moves nothing and adds one to
         # balance[1]; *++p moves p first, then reads.
         ("increment_and_read", "double a = *p++;", [[
@@ -167,8 +169,7 @@ def RecordingsShowWhatTheLessonSaysOfPointers(build):
             {"fact": "points", "frame": 0, "name": "p", "target": cell("balance", 1)}]]),
         ("increment_and_read", "double b = (*p)++;", [[
             {"fact": "write", "cell": cell("balance", 1), "via": through_p},
-            {"fact": "changed", "frame": 0, "name": "balance", "from": ["1000", "2", "3.3999999999999999", "17", "50"],
-             "to": ["1000", "3", "3.3999999999999999", "17", "50"], "cells": [1]}]]),
+            {"fact": "changed", "frame": 0, "name": "balance", "cells": [1], "from": ["2"], "to": ["3"]}]]),
         ("increment_and_read", "double c = *++p;", [[
             {"fact": "read", "cell": cell("balance", 2), "via": through_p},
             {"fact": "points", "frame": 0, "name": "p", "target": cell("balance", 2)}]]),
@@ -188,6 +189,51 @@ def RecordingsShowWhatTheLessonSaysOfPointers(build):
     a = [variable for step in inside[:1] for variable in step["frames"][-1]["variables"] if variable["name"] == "a"]
     expect(a and a[0].get("kind") == "pointer" and a[0].get("target") == cell("balance", 0),
            "in show, a is %s, not a pointer to main's balance[0]" % a)
+
+
+def ArrayChangesNameOnlyTheCellsTheyChange(build):
+    """In every recording, each step's facts of its arrays, applied to the
+    step's arrays, give the next step's: a fact names each cell the line
+    changed, with its old and new value, and no cell it left as it was."""
+    def arrays(step):
+        found = {}
+        for depth, frame in enumerate(step["frames"]):
+            for seen in frame["variables"]:
+                if seen["kind"] == "array":
+                    found[(depth, seen["name"])] = None if seen.get("unset") else \
+                        [cell.get("value") for cell in seen.get("cells", [])]
+        return found
+
+    for name, recording in sorted(build.by_program.items()):
+        steps = recording["steps"]
+        for k, (step, after) in enumerate(zip(steps, steps[1:]), 1):
+            if [f["function"] for f in step["frames"]] != [f["function"] for f in after["frames"]]:
+                continue
+            made = arrays(step)
+            for fact in step["facts"]:
+                key = (fact.get("frame"), fact.get("name"))
+                if fact["fact"] != "changed" or key not in made:
+                    continue
+                if fact["from"] is None or fact["to"] is None:
+                    expect(fact["cells"] == list(range(len(fact["to"] or fact["from"]))),
+                           "%s step %d: %s, wholly set or unset, names cells %s" % (name, k, key[1], fact["cells"]))
+                    made[key] = fact["to"]
+                    continue
+                cells = made[key] or []
+                expect(len(fact["cells"]) == len(fact["from"]) == len(fact["to"]),
+                       "%s step %d: %s's change has cells %s, from %s, to %s"
+                       % (name, k, key[1], fact["cells"], fact["from"], fact["to"]))
+                for index, was, now in zip(fact["cells"], fact["from"], fact["to"]):
+                    expect(index < len(cells) and cells[index] == was and was != now,
+                           "%s step %d: %s[%d] changed from %r to %r, where it held %r"
+                           % (name, k, key[1], index, was, now, cells[index] if index < len(cells) else "no cell"))
+                    if index < len(cells):
+                        cells[index] = now
+            wanted = arrays(after)
+            for key, cells in made.items():
+                if key in wanted:
+                    expect(cells == wanted[key], "%s step %d (line %d): its facts make %s %s, the next step has %s"
+                           % (name, k, step["line"], key[1], cells, wanted[key]))
 
 
 def holds(found, wanted):
@@ -237,7 +283,8 @@ def RunnerTakesItsToolsFromTheBuild(build):
 
 
 CASES = [PageHoldsMainCppThenEveryExerciseInTheReadmesOrder, EachRecordingPrintsWhatItsProgramPrints,
-         RecordingsShowWhatTheLessonSaysOfPointers, RunnerTakesItsToolsFromTheBuild]
+         RecordingsShowWhatTheLessonSaysOfPointers, ArrayChangesNameOnlyTheCellsTheyChange,
+         RunnerTakesItsToolsFromTheBuild]
 
 
 def main(arguments):
