@@ -66,8 +66,15 @@ foreach(row IN LISTS rows)
     if(output MATCHES "(^|\n)-?([0-9.]+(e[-+][0-9]+)?|inf|nan)\n")
         set(printed_number ON)
     endif()
+    # Wine's debugger, started for the stopped program, may leave it
+    # exiting 0 once it has reported the illegal instruction: the report, or
+    # a status other than 0, says it stopped.
+    set(stopped OFF)
+    if(NOT status EQUAL 0 OR output MATCHES "illegal instruction")
+        set(stopped ON)
+    endif()
     set(right OFF)
-    if(outcome STREQUAL "stops" AND NOT status EQUAL 0 AND NOT printed_number)
+    if(outcome STREQUAL "stops" AND stopped AND NOT printed_number)
         set(right ON)
     elseif(outcome STREQUAL "prints a number" AND status EQUAL 0 AND printed_number)
         set(right ON)
