@@ -53,6 +53,24 @@ function(readme_block what out)
     set(${out} "${block}" PARENT_SCOPE)
 endfunction()
 
+# The two commands of the Windows block marked WHAT, as a learner types
+# them at the prompt ("> "): the build, its "g++ " taken off, and the run.
+# Stops with MISSING where the block has not exactly two.
+function(readme_windows_commands what missing build_out run_out)
+    readme_block("${what}" commands)
+    string(REGEX MATCHALL "> [^\n]+" commands "${commands}")
+    list(LENGTH commands count)
+    if(NOT count EQUAL 2)
+        message(FATAL_ERROR "${missing}")
+    endif()
+    list(GET commands 0 build)
+    list(GET commands 1 run)
+    string(REGEX REPLACE "^> g\\+\\+ " "" build "${build}")
+    string(REGEX REPLACE "^> " "" run "${run}")
+    set(${build_out} "${build}" PARENT_SCOPE)
+    set(${run_out} "${run}" PARENT_SCOPE)
+endfunction()
+
 # readme with the block marked WHAT written as CONTENT.
 function(readme_write_block what content)
     readme_block_span("${what}" start end)

@@ -15,18 +15,8 @@
 cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/../readme.cmake)
 
-# The README's commands as lines, "> " taken off; the first builds, the
-# second runs.
-readme_block("${WHAT} by hand on Windows" commands)
-string(REGEX MATCHALL "> [^\n]+" commands "${commands}")
-list(LENGTH commands count)
-if(NOT count EQUAL 2)
-    message(FATAL_ERROR "README.md shows no build and run for the ${WHAT} on Windows")
-endif()
-list(GET commands 0 build)
-list(GET commands 1 run)
-string(REGEX REPLACE "^> g\\+\\+ " "" build "${build}")
-string(REGEX REPLACE "^> " "" run "${run}")
+readme_windows_commands("${WHAT} by hand on Windows"
+    "README.md shows no build and run for the ${WHAT} on Windows" build run)
 
 file(REMOVE_RECURSE "${WORK}")
 if(WHAT STREQUAL "program")

@@ -10,16 +10,8 @@
 cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/../readme.cmake)
 
-readme_block("trap mode by hand on Windows" commands)
-string(REGEX MATCHALL "> [^\n]+" commands "${commands}")
-list(LENGTH commands count)
-if(NOT count EQUAL 2)
-    message(FATAL_ERROR "README.md shows no build and run of exercise 11 in trap mode on Windows")
-endif()
-list(GET commands 0 build)
-list(GET commands 1 run)
-string(REGEX REPLACE "^> g\\+\\+ " "" build "${build}")
-string(REGEX REPLACE "^> " "" run "${run}")
+readme_windows_commands("trap mode by hand on Windows"
+    "README.md shows no build and run of exercise 11 in trap mode on Windows" build run)
 string(REPLACE "\\" "/" build "${build}")
 if(NOT build MATCHES " -O2 " OR NOT build MATCHES "exercises/past_the_end\\.cpp")
     message(FATAL_ERROR "the trap mode's line builds exercises/past_the_end.cpp at -O2, which the table takes as its start: ${build}")
