@@ -228,7 +228,7 @@ function(read_exercises out)
         if(entry STREQUAL "" OR entry MATCHES "^#")
             continue()
         endif()
-        if(NOT entry MATCHES "^([a-z_]+) (output|compile-error|sanitizer-report|solution) ?(.*)$")
+        if(NOT entry MATCHES "^([a-z_]+) (output|compile-error|warning|sanitizer-report|solution) ?(.*)$")
             message(FATAL_ERROR "tests/exercises.txt: not an exercise: ${entry}")
         endif()
         list(APPEND names ${CMAKE_MATCH_1})
@@ -254,23 +254,35 @@ function(line_holding text what out)
     set(${out} 0 PARENT_SCOPE)
 endfunction()
 
-# Where a compiler's rejection of an exercise parts from the README's
-# answer, the exercise's block "COMPILER: MESSAGE" lines: it must fail, on
-# the line that holds the exercise's culprit, as FILE:LINE, and say each
-# message shown for COMPILER (as the README names it: g++, clang++). One
+# Where a compiler's rejection of an exercise, or its warning, parts from
+# the README's answer, the exercise's block "COMPILER: MESSAGE" lines: it
+# must fail, on the line that holds the exercise's culprit, as FILE:LINE,
+# or, where tests/exercises.txt lists a warning, build and warn on that
+# line; and it must say each message shown for COMPILER (as the README
+# names it: g++, clang++), GCC's curly quotes read as straight ones. One
 # line of text for each, "" where they agree.
 function(compile_error_differences exercise compiler status errors out)
     read_exercises(names)
     readme_block("exercise ${exercise}" answer)
     file(READ "${SOURCE_DIR}/exercises/${exercise}.cpp" source)
     line_holding("${source}" "${exercise_${exercise}_culprit}" line)
+    string(REPLACE "‘" "'" errors "${errors}")
+    string(REPLACE "’" "'" errors "${errors}")
     set(failures "")
-    if(status EQUAL 0)
-        string(APPEND failures "${compiler} compiles exercises/${exercise}.cpp\n")
+    if(exercise_${exercise}_kind STREQUAL "warning")
+        set(at "exercises/${exercise}\\.cpp:${line}:([0-9]+:)? warning:")
+        if(NOT status EQUAL 0)
+            string(APPEND failures "${compiler} does not build exercises/${exercise}.cpp\n")
+        endif()
+    else()
+        set(at "exercises/${exercise}\\.cpp:${line}([^0-9]|$)")
+        if(status EQUAL 0)
+            string(APPEND failures "${compiler} compiles exercises/${exercise}.cpp\n")
+        endif()
     endif()
     if(line EQUAL 0)
         string(APPEND failures "exercises/${exercise}.cpp holds no ${exercise_${exercise}_culprit}\n")
-    elseif(NOT errors MATCHES "exercises/${exercise}\\.cpp:${line}([^0-9]|$)")
+    elseif(NOT errors MATCHES "${at}")
         string(APPEND failures "${compiler} does not point at exercises/${exercise}.cpp:${line}\n")
     endif()
     string(REGEX MATCHALL "(^|\n)[^:\n]+: [^\n]+" shown "${answer}")
