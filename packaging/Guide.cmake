@@ -37,10 +37,12 @@ function(guide_line line out)
     set(${out} "${line}" PARENT_SCOPE)
 endfunction()
 
-# The README as it reads: the marks of the facts' spans show nothing, and
-# code written as HTML, to hold one, is code as the rest of it writes it.
+# The README as it reads: the marks of the facts' spans and of the
+# exercises' numbers show nothing, and code written as HTML, to hold one, is
+# code as the rest of it writes it.
 function(guide_unmarked text out)
-    string(REGEX REPLACE "<!--/?fact[^>]*-->" "" text "${text}")
+    string(REGEX REPLACE "<!--/?(fact|exercise)[^>]*-->" "" text "${text}")
+    string(REGEX REPLACE "{/?exercise[^}]*}" "" text "${text}")
     string(REGEX REPLACE "<code>([^<]*)</code>" "`\\1`" text "${text}")
     string(REPLACE "&lt;" "<" text "${text}")
     string(REPLACE "&gt;" ">" text "${text}")

@@ -28,9 +28,10 @@ if(WIN32)
     # MinGW-w64 builds in that folder.
     install(TARGETS array-report RUNTIME DESTINATION .)
     # The short README marks the facts it states for the copy command,
-    # {fact:NAME}VALUE{/fact}; the learner's copy is the text without them.
+    # {fact:NAME}VALUE{/fact}, and the exercises it numbers,
+    # {exercise:NAME}N{/exercise}; the learner's copy is the text without them.
     file(READ ${CMAKE_CURRENT_LIST_DIR}/README-windows.txt windows_readme)
-    string(REGEX REPLACE "{fact:[^}]*}|{/fact}" "" windows_readme "${windows_readme}")
+    string(REGEX REPLACE "{(fact|exercise):[^}]*}|{/(fact|exercise)}" "" windows_readme "${windows_readme}")
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/README.txt CONTENT "${windows_readme}" @ONLY)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/README-windows.txt)
     install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)

@@ -286,6 +286,13 @@ function(update_file file)
         list(APPEND faults ${text_faults})
         string(APPEND unmarked "${found}")
     endif()
+    # Each exercise's number, from its place in tests/exercises.txt.
+    if(file STREQUAL "README.md" OR file STREQUAL "packaging/README-windows.txt")
+        exercises_numbered("${text}" text numbering)
+        if(numbering)
+            list(APPEND faults "${file}: ${numbering}")
+        endif()
+    endif()
     if(file STREQUAL "docs/memory.svg")
         set(name "the cells")
         copy_at("<!-- the cells, one for each element -->\n.*<!-- end of the cells -->"

@@ -18,6 +18,7 @@ endfunction()
 # line may break between the words of a piece of code, never inside one,
 # where a browser would break after a hyphen, as in "g++ -" and "Wall".
 function(worksheet_inline text out)
+    string(REGEX REPLACE "<!--/?exercise[^>]*-->" "" text "${text}")
     worksheet_escaped("${text}" text)
     string(REPLACE ";" "<semicolon>" text "${text}")
     string(REGEX MATCHALL "`[^`]+`" pieces "${text}")
@@ -137,6 +138,8 @@ function(worksheet_html out answers_out)
         set(asked "What it prints, or why it does not build:")
         if(exercise_${name}_kind STREQUAL "solution")
             set(asked "Your function:")
+        elseif(exercise_${name}_kind STREQUAL "warning")
+            set(asked "What the compiler says, and what it prints:")
         endif()
         string(APPEND questions "<section class=\"exercise\">\n<h2>${title}</h2>\n${question}"
             "<pre class=\"program\">${source}</pre>\n"

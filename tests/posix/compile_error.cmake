@@ -1,6 +1,6 @@
-# An exercise whose answer in README.md is a compile error, built with each
-# compiler at hand as the tests build every exercise, must be rejected as
-# the answer says:
+# An exercise whose answer in README.md is a compile error, or a warning,
+# built with each compiler at hand as the tests build every exercise, must
+# be rejected, or built with the warning, as the answer says:
 #   cmake -DSOURCE_DIR=... -DEXERCISE=NAME -DWORK=DIR -DCOMPILERS=g++=PATH|clang++=PATH
 #         -P compile_error.cmake
 # A compiler given with no path is not installed.
@@ -26,5 +26,5 @@ endforeach()
 if(failures)
     message(FATAL_ERROR "${failures}")
 else()
-    message("exercises/${EXERCISE}.cpp is rejected as README.md says")
+    message("exercises/${EXERCISE}.cpp is rejected, or warned of, as README.md says")
 endif()

@@ -1,7 +1,8 @@
 // Each exercise's answer in README.md is what its program does: compiled
-// with every compiler at hand, it prints what the answer shows, or draws
-// the sanitizer's report that the answer quotes. An answer that is a
-// compile error is checked by tests/posix/compile_error.cmake.
+// with every compiler at hand, it prints what the answer shows, or, built
+// and run as the README's sanitized run of it shows, draws the report
+// that the answer quotes. An answer that is a compile error or a warning
+// is checked by tests/posix/compile_error.cmake.
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,11 @@ std::vector<Exercise> exercises()
 	std::vector<Exercise> all;
 	for (const auto &listed : readme_data::exercises) {
 		const std::string kind = listed.kind;
-		// A compile error is checked by tests/posix/compile_error.cmake, and
-		// the learner's own function by tests/posix/solution.cmake, each
-		// with the Windows build's check of the same.
-		if (kind == "compile-error" || kind == "solution")
+		// A compile error and a warning are checked by
+		// tests/posix/compile_error.cmake, and the learner's own function
+		// by tests/posix/solution.cmake, each with the Windows build's
+		// check of the same.
+		if (kind == "compile-error" || kind == "warning" || kind == "solution")
 			continue;
 		all.push_back({listed.name,
 		               kind == "output" ? Answer::Output : Answer::SanitizerReport,
@@ -73,6 +75,34 @@ Compiled compile(const Compiler &compiler, const std::string &source, const Temp
 	return {process::run(launch), program};
 }
 
+// How the README's block "sanitized run of NAME" builds and runs the
+// exercise: "g++ OPTIONS -o exercise FILE && [NAME=VALUE ...] ./exercise".
+struct SanitizedRun {
+	std::vector<std::string> options;
+	std::vector<std::string> env;
+};
+
+// The words of TEXT, split at its blanks.
+std::vector<std::string> words_of(const std::string &text)
+{
+	static const std::regex word("[^ ]+");
+	std::vector<std::string> words;
+	for (std::sregex_iterator at(text.begin(), text.end(), word), end; at != end; ++at)
+		words.push_back(at->str());
+	return words;
+}
+
+SanitizedRun sanitized_run(const std::string &name)
+{
+	static const std::regex shown(
+	        R"(g\+\+ (.+) -o exercise exercises/[a-z_]+\.cpp && ((?:[A-Z_]+=[^ ]+ )*)\./exercise\n?)");
+	const std::string block = readme_block("sanitized run of " + name);
+	std::smatch parts;
+	if (!std::regex_match(block, parts, shown))
+		return {};
+	return {words_of(parts[1]), words_of(parts[2])};
+}
+
 class Exercises : public testing::TestWithParam<Exercise> {};
 
 TEST_P(Exercises, AnswerIsWhatTheProgramDoes)
@@ -103,13 +133,17 @@ TEST_P(Exercises, AnswerIsWhatTheProgramDoes)
 			EXPECT_EQ(process::run(run).out, answer) << bring_in_line();
 			break;
 		}
-		case Answer::SanitizerReport:
-			// As the README's line builds it, and at every level of
-			// optimization, where the README says it stops all the same.
+		case Answer::SanitizerReport: {
+			// As the README's line builds and runs it, and at every level
+			// of optimization, where the README says it stops all the same.
+			const SanitizedRun shown = sanitized_run(exercise.name);
+			ASSERT_FALSE(shown.options.empty())
+			        << "README.md shows no sanitized run of " << exercise.name
+			        << " as g++ OPTIONS -o exercise " << file
+			        << " && [NAME=VALUE ...] ./exercise";
 			for (const char *level : {"", "-O1", "-O2", "-O3"}) {
 				SCOPED_TRACE(*level ? level : "no -O");
-				std::vector<std::string> options = {"-g",
-				                                    "-fsanitize=address,undefined"};
+				std::vector<std::string> options = shown.options;
 				if (*level)
 					options.emplace_back(level);
 				const auto built = compile(compiler, source, dir, options);
@@ -121,6 +155,9 @@ TEST_P(Exercises, AnswerIsWhatTheProgramDoes)
 				}
 				process::Launch run;
 				run.argv = {built.program};
+				// The symbolizer that names the lines is found on PATH.
+				run.env = shown.env;
+				run.env.push_back("PATH=" + process::environment_variable("PATH"));
 				const auto outcome = process::run(run);
 				EXPECT_FALSE(outcome.exited_with(0))
 				        << "the sanitizer let it run to the end";
@@ -130,6 +167,7 @@ TEST_P(Exercises, AnswerIsWhatTheProgramDoes)
 					        << outcome.err;
 			}
 			break;
+		}
 		}
 		compilers_tried++;
 	}

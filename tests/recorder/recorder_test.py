@@ -342,7 +342,8 @@ def TraceOfEachProgramHoldsWhatItPrints(work, program=None):
     recordings = []
     for name, kind, *_ in listed:
         source = os.path.join(ROOT, "exercises", name + ".cpp")
-        if kind == "sanitizer-report":
+        # What these print is undefined, and may differ in gdb and out.
+        if kind in ("sanitizer-report", "warning"):
             continue
         if kind == "compile-error":
             ran = run([*on_machine(), source, os.path.join(work, name + ".js")])

@@ -125,11 +125,18 @@ def EachRecordingPrintsWhatItsProgramPrints(build):
             if ran is None:
                 continue
             if kind == "sanitizer-report":
-                # It reads past the array's end, so what it prints is
-                # whatever lies there in that run: only its exit is the
-                # program's own.
-                expect(end.get("exit") == ran.returncode and end.get("stdout", "").count("\n") == 1,
+                # It reads past the array's end, or subtracts pointers into
+                # two arrays, so what it prints is whatever that run found:
+                # only its exit and its count of lines are the program's own.
+                expect(end.get("exit") == ran.returncode and
+                       end.get("stdout", "").count("\n") == ran.stdout.count("\n"),
                        "%s's recording ends %r; its own run exits %d" % (name, end, ran.returncode))
+                continue
+            if kind == "warning":
+                # It reads through a pointer that is not set or dangles:
+                # whether it crashes may differ in gdb and out of it, and
+                # the recording need only end, with an exit or a signal.
+                expect("exit" in end or "signal" in end, "%s's recording ends %r" % (name, end))
                 continue
             expect((end.get("stdout"), end.get("exit")) == (ran.stdout, ran.returncode),
                    "%s's recording prints %r and exits %s; the program prints %r and exits %d"

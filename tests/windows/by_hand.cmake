@@ -7,7 +7,8 @@
 #         -P by_hand.cmake
 # The emulator's words, and the program's source files, are separated by
 # |. KIND is the exercise's answer as tests/exercises.txt says: output,
-# compile-error or solution (which fails its own checks as handed out and
+# compile-error, warning (which is built, not run: it is undefined
+# behaviour) or solution (which fails its own checks as handed out and
 # passes them with the README's answer in place). An exercise's answer is its block "exercise NAME on 32-bit
 # x86" where the README has one, since a pointer here is 4 bytes, and its
 # block "exercise NAME" otherwise.
@@ -45,7 +46,7 @@ list(JOIN build " " shown)
 message("${COMPILER} ${shown}")
 execute_process(COMMAND ${COMPILER} ${build} WORKING_DIRECTORY "${WORK}"
     RESULT_VARIABLE status ERROR_VARIABLE errors)
-if(KIND STREQUAL "compile-error")
+if(KIND MATCHES "^(compile-error|warning)$")
     compile_error_differences(${EXERCISE} g++ "${status}" "${errors}" failures)
     if(failures)
         message(FATAL_ERROR "${failures}")

@@ -1,9 +1,9 @@
 # What README.md says of the read past the end on Windows, where MinGW-w64
 # has the UndefinedBehaviorSanitizer only in its trap mode: its line for
-# exercise 11, typed with each level of optimization and each way of
-# writing the read its table names, builds an .exe that stops at the read
-# (exits with a failure and prints nothing) or prints a number and exits 0,
-# as the table says.
+# exercises/past_the_end.cpp, typed with each level of optimization and
+# each way of writing the read its table names, builds an .exe that stops
+# at the read (exits with a failure and prints nothing) or prints a number
+# and exits 0, as the table says.
 #   cmake -DCOMPILER=... -DEMULATOR=a|b|c -DSOURCE_DIR=... -DWORK=DIR
 #         -P trap_mode.cmake
 
@@ -11,7 +11,7 @@ cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/../readme.cmake)
 
 readme_windows_commands("trap mode by hand on Windows"
-    "README.md shows no build and run of exercise 11 in trap mode on Windows" build run)
+    "README.md shows no build and run of exercises/past_the_end.cpp in trap mode on Windows" build run)
 string(REPLACE "\\" "/" build "${build}")
 if(NOT build MATCHES " -O2 " OR NOT build MATCHES "exercises/past_the_end\\.cpp")
     message(FATAL_ERROR "the trap mode's line builds exercises/past_the_end.cpp at -O2, which the table takes as its start: ${build}")
