@@ -141,7 +141,7 @@ function(array_report_steps)
     # name. Each program is named as its recording is, with its source,
     # what it is built from and the runner's options for it under that name.
     set(SOURCE_DIR ${PROJECT_SOURCE_DIR})
-    include(${PROJECT_SOURCE_DIR}/tests/readme.cmake)
+    include(${PROJECT_SOURCE_DIR}/tools/readme.cmake)
     read_exercises(listed)
     set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
         ${PROJECT_SOURCE_DIR}/tests/exercises.txt)

@@ -3,22 +3,22 @@
 (docs/steps/recordings.js, which the copy command writes with
 runner.py --lesson) against main.cpp and the program:
 
-    recorder/checker.py --build DIR --check MACHINE [--program PATH]
+    lesson/checker.py --build DIR --check MACHINE [--program PATH]
         what every toolchain's run must give: the steps main.cpp makes, the
         values it sets, the relations between the addresses, the output of
         the program at PATH and the output the tests expect, a sentence for
         every line and a gloss for every instruction; and, where the machine
         can be recorded here, a fresh recording compared on those parts only
-    recorder/checker.py --build DIR --check-exact MACHINE
+    lesson/checker.py --build DIR --check-exact MACHINE
         records again and compares every byte; exit 77 unless this machine
         has the compiler, gdb (and emulator) versions it was recorded with.
         A run whose every stack address is moved by one amount, and nothing
         else, is the same run on a machine that starts the stack elsewhere:
         it passes, saying its addresses were not checked
-    recorder/checker.py --build DIR --check-refusal
+    lesson/checker.py --build DIR --check-refusal
         that the runner does not start winedbg's stub beside any network
         interface but loopback; exit 77 where there is none
-    recorder/checker.py --build DIR --check-view
+    lesson/checker.py --build DIR --check-view
         that the page's lesson.js, run by node, gives the steps these checks
         read (lesson.view); exit 77 without node
 
@@ -42,9 +42,10 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
+RECORDER = os.path.join(ROOT, "recorder")
 PAGE = os.path.join(ROOT, "docs", "steps")
 RECORDINGS = os.path.join(PAGE, "recordings.js")
-sys.path.insert(0, HERE)
+sys.path.insert(0, RECORDER)
 import lesson  # noqa: E402
 import runner  # noqa: E402
 import trace_format  # noqa: E402
@@ -572,7 +573,7 @@ def check_refusal():
     with tempfile.TemporaryDirectory(prefix="checker-") as work:
         asked = {"source": os.path.join(ROOT, "main.cpp"), "machine": "windows", "stdin": None, "limit": 10,
                  "seconds": 30, "also": [], "lesson": False, "answer": os.path.join(work, "trace.json")}
-        ran = subprocess.run([sys.executable, os.path.join(HERE, "runner.py"), "--isolated", json.dumps(asked)],
+        ran = subprocess.run([sys.executable, os.path.join(RECORDER, "runner.py"), "--isolated", json.dumps(asked)],
                              capture_output=True, text=True, stdin=subprocess.DEVNULL)
         if ran.returncode != 0 and "refusing to start winedbg's stub" in ran.stderr and \
                 not os.path.exists(asked["answer"]):

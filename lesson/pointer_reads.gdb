@@ -1,7 +1,7 @@
 # Watches p being read, from where docs/walkthrough.gdb stops, right after p
 # has been set, to the end of main, and prints the line of every read of p
 # and the i of the loop it was read in:
-#   gdb -q -batch -x docs/walkthrough.gdb -x tests/posix/reads_of_p.gdb build/array-report
+#   gdb -q -batch -x docs/walkthrough.gdb -x lesson/pointer_reads.gdb build/array-report
 python
 gdb.execute("set suppress-cli-notifications on")
 gdb.execute("set print inferior-events off")

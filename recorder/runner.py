@@ -45,7 +45,7 @@ import sys
 import tempfile
 import time
 
-import facts
+import effects
 import page
 import trace_format
 
@@ -187,7 +187,7 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
                   "stdin": os.path.abspath(stdin) if stdin else os.devnull,
                   "stdout": paths["stdout"], "stderr": paths["stderr"], "limit": limit}
         if lesson:
-            config["lesson"] = os.path.join(HERE, "lesson.py")
+            config["lesson"] = os.path.join(os.path.dirname(HERE), "lesson", "lesson.py")
         emulator = (start_wine if setup.get("emulator") == "wine" else start_emulator)(setup, program, config, work)
         with open(os.path.join(work, "config.json"), "w") as out:
             json.dump(config, out)
@@ -247,7 +247,7 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
     trace = {"program": os.path.basename(source), "machine": machine, "title": setup["title"],
              "compiler": version(setup["compiler"], True), "debugger": version(setup["gdb"], False),
              "source": listing["source"], "instructions": listing["instructions"],
-             "steps": facts.with_facts(steps, end), "end": end,
+             "steps": effects.with_facts(steps, end), "end": end,
              "warnings": warnings_of(compiled.stderr.decode(errors="replace"), source)}
     if stdin is not None:
         with open(stdin, "rb") as given:
@@ -255,6 +255,7 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
     if setup.get("emulator"):
         trace["emulator"] = version(emulator_of(setup)[0], False)
     if lesson:
+        sys.path.insert(0, os.path.join(os.path.dirname(HERE), "lesson"))
         import lesson as layer
         try:
             trace["lesson"] = layer.of(trace, next(r for r in records if r["kind"] == "lesson"))

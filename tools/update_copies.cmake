@@ -128,7 +128,7 @@ if(MODE STREQUAL "write")
     elseif(GDB AND DEBUGGABLE)
         # The lesson's own watch on p, as its test runs it.
         execute_process(COMMAND env -i TERM=dumb "${GDB}" -q -batch -nx -x "${SOURCE_DIR}/docs/walkthrough.gdb"
-                -x "${SOURCE_DIR}/tests/posix/reads_of_p.gdb" "${DEBUGGABLE}"
+                -x "${SOURCE_DIR}/lesson/pointer_reads.gdb" "${DEBUGGABLE}"
             WORKING_DIRECTORY "${work}" OUTPUT_VARIABLE watched ERROR_QUIET)
         string(JSON first_read_line GET "${facts_json}" reads 0 number)
         string(REGEX MATCHALL "p read at line [0-9]+" read_lines "${watched}")

@@ -31,7 +31,7 @@ TEST(Lesson, OnlyTheFirstSectionReadsThroughP)
 		GTEST_SKIP() << why;
 	// The watch starts where the walkthrough stops, right after p is set.
 	const auto outcome = gdb_with({"-x", project_file("docs/walkthrough.gdb"), "-x",
-	                               project_file("tests/posix/reads_of_p.gdb")});
+	                               project_file("lesson/pointer_reads.gdb")});
 	if (outcome.out.empty() && !testing_the_built_program())
 		GTEST_SKIP() << outcome.err;
 
