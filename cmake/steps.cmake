@@ -15,12 +15,7 @@ function(array_report_steps_not_made why)
     set_property(GLOBAL PROPERTY ARRAY_REPORT_STEPS_NOT_MADE "${why}")
 endfunction()
 
-# text as a JSON string.
-function(array_report_json_string out text)
-    string(REPLACE "\\" "\\\\" text "${text}")
-    string(REPLACE "\"" "\\\"" text "${text}")
-    set(${out} "\"${text}\"" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/json.cmake)
 
 # words as a JSON list of strings.
 function(array_report_json_list out)
