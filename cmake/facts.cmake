@@ -176,8 +176,14 @@ endfunction()
 # The facts that shipped text states, each under the name its marked spans
 # give it, from facts.json's JSON and the values as the program PRINTED
 # them: array_report_fact_<name> in the caller's scope, and the names as
-# OUT. A name with a capital is the fact that starts a sentence.
+# OUT. A name with a capital is the fact that starts a sentence. The names
+# of main.cpp's variables, which prose says as they are, are given beside
+# them: array_report_name_array, _pointer and _index.
 function(array_report_facts json printed out)
+    foreach(role array pointer index)
+        string(JSON variable GET "${json}" names ${role})
+        set(array_report_name_${role} "${variable}" PARENT_SCOPE)
+    endforeach()
     string(JSON title GET "${json}" title)
     string(JSON count GET "${json}" count)
     string(JSON bytes GET "${json}" bytes)

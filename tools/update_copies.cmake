@@ -83,7 +83,11 @@ run_clean(output "TERM=dumb" "${PROGRAM}")
 if(NOT output_status EQUAL 0 OR output STREQUAL "")
     message(FATAL_ERROR "${PROGRAM} exited ${output_status}:\n${output_errors}")
 endif()
-string(REGEX MATCHALL "\\*\\(p \\+ [0-9]+\\) : [^\n]*" value_lines "${output}")
+# What main.cpp names its array, its pointer and its loops' index.
+main_cpp_fact(array names array)
+main_cpp_fact(pointer names pointer)
+main_cpp_fact(index names index)
+string(REGEX MATCHALL "\\*\\(${pointer} \\+ [0-9]+\\) : [^\n]*" value_lines "${output}")
 set(values "")
 foreach(line IN LISTS value_lines)
     string(REGEX REPLACE "^[^:]*: " "" value "${line}")
@@ -98,7 +102,7 @@ main_cpp_fact(title title)
 main_cpp_fact(loop loops 0 text)
 list(LENGTH values printed)
 if(NOT printed EQUAL count)
-    message(FATAL_ERROR "${PROGRAM} prints ${printed} values through p, and main.cpp declares ${count}:\n${output}")
+    message(FATAL_ERROR "${PROGRAM} prints ${printed} values through ${pointer}, and main.cpp declares ${count}:\n${output}")
 endif()
 file(READ "${FACTS}" facts_json)
 array_report_facts("${facts_json}" "${values}" FACT_NAMES)
@@ -121,22 +125,22 @@ if(MODE STREQUAL "write")
     string(JSON first_through GET "${facts_json}" reads 0 through)
     string(JSON last_through GET "${facts_json}" reads ${last_read} through)
     string(JSON last_read_line GET "${facts_json}" reads ${last_read} number)
-    if(NOT first_through STREQUAL "p" OR NOT last_through STREQUAL "balance")
-        string(APPEND refused "main.cpp:${last_read_line}: the first section must read through p and the second "
-            "through balance, and they read through ${first_through} and ${last_through} "
+    if(NOT first_through STREQUAL pointer OR NOT last_through STREQUAL array)
+        string(APPEND refused "main.cpp:${last_read_line}: the first section must read through ${pointer} and the "
+            "second through ${array}, and they read through ${first_through} and ${last_through} "
             "(the lesson's check Lesson.OnlyTheFirstSectionReadsThroughP fails)\n")
     elseif(GDB AND DEBUGGABLE)
-        # The lesson's own watch on p, as its test runs it.
+        # The lesson's own watch on the pointer, as its test runs it.
         execute_process(COMMAND env -i TERM=dumb "${GDB}" -q -batch -nx -x "${SOURCE_DIR}/docs/walkthrough.gdb"
                 -x "${SOURCE_DIR}/lesson/pointer_reads.gdb" "${DEBUGGABLE}"
             WORKING_DIRECTORY "${work}" OUTPUT_VARIABLE watched ERROR_QUIET)
         string(JSON first_read_line GET "${facts_json}" reads 0 number)
-        string(REGEX MATCHALL "p read at line [0-9]+" read_lines "${watched}")
+        string(REGEX MATCHALL "${pointer} read at line [0-9]+" read_lines "${watched}")
         list(REMOVE_DUPLICATES read_lines)
-        if(read_lines AND NOT read_lines STREQUAL "p read at line ${first_read_line}")
-            string(REGEX MATCHALL "p read at line [0-9]+ with i = [0-9]+" reads_seen "${watched}")
+        if(read_lines AND NOT read_lines STREQUAL "${pointer} read at line ${first_read_line}")
+            string(REGEX MATCHALL "${pointer} read at line [0-9]+ with ${index} = [0-9]+" reads_seen "${watched}")
             list(JOIN reads_seen "\n" reads_seen)
-            string(APPEND refused "p is read at lines other than main.cpp:${first_read_line}, the first section's "
+            string(APPEND refused "${pointer} is read at lines other than main.cpp:${first_read_line}, the first section's "
                 "(the lesson's check Lesson.OnlyTheFirstSectionReadsThroughP fails):\n${reads_seen}\n")
         endif()
     endif()
@@ -437,8 +441,8 @@ if(GDB AND DEBUGGABLE)
             set(command "${verb} ${number}")
         endif()
         # What a command examines is the whole array.
-        string(REGEX REPLACE "^x/[0-9]+fg p$" "x/${count}fg p" command "${command}")
-        string(REGEX REPLACE "^x/[0-9]+xb balance$" "x/${bytes}xb balance" command "${command}")
+        string(REGEX REPLACE "^x/[0-9]+fg ${pointer}$" "x/${count}fg ${pointer}" command "${command}")
+        string(REGEX REPLACE "^x/[0-9]+xb ${array}$" "x/${bytes}xb ${array}" command "${command}")
         list(APPEND commands "${command}")
         list(APPEND arguments -ex "echo <command>\\n" -ex "${command}")
     endforeach()
