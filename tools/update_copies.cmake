@@ -511,7 +511,8 @@ if(PYTHON3)
         foreach(file IN LISTS cpp_files)
             list(APPEND also --with "${SOURCE_DIR}/${file}")
         endforeach()
-        execute_process(COMMAND "${PYTHON3}" "${SOURCE_DIR}/recorder/runner.py" --lesson --machine ${machine}
+        execute_process(COMMAND "${PYTHON3}" "${SOURCE_DIR}/recorder/runner.py"
+                --layer "${SOURCE_DIR}/lesson/lesson.py" --facts "${FACTS}" --machine ${machine}
                 ${also} "${SOURCE_DIR}/${main_file}" "${work}/${machine}.js"
             RESULT_VARIABLE status ERROR_VARIABLE said)
         if(status EQUAL 0)
