@@ -207,7 +207,7 @@ foreach(k RANGE ${count})
     endif()
     string(APPEND svg_cells "    <rect class=\"${class}\" x=\"${x}\" y=\"118\" width=\"${width}\" height=\"76\"/>\n"
         "    <text class=\"value code\" x=\"${centre}\" y=\"156\" text-anchor=\"middle\">${value}</text>\n"
-        "    <text class=\"small code muted\" x=\"${centre}\" y=\"180\" text-anchor=\"middle\">balance[${k}]</text>\n")
+        "    <text class=\"small code muted\" x=\"${centre}\" y=\"180\" text-anchor=\"middle\">${array}[${k}]</text>\n")
 endforeach()
 string(APPEND svg_cells "\n${svg_ticks}")
 
@@ -280,9 +280,60 @@ macro(say_the_facts)
     string(REPLACE "<semicolon>" ";" text "${text}")
 endmacro()
 
+# A C++ name, as main.cpp's lines name a variable.
+set(name_pattern "[A-Za-z_][A-Za-z0-9_]*")
+
+# The names of the array, the pointer and the index that TEXT, written
+# from an earlier main.cpp, holds in its copies of main.cpp's lines, as
+# OUT, a list in that order; "" for each it holds no line of.
+function(names_in text out)
+    set(array "")
+    set(pointer "")
+    set(index "")
+    if(text MATCHES "double (${name_pattern})\\[[0-9]+\\] = {")
+        set(array "${CMAKE_MATCH_1}")
+        if(text MATCHES "[\" *](${name_pattern}) = ${array};")
+            set(pointer "${CMAKE_MATCH_1}")
+        endif()
+    endif()
+    if(text MATCHES "for \\(int (${name_pattern}) = 0; ")
+        set(index "${CMAKE_MATCH_1}")
+    endif()
+    set(${out} "${array};${pointer};${index}" PARENT_SCOPE)
+endfunction()
+
+# The names a copy of main.cpp's lines was written with, which the page's
+# sentences and glosses say too, before this run renames them.
+copy_read(docs/steps/lines.js page_lines)
+names_in("${page_lines}" page_names)
+
+# TEXT, as the variable TEXT, with every word that is one of the names
+# WAS (array, pointer, index) written as main.cpp now names it.
+macro(rename_variables was)
+    set(now_names "${array};${pointer};${index}")
+    foreach(old new IN ZIP_LISTS ${was} now_names)
+        if(NOT old STREQUAL "" AND NOT old STREQUAL new)
+            set(text " ${text} ")
+            # Twice, for a name right after itself, as in "p p".
+            foreach(pass 1 2)
+                string(REGEX REPLACE "([^A-Za-z0-9_])${old}([^A-Za-z0-9_])" "\\1${new}\\2" text "${text}")
+            endforeach()
+            string(REGEX REPLACE "^ (.*) $" "\\1" text "${text}")
+        endif()
+    endforeach()
+endmacro()
+
 function(update_file file)
     file(READ "${SOURCE_DIR}/${file}" text)
     set(was "${text}")
+    # The page's sentences and glosses name main.cpp's variables as its
+    # lines do, and the benchmark's peer is main.cpp's run written in C.
+    if(file MATCHES "^docs/steps/(lines|instructions)\\.js$")
+        rename_variables(page_names)
+    elseif(file STREQUAL "bench/peer.c")
+        names_in("${text}" peer_names)
+        rename_variables(peer_names)
+    endif()
     # The facts' spans, and every fact's value that stands outside one.
     if(file IN_LIST fact_files)
         facts_render("${file}" "${text}" text)
@@ -299,13 +350,14 @@ function(update_file file)
         copy_at("<pre class=\"output\">[^<]*</pre>" "<pre class=\"output\">${output_as_html}</pre>")
     elseif(file STREQUAL "docs/steps/lines.js")
         set(name "the declaration's sentence")
-        copy_at("\"double balance\\[[0-9]+\\] = {[^}\n]*};\"" "\"${declaration}\"")
+        copy_at("\"double ${name_pattern}\\[[0-9]+\\] = {[^}\n]*};\"" "\"${declaration}\"")
         # Each of the title's sentences, keyed by its line.
         string(REPLACE ";" "<semicolon>" text "${text}")
         say("\"SetConsoleTitleA\\(\\\\\"" "[^\"\\\\]*" "\\\\\"\\)<semicolon>\"" "${title}")
         string(REPLACE "<semicolon>" ";" text "${text}")
         # Each loop's sentences, keyed by its line.
-        string(REGEX REPLACE "\"for \\(int i = 0; i < [0-9]+; i\\+\\+\\) {\"" "\"${loop}\"" text "${text}")
+        string(REGEX REPLACE "\"for \\(int ${index} = 0; ${index} < [0-9]+; ${index}\\+\\+\\) {\"" "\"${loop}\""
+            text "${text}")
     elseif(file STREQUAL "packaging/README-windows.txt")
         set(name "the program's lines")
         copy_at("\n\n    [^\n]*\n(    [^\n]*\n)+\nSent to a file"
@@ -315,7 +367,7 @@ function(update_file file)
         copy_at("lines\\[\\] = {\n[^}]*};" "lines[] = {\n${output_as_c_strings}};")
     elseif(file STREQUAL "bench/peer.c")
         set(name "the declaration")
-        copy_at("double balance\\[[0-9]+\\] = {[^}\n]*};" "${declaration}")
+        copy_at("double ${name_pattern}\\[[0-9]+\\] = {[^}\n]*};" "${declaration}")
     endif()
     # The page's sentences, keyed by their line, say facts as phrases.
     if(file MATCHES "\\.js$")
