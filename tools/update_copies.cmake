@@ -472,6 +472,14 @@ if(GDB AND DEBUGGABLE)
     # The session's commands as the README has them, each line number in
     # one found anew: the README shows that line's text beside its number.
     readme_block("gdb session" session)
+    # Typed with the names of the main.cpp the README was written from,
+    # which the line the session stops at shows.
+    if(session MATCHES "\n[0-9]+\t+(${name_pattern}) = (${name_pattern});\n")
+        set(session_names "${CMAKE_MATCH_2};${CMAKE_MATCH_1};${index}")
+        set(text "${session}")
+        rename_variables(session_names)
+        set(session "${text}")
+    endif()
     lines_of("${session}" session_lines)
     set(commands "")
     set(arguments "")
