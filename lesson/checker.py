@@ -207,119 +207,174 @@ def page_data(name, variable):
 def trace_faults(machine, trace, source, program_output):
     """What the lesson's view of a recording shows that no run of main.cpp
     can: every fault found."""
-    names = FACTS["names"]
-    array, pointer, index = names["array"], names["pointer"], names["index"]
-    size = FACTS["element_size"]
-    # The marks an instruction that goes through the pointer or the array
-    # carries.
-    marks = {pointer: lesson.MARKS["pointer"], array: lesson.MARKS["array"]}
-    order = "<" if runner.machines()[machine]["byte_order"] == "little" else ">"
-    byte_order = "little" if order == "<" else "big"
-    faults = []
     expected = steps_of(source)
     got = [(step["line"], step["i"], step.get("loop_ends", False)) for step in trace["steps"]]
     if got != expected:
         first = next((k for k, (a, b) in enumerate(zip(got, expected)) if a != b), min(len(got), len(expected)))
-        faults.append("step %d is %s, and main.cpp makes it %s (line, i, loop ends)"
-                      % (first + 1, got[first] if first < len(got) else "missing",
-                         expected[first] if first < len(expected) else "no step"))
-        return faults
-    values = [float(value) for value in FACTS["values"]]
-    before, whole = output_of(source, expected, values)
-    filled = FACTS["lines"]["declaration"]["number"]
-    assigned = FACTS["lines"]["assignment"]["number"]
+        return ["step %d is %s, and main.cpp makes it %s (line, i, loop ends)"
+                % (first + 1, got[first] if first < len(got) else "missing",
+                   expected[first] if first < len(expected) else "no step")]
+    run = what_the_run_must_show(machine, trace)
+    before, whole = output_of(source, expected, run["values"])
+    faults = layout_faults(trace, run)
+    has_run = set()
+    for number, (step, (line, i, loop_ends), (written, held)) in enumerate(zip(trace["steps"], expected, before), 1):
+        at = "step %d (line %d)" % (number, line)
+        text = source[line - 1].strip()
+        faults += said_faults(step, at, text, loop_ends, written, held, run)
+        if run["filled"] in has_run:
+            faults += cell_faults(step, at, run)
+        elif step["balance"] is not None:
+            faults.append("%s: %s shows values before line %d has filled it" % (at, run["array"], run["filled"]))
+        if run["assigned"] in has_run:
+            faults += pointer_faults(step, at, run)
+        elif step["p"] is not None:
+            faults.append("%s: %s shows a value before line %d has set it" % (at, run["pointer"], run["assigned"]))
+        through = READ.search(text)
+        if through and i is not None and not loop_ends:
+            faults += read_faults(step, at, through.group(1), i, written, program_output, run)
+        elif step["read"] is not None:
+            faults.append("%s: the step shows a read, and the line reads nothing" % at)
+        faults += instruction_faults(step, at, through and through.group(1), i, loop_ends, run)
+        has_run.add(line)
+    return faults + output_faults(whole, program_output)
+
+
+def what_the_run_must_show(machine, trace):
+    """What the checks of a recording compare it with: the build's facts of
+    main.cpp, the machine's byte order and the page's sentences and glosses."""
+    names = FACTS["names"]
+    order = "<" if runner.machines()[machine]["byte_order"] == "little" else ">"
+    return {"array": names["array"], "pointer": names["pointer"], "index": names["index"],
+            "size": FACTS["element_size"], "values": [float(value) for value in FACTS["values"]],
+            "filled": FACTS["lines"]["declaration"]["number"], "assigned": FACTS["lines"]["assignment"]["number"],
+            "order": order, "byte_order": "little" if order == "<" else "big",
+            "base": int(trace["cells"][names["array"]], 16), "first_cell": trace["cells"][names["array"]],
+            "pointer_size": trace["sizeof"][names["pointer"]], "instruction_set": trace["instruction_set"],
+            # The marks an instruction that goes through the pointer or
+            # the array carries.
+            "marks": {names["pointer"]: lesson.MARKS["pointer"], names["array"]: lesson.MARKS["array"]},
+            "said": page_data("lines.js", "arrayReportLines"), "ends": page_data("lines.js", "arrayReportLoopEnds"),
+            "glosses": page_data("instructions.js", "arrayReportInstructions").get(trace["instruction_set"], {})}
+
+
+def layout_faults(trace, run):
+    """Where the array and the pointer lie, and how big they are."""
+    array, pointer, base = run["array"], run["pointer"], run["base"]
+    faults = []
     if trace["sizeof"][array] != FACTS["bytes"] or trace["sizeof"][pointer] not in (4, 8):
         faults.append("sizeof is %s: %s is %d doubles, and a pointer is 4 or 8 bytes"
-                      % (trace["sizeof"], array, len(values)))
-    base = int(trace["cells"][array], 16)
+                      % (trace["sizeof"], array, len(run["values"])))
     cell_p = int(trace["cells"][pointer], 16)
-    if base <= cell_p < base + size * len(values):
+    if base <= cell_p < base + run["size"] * len(run["values"]):
         faults.append("&%s, %s, lies inside %s" % (pointer, trace["cells"][pointer], array))
     slots = trace["slots"]
     if cell_p - base != slots[pointer][0][0] - slots[array][0][0]:
         faults.append("the cells' addresses and their places in the frame disagree")
-    has_run = set()
-    said = page_data("lines.js", "arrayReportLines")
-    ends = page_data("lines.js", "arrayReportLoopEnds")
-    glosses = page_data("instructions.js", "arrayReportInstructions").get(trace["instruction_set"], {})
-    for number, (step, (line, i, loop_ends), (written, held)) in enumerate(zip(trace["steps"], expected, before), 1):
-        at = "step %d (line %d)" % (number, line)
-        text = source[line - 1].strip()
-        if not loop_ends and text not in said:
-            faults.append("%s: lines.js has no sentence for %s" % (at, text))
-        if loop_ends and text not in ends:
-            faults.append("%s: lines.js has no sentence for the test that ends %s" % (at, text))
-        if step["output"] != written or step["waiting"] != held:
-            faults.append("%s: written %r and waiting %r, where main.cpp has written %r and %r waiting"
-                          % (at, step["output"], step["waiting"], written, held))
-        if filled in has_run:
-            cells = step["balance"] or []
-            if len(cells) != len(values):
-                faults.append("%s: %s has %d cells, not %d" % (at, array, len(cells), len(values)))
-            for k, (cell, value) in enumerate(zip(cells, values)):
-                if int(cell["address"], 16) != base + size * k:
-                    faults.append("%s: %s[%d] is at %s, not %d bytes past %s's %s"
-                                  % (at, array, k, cell["address"], size * k, array, trace["cells"][array]))
-                if float(cell["value"]) != value:
-                    faults.append("%s: %s[%d] holds %s, and main.cpp sets it to %r"
-                                  % (at, array, k, cell["value"], value))
-                if bytes.fromhex("".join(cell["bytes"])) != struct.pack(order + "d", float(cell["value"])):
-                    faults.append("%s: %s[%d]'s bytes %s are not %s as a %s-endian double"
-                                  % (at, array, k, " ".join(cell["bytes"]), cell["value"], byte_order))
-        elif step["balance"] is not None:
-            faults.append("%s: %s shows values before line %d has filled it" % (at, array, filled))
-        if assigned in has_run:
-            if step["p"] is None or int(step["p"], 16) != base:
-                faults.append("%s: %s is %s, not %s[0]'s address %s"
-                              % (at, pointer, step["p"], array, trace["cells"][array]))
-            elif bytes.fromhex("".join(step["p_bytes"])) != base.to_bytes(trace["sizeof"][pointer], byte_order):
-                faults.append("%s: %s's bytes %s are not its value %s"
-                              % (at, pointer, " ".join(step["p_bytes"]), step["p"]))
-        elif step["p"] is not None:
-            faults.append("%s: %s shows a value before line %d has set it" % (at, pointer, assigned))
-        through = READ.search(text)
-        read = step["read"]
-        if through and i is not None and not loop_ends:
-            via = through.group(1)
-            if read is None:
-                faults.append("%s: the line reads *(%s + %s), and the step shows no read" % (at, via, index))
-            else:
-                cell = base + size * i
-                sum_ = read["sum"]
-                if read["via"] != "%s + %s" % (via, index) or read["index"] != i or sum_["from"] != via:
-                    faults.append("%s: the read goes through %s with index %s (the sum from %s), "
-                                  "and the line reads *(%s + %s) with %s = %d"
-                                  % (at, read["via"], read["index"], sum_["from"], via, index, index, i))
-                if int(read["address"], 16) != cell or int(sum_["address"], 16) != cell or \
-                        int(sum_["base"], 16) != base or sum_["offset"] != size * i:
-                    faults.append("%s: the read's address %s = %s + %s is not %s[%d]'s, %d bytes past %s"
-                                  % (at, read["address"], sum_["base"], sum_["offset"], array, i, size * i,
-                                     trace["cells"][array]))
-                if not sum_["register"]:
-                    faults.append("%s: no instruction of the line loads the double through a register" % at)
-                if float(read["value"]) != values[i]:
-                    faults.append("%s: the read gives %s, and %s[%d] is %r" % (at, read["value"], array, i, values[i]))
-                # The line this read's value ends, as the program printed it.
-                shown = program_output.split("\n")[written.count("\n")] if program_output is not None else None
-                if shown is not None and not shown.endswith(" " + stream_text(float(read["value"]))):
-                    faults.append("%s: the read gives %s, which std::cout prints as %s, and the program's line "
-                                  "shows %r" % (at, read["value"], stream_text(float(read["value"])), shown))
-        elif read is not None:
-            faults.append("%s: the step shows a read, and the line reads nothing" % at)
-        marked = {mark for instruction in step["instructions"] for mark in instruction["marks"]}
-        if through and i is not None and marks[through.group(1)] not in marked:
-            faults.append("%s: no instruction of the line goes through %s" % (at, through.group(1)))
-        if through and through.group(1) != pointer and marks[pointer] in marked:
-            faults.append("%s: the line reads through %s, and an instruction of it touches %s's cell"
-                          % (at, through.group(1), pointer))
-        if loop_ends and not any(instruction["gloss"].endswith("/" + index) for instruction in step["instructions"]):
-            faults.append("%s: the loop's test does not test %s" % (at, index))
-        for instruction in step["instructions"]:
-            if instruction["gloss"] not in glosses:
-                faults.append("%s: instructions.js has no gloss %s for %s %s on %s"
-                              % (at, instruction["gloss"], instruction["mnemonic"], instruction["operands"],
-                                 trace["instruction_set"]))
-        has_run.add(line)
+    return faults
+
+
+def said_faults(step, at, text, loop_ends, written, held, run):
+    """The step's sentence, and the output written and waiting before it."""
+    faults = []
+    if not loop_ends and text not in run["said"]:
+        faults.append("%s: lines.js has no sentence for %s" % (at, text))
+    if loop_ends and text not in run["ends"]:
+        faults.append("%s: lines.js has no sentence for the test that ends %s" % (at, text))
+    if step["output"] != written or step["waiting"] != held:
+        faults.append("%s: written %r and waiting %r, where main.cpp has written %r and %r waiting"
+                      % (at, step["output"], step["waiting"], written, held))
+    return faults
+
+
+def cell_faults(step, at, run):
+    """The array's cells once main.cpp has filled them: where each lies,
+    its value and its bytes."""
+    array, size = run["array"], run["size"]
+    cells = step["balance"] or []
+    faults = []
+    if len(cells) != len(run["values"]):
+        faults.append("%s: %s has %d cells, not %d" % (at, array, len(cells), len(run["values"])))
+    for k, (cell, value) in enumerate(zip(cells, run["values"])):
+        if int(cell["address"], 16) != run["base"] + size * k:
+            faults.append("%s: %s[%d] is at %s, not %d bytes past %s's %s"
+                          % (at, array, k, cell["address"], size * k, array, run["first_cell"]))
+        if float(cell["value"]) != value:
+            faults.append("%s: %s[%d] holds %s, and main.cpp sets it to %r" % (at, array, k, cell["value"], value))
+        if bytes.fromhex("".join(cell["bytes"])) != struct.pack(run["order"] + "d", float(cell["value"])):
+            faults.append("%s: %s[%d]'s bytes %s are not %s as a %s-endian double"
+                          % (at, array, k, " ".join(cell["bytes"]), cell["value"], run["byte_order"]))
+    return faults
+
+
+def pointer_faults(step, at, run):
+    """The pointer once main.cpp has set it: the array's first address, in
+    its bytes."""
+    pointer, base = run["pointer"], run["base"]
+    if step["p"] is None or int(step["p"], 16) != base:
+        return ["%s: %s is %s, not %s[0]'s address %s" % (at, pointer, step["p"], run["array"], run["first_cell"])]
+    if bytes.fromhex("".join(step["p_bytes"])) != base.to_bytes(run["pointer_size"], run["byte_order"]):
+        return ["%s: %s's bytes %s are not its value %s" % (at, pointer, " ".join(step["p_bytes"]), step["p"])]
+    return []
+
+
+def read_faults(step, at, via, i, written, program_output, run):
+    """The read of a line that reads *(via + index): through which name, at
+    which address, by which sum, of which value, printed as the program
+    printed it."""
+    index, size, base, values = run["index"], run["size"], run["base"], run["values"]
+    read = step["read"]
+    if read is None:
+        return ["%s: the line reads *(%s + %s), and the step shows no read" % (at, via, index)]
+    faults = []
+    cell = base + size * i
+    sum_ = read["sum"]
+    if read["via"] != "%s + %s" % (via, index) or read["index"] != i or sum_["from"] != via:
+        faults.append("%s: the read goes through %s with index %s (the sum from %s), "
+                      "and the line reads *(%s + %s) with %s = %d"
+                      % (at, read["via"], read["index"], sum_["from"], via, index, index, i))
+    if int(read["address"], 16) != cell or int(sum_["address"], 16) != cell or \
+            int(sum_["base"], 16) != base or sum_["offset"] != size * i:
+        faults.append("%s: the read's address %s = %s + %s is not %s[%d]'s, %d bytes past %s"
+                      % (at, read["address"], sum_["base"], sum_["offset"], run["array"], i, size * i, run["first_cell"]))
+    if not sum_["register"]:
+        faults.append("%s: no instruction of the line loads the double through a register" % at)
+    if float(read["value"]) != values[i]:
+        faults.append("%s: the read gives %s, and %s[%d] is %r" % (at, read["value"], run["array"], i, values[i]))
+    # The line this read's value ends, as the program printed it.
+    shown = program_output.split("\n")[written.count("\n")] if program_output is not None else None
+    if shown is not None and not shown.endswith(" " + stream_text(float(read["value"]))):
+        faults.append("%s: the read gives %s, which std::cout prints as %s, and the program's line "
+                      "shows %r" % (at, read["value"], stream_text(float(read["value"])), shown))
+    return faults
+
+
+def instruction_faults(step, at, via, i, loop_ends, run):
+    """The step's instructions: the one that goes through what the line
+    reads through, none that touches the pointer's cell in a line that reads
+    through the array, the loop's test of the index, and a gloss for each."""
+    pointer, index = run["pointer"], run["index"]
+    faults = []
+    marked = {mark for instruction in step["instructions"] for mark in instruction["marks"]}
+    if via and i is not None and run["marks"][via] not in marked:
+        faults.append("%s: no instruction of the line goes through %s" % (at, via))
+    if via and via != pointer and run["marks"][pointer] in marked:
+        faults.append("%s: the line reads through %s, and an instruction of it touches %s's cell"
+                      % (at, via, pointer))
+    if loop_ends and not any(instruction["gloss"].endswith("/" + index) for instruction in step["instructions"]):
+        faults.append("%s: the loop's test does not test %s" % (at, index))
+    for instruction in step["instructions"]:
+        if instruction["gloss"] not in run["glosses"]:
+            faults.append("%s: instructions.js has no gloss %s for %s %s on %s"
+                          % (at, instruction["gloss"], instruction["mnemonic"], instruction["operands"],
+                             run["instruction_set"]))
+    return faults
+
+
+def output_faults(whole, program_output):
+    """What the run ends having printed, against the program's output and
+    the output the tests expect."""
+    faults = []
     if program_output is not None and whole != program_output:
         faults.append("the program prints %r, and main.cpp, read with the values it sets, prints %r"
                       % (program_output, whole))
