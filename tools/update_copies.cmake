@@ -303,7 +303,8 @@ function(names_in text out)
 endfunction()
 
 # The names a copy of main.cpp's lines was written with, which the page's
-# sentences and glosses say too, before this run renames them.
+# sentences and glosses, the README's gdb session and its listings say too,
+# before this run renames them.
 copy_read(docs/steps/lines.js page_lines)
 names_in("${page_lines}" page_names)
 
@@ -472,14 +473,10 @@ if(GDB AND DEBUGGABLE)
     # The session's commands as the README has them, each line number in
     # one found anew: the README shows that line's text beside its number.
     readme_block("gdb session" session)
-    # Typed with the names of the main.cpp the README was written from,
-    # which the line the session stops at shows.
-    if(session MATCHES "\n[0-9]+\t+(${name_pattern}) = (${name_pattern});\n")
-        set(session_names "${CMAKE_MATCH_2};${CMAKE_MATCH_1};${index}")
-        set(text "${session}")
-        rename_variables(session_names)
-        set(session "${text}")
-    endif()
+    # Typed with the names of the main.cpp the README was written from.
+    set(text "${session}")
+    rename_variables(page_names)
+    set(session "${text}")
     lines_of("${session}" session_lines)
     set(commands "")
     set(arguments "")
@@ -621,6 +618,9 @@ endif()
 # the line.
 function(write_listing what disassembly tool)
     readme_block("${what}" block)
+    set(text "${block}")
+    rename_variables(page_names)
+    set(block "${text}")
     listing_entries("${block}" entries)
     set(rows "")
     set(widest 0)
