@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the recordings of main.cpp that the step-through page shows
 (docs/steps/recordings.js, which the copy command writes with
-runner.py --lesson) against main.cpp and the program:
+runner.py --layer) against main.cpp and the program:
 
     lesson/checker.py --build DIR --check MACHINE [--program PATH]
         what every toolchain's run must give: the steps main.cpp makes, the
