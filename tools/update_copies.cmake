@@ -270,9 +270,9 @@ endfunction()
 # semicolon, which would split a match, stands as <semicolon> meanwhile.
 macro(say_the_facts)
     string(REPLACE ";" "<semicolon>" text "${text}")
-    # balance's length, in words.
+    # The array's length, in words.
     say("${not_a_word}" words "${blank}(cells|starting${blank}values)" "${count_in_words}")
-    # balance's size in bytes.
+    # The array's size in bytes.
     say("values,${blank}" "${digits}" "${blank}bytes[,;]" "${bytes}")
     # The loop's last test.
     say("\"" "${digits}" " < ${digits} is false" "${count}")
