@@ -324,13 +324,47 @@ macro(rename_variables was)
     endforeach()
 endmacro()
 
+# TEXT, markup, as the variable TEXT, with the names WAS renamed as
+# rename_variables() does in what a reader sees: the text between its tags,
+# not the tags themselves (a class named as a variable stays) nor a style
+# sheet.
+macro(rename_variables_in_markup was)
+    string(REPLACE ";" "@semicolon@" pieces "${text}")
+    string(REPLACE "<" ";<" pieces "${pieces}")
+    set(renamed "")
+    set(in_style OFF)
+    foreach(piece IN LISTS pieces)
+        string(FIND "${piece}" ">" close)
+        set(tag "")
+        if(NOT close EQUAL -1)
+            math(EXPR close "${close} + 1")
+            string(SUBSTRING "${piece}" 0 ${close} tag)
+            string(SUBSTRING "${piece}" ${close} -1 piece)
+        endif()
+        if(tag MATCHES "^<style")
+            set(in_style ON)
+        elseif(tag MATCHES "^</style")
+            set(in_style OFF)
+        endif()
+        set(text "${piece}")
+        if(NOT in_style)
+            rename_variables(${was})
+        endif()
+        string(APPEND renamed "${tag}${text}")
+    endforeach()
+    string(REPLACE "@semicolon@" ";" text "${renamed}")
+endmacro()
+
 function(update_file file)
     file(READ "${SOURCE_DIR}/${file}" text)
     set(was "${text}")
-    # The page's sentences and glosses name main.cpp's variables as its
-    # lines do, and the benchmark's peer is main.cpp's run written in C.
+    # The page's sentences and glosses, and the picture's words, name
+    # main.cpp's variables as its lines do, and the benchmark's peer is
+    # main.cpp's run written in C.
     if(file MATCHES "^docs/steps/(lines|instructions)\\.js$")
         rename_variables(page_names)
+    elseif(file STREQUAL "docs/memory.svg")
+        rename_variables_in_markup(page_names)
     elseif(file STREQUAL "bench/peer.c")
         names_in("${text}" peer_names)
         rename_variables(peer_names)
