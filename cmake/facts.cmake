@@ -1,77 +1,85 @@
-# What main.cpp holds, read once: the title it sets, balance's values and
-# their count, and the lines that declare balance, set p, loop and read an
+# What main.cpp holds, read once: the title it sets, the array's values and
+# their count, the names of the array, the pointer and the loops' index, and
+# the lines that declare the array, set the pointer, loop and read an
 # element. The build writes it as facts.json at the top of its tree, and the
 # tests, the copies, the page's recorder and the debugger walkthrough take it
-# from there, so that no other file reads main.cpp's text for a fact or says
-# how long balance is. array_report_facts() names each fact as shipped text
-# states it (a count in words, the values in a row), for the copy command's
-# marked spans and the package's description.
+# from there, so that no other file reads main.cpp's text for a fact, names
+# its variables or says how long the array is. array_report_facts() names
+# each fact as shipped text states it (a count in words, the values in a
+# row), for the copy command's marked spans and the package's description.
 
 # The element's size, which assumptions.h holds every build to.
 set(array_report_element_size 8)
 
-# A JSON string holding TEXT.
-function(array_report_json_string text out)
-    string(REPLACE "\\" "\\\\" text "${text}")
-    string(REPLACE "\"" "\\\"" text "${text}")
-    string(REPLACE "\t" "\\t" text "${text}")
-    set(${out} "\"${text}\"" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/json.cmake)
 
 # A line of main.cpp as JSON: its number and its text, blanks around it
 # left out.
 function(array_report_json_line number text out)
-    array_report_json_string("${text}" text)
+    array_report_json_string(text "${text}")
     set(${out} "{\"number\": ${number}, \"text\": ${text}}" PARENT_SCOPE)
 endfunction()
+
+# A C++ name, as main.cpp's lines name a variable.
+set(array_report_name "[A-Za-z_][A-Za-z0-9_]*")
 
 # Reads SOURCE (main.cpp) and writes what it holds as JSON to OUT, where OUT
 # does not already hold it. Stops, naming the line, where main.cpp does not
 # say what the rest of the project relies on.
 function(array_report_write_facts source out)
+    set(name "${array_report_name}")
     file(READ "${source}" text)
     string(REPLACE ";" "<semicolon>" text "${text}")
     string(REPLACE "\n" ";" lines "${text}")
     set(number 0)
-    set(title "")
-    set(declaration "")
-    set(assignment "")
-    set(loops "")
-    set(reads "")
-    set(count "")
-    set(values "")
-    set(bounds "")
+    foreach(what title declaration assignment loops reads count values bounds array pointer index)
+        set(${what} "")
+    endforeach()
     foreach(line IN LISTS lines)
         math(EXPR number "${number} + 1")
         string(REPLACE "<semicolon>" ";" line "${line}")
         string(STRIP "${line}" line)
         if(line MATCHES "^SetConsoleTitleA\\(\"([^\"\\\\]*)\"\\);$")
-            array_report_json_string("${CMAKE_MATCH_1}" title)
+            array_report_json_string(title "${CMAKE_MATCH_1}")
             array_report_json_line(${number} "${line}" title_line)
-        elseif(line MATCHES "^double balance\\[([0-9]+)\\] = {([^}]*)};$")
-            set(count ${CMAKE_MATCH_1})
-            string(REPLACE "," ";" initializers "${CMAKE_MATCH_2}")
+        elseif(line MATCHES "^double (${name})\\[([0-9]+)\\] = {([^}]*)};$")
+            set(array ${CMAKE_MATCH_1})
+            set(count ${CMAKE_MATCH_2})
+            string(REPLACE "," ";" initializers "${CMAKE_MATCH_3}")
             foreach(value IN LISTS initializers)
                 string(STRIP "${value}" value)
                 list(APPEND values "\"${value}\"")
             endforeach()
             list(LENGTH values given)
             if(NOT given EQUAL count)
-                message(FATAL_ERROR "main.cpp:${number}: balance is declared with ${count} elements "
+                message(FATAL_ERROR "main.cpp:${number}: ${array} is declared with ${count} elements "
                     "and given ${given} values")
             endif()
             array_report_json_line(${number} "${line}" declaration)
-        elseif(line STREQUAL "p = balance;")
+        elseif(line MATCHES "^double \\*(${name});$")
+            set(declared_pointer ${CMAKE_MATCH_1})
+        elseif(line MATCHES "^(${name}) = (${name});$" AND NOT array STREQUAL ""
+               AND CMAKE_MATCH_1 STREQUAL declared_pointer AND CMAKE_MATCH_2 STREQUAL array)
+            set(pointer ${CMAKE_MATCH_1})
             array_report_json_line(${number} "${line}" assignment)
-        elseif(line MATCHES "^for \\(int i = 0; i < ([0-9]+); i\\+\\+\\) {$")
-            set(bound ${CMAKE_MATCH_1})
+        elseif(line MATCHES "^for \\(int (${name}) = 0; (${name}) < ([0-9]+); (${name})\\+\\+\\) {$"
+               AND CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2 AND CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_4)
+            if(NOT index STREQUAL "" AND NOT index STREQUAL CMAKE_MATCH_1)
+                message(FATAL_ERROR "main.cpp:${number}: this loop counts with ${CMAKE_MATCH_1}, "
+                    "and the one before it with ${index}")
+            endif()
+            set(index ${CMAKE_MATCH_1})
+            set(bound ${CMAKE_MATCH_3})
             array_report_json_line(${number} "${line}" loop)
             string(REGEX REPLACE "}$" ", \"bound\": ${bound}}" loop "${loop}")
             string(REPLACE ";" "<semicolon>" loop "${loop}")
             list(APPEND loops "${loop}")
             list(APPEND bounds "${number}=${bound}")
-        elseif(line MATCHES "\\*\\((p|balance) \\+ i\\)")
+        elseif(NOT index STREQUAL "" AND line MATCHES "\\*\\((${name}) \\+ ${index}\\)")
             set(through ${CMAKE_MATCH_1})
+            if(NOT through STREQUAL pointer AND NOT through STREQUAL array)
+                continue()
+            endif()
             array_report_json_line(${number} "${line}" read)
             string(REGEX REPLACE "}$" ", \"through\": \"${through}\"}" read "${read}")
             string(REPLACE ";" "<semicolon>" read "${read}")
@@ -81,8 +89,8 @@ function(array_report_write_facts source out)
     foreach(what title declaration assignment loops reads)
         if("${${what}}" STREQUAL "")
             message(FATAL_ERROR "main.cpp has no line the project reads as its ${what}: "
-                "SetConsoleTitleA(\"...\");, double balance[N] = {...};, p = balance;, "
-                "for (int i = 0; i < N; i++) { and a line that reads *(p + i) or *(balance + i)")
+                "SetConsoleTitleA(\"...\");, double ARRAY[N] = {...};, double *POINTER; then POINTER = ARRAY;, "
+                "for (int I = 0; I < N; I++) { and a line that reads *(POINTER + I) or *(ARRAY + I)")
         endif()
     endforeach()
     foreach(bound IN LISTS bounds)
@@ -90,7 +98,7 @@ function(array_report_write_facts source out)
         list(GET bound 0 at)
         list(GET bound 1 to)
         if(NOT to EQUAL count)
-            message(FATAL_ERROR "main.cpp:${at}: the loop runs i to ${to}, and balance holds ${count} values")
+            message(FATAL_ERROR "main.cpp:${at}: the loop runs ${index} to ${to}, and ${array} holds ${count} values")
         endif()
     endforeach()
     math(EXPR bytes "${count} * ${array_report_element_size}")
@@ -105,6 +113,7 @@ function(array_report_write_facts source out)
   \"count\": ${count},
   \"element_size\": ${array_report_element_size},
   \"bytes\": ${bytes},
+  \"names\": {\"array\": \"${array}\", \"pointer\": \"${pointer}\", \"index\": \"${index}\"},
   \"lines\": {
     \"title\": ${title_line},
     \"declaration\": ${declaration},
@@ -167,8 +176,14 @@ endfunction()
 # The facts that shipped text states, each under the name its marked spans
 # give it, from facts.json's JSON and the values as the program PRINTED
 # them: array_report_fact_<name> in the caller's scope, and the names as
-# OUT. A name with a capital is the fact that starts a sentence.
+# OUT. A name with a capital is the fact that starts a sentence. The names
+# of main.cpp's variables, which prose says as they are, are given beside
+# them: array_report_name_array, _pointer and _index.
 function(array_report_facts json printed out)
+    foreach(role array pointer index)
+        string(JSON variable GET "${json}" names ${role})
+        set(array_report_name_${role} "${variable}" PARENT_SCOPE)
+    endforeach()
     string(JSON title GET "${json}" title)
     string(JSON count GET "${json}" count)
     string(JSON bytes GET "${json}" bytes)

@@ -15,12 +15,7 @@ function(array_report_steps_not_made why)
     set_property(GLOBAL PROPERTY ARRAY_REPORT_STEPS_NOT_MADE "${why}")
 endfunction()
 
-# text as a JSON string.
-function(array_report_json_string out text)
-    string(REPLACE "\\" "\\\\" text "${text}")
-    string(REPLACE "\"" "\\\"" text "${text}")
-    set(${out} "\"${text}\"" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/json.cmake)
 
 # words as a JSON list of strings.
 function(array_report_json_list out)
@@ -141,7 +136,7 @@ function(array_report_steps)
     # name. Each program is named as its recording is, with its source,
     # what it is built from and the runner's options for it under that name.
     set(SOURCE_DIR ${PROJECT_SOURCE_DIR})
-    include(${PROJECT_SOURCE_DIR}/tests/readme.cmake)
+    include(${PROJECT_SOURCE_DIR}/tools/readme.cmake)
     read_exercises(listed)
     set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
         ${PROJECT_SOURCE_DIR}/tests/exercises.txt)
@@ -165,8 +160,9 @@ function(array_report_steps)
     # with the lesson the page's lesson view shows.
     set(programs main)
     set(source_main ${PROJECT_SOURCE_DIR}/main.cpp)
-    set(depends_main ${array_report_sources})
-    set(options_main --lesson)
+    file(GLOB lesson_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/lesson/*.py)
+    set(depends_main ${array_report_sources} ${lesson_files} ${ARRAY_REPORT_FACTS})
+    set(options_main --layer ${PROJECT_SOURCE_DIR}/lesson/lesson.py --facts ${ARRAY_REPORT_FACTS})
     foreach(source IN LISTS array_report_sources)
         if(source MATCHES "\\.cpp$" AND NOT source STREQUAL source_main)
             list(APPEND options_main --with ${source})

@@ -103,14 +103,17 @@ endif()
 set(CPACK_PACKAGE_VENDOR "the array-report authors")
 set(CPACK_PACKAGE_CONTACT "the array-report authors <array-report@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "read an array through a pointer and through its own name")
-# The description states balance's length as main.cpp has it.
+# The description states the array's length and names as main.cpp has them.
 file(READ ${ARRAY_REPORT_FACTS} array_report_facts_json)
 string(JSON array_report_count GET "${array_report_facts_json}" count)
+foreach(array_report_role array pointer index)
+    string(JSON array_report_${array_report_role} GET "${array_report_facts_json}" names ${array_report_role})
+endforeach()
 array_report_number_in_words(${array_report_count} array_report_count_in_words)
 set(CPACK_PACKAGE_DESCRIPTION
     "array-report holds ${array_report_count_in_words} values in an array and prints them twice: once read
-through a pointer set to the array's first element, as *(p + i), and once
-through the array's own name used as an address, as *(balance + i). Both
+through a pointer set to the array's first element, as *(${array_report_pointer} + ${array_report_index}), and once
+through the array's own name used as an address, as *(${array_report_array} + ${array_report_index}). Both
 sections show the same values in the same order, since both routes reach
 the same storage. A small program to learn address arithmetic from.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)

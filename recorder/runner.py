@@ -3,7 +3,8 @@
 compiler and gdb, and writes the run for a page to load:
 
     recorder/runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] [--compiler CXX]
-                       [--with FILE.cpp] [--lesson] [--build DIR] [--compile-error-recorded] PROGRAM.cpp OUTPUT
+                       [--with FILE.cpp] [--layer MODULE.py --facts FACTS.json] [--build DIR]
+                       [--compile-error-recorded] PROGRAM.cpp OUTPUT
 
 OUTPUT is a folder, which the runner makes a step-through page of its own
 that opens from file://; or a .js file, which such a page loads with a
@@ -22,8 +23,10 @@ with the machine's flags. --build DIR
 takes the machine, its compiler, gdb and emulator from the CMake build in
 DIR, which names them in recorder-tools.json, and the build's own compiler
 flags before the machine's. --with compiles a file of the project's beside
-the program, and --lesson adds main.cpp's lesson (lesson.py) to the
-recording. The recording, and what the runner says when it is done, name
+the program, and --layer adds to the recording what the module MODULE.py
+makes of it, given the build's facts FACTS.json: main.cpp's lesson is such
+a layer (lesson/lesson.py), and a machine it has nothing for is recorded
+without it. The recording, and what the runner says when it is done, name
 the compiler that built the program, with its version.
 
 The windows machine is the MinGW-w64 .exe run under Wine, in a fresh prefix,
@@ -45,14 +48,15 @@ import sys
 import tempfile
 import time
 
-import facts
+import effects
 import page
 import trace_format
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ACCEPTED = "the recorder takes one C++ program in one file whose name ends in .cpp"
 USAGE = ("usage: runner.py [--stdin FILE] [--steps N] [--seconds S] [--machine NAME] [--compiler CXX]\n"
-         "                 [--with FILE.cpp] [--lesson] [--build DIR] [--compile-error-recorded]\n"
+         "                 [--with FILE.cpp] [--layer MODULE.py --facts FACTS.json] [--build DIR]\n"
+         "                 [--compile-error-recorded]\n"
          "                 PROGRAM.cpp FOLDER|OUTPUT.js|OUTPUT.json\n"
          + ACCEPTED)
 BUILT_TOOLS = "recorder-tools.json"
@@ -143,13 +147,44 @@ def compile_error(setup, machine, source, message):
             "end": {"compile_error": message.replace(source, os.path.basename(source))}}
 
 
-def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(), lesson=False, build=None,
-           compile_error_recorded=False, compiler=None):
-    """The trace of a run of source, whole, every step in full."""
+def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(), layer=None, facts=None,
+           build=None, compile_error_recorded=False, compiler=None):
+    """The trace of a run of source, whole, every step in full, with the
+    layer that the module at path layer makes of it, given the build's
+    facts at path facts, where one is asked for."""
+    asked = {"source": source, "machine": machine, "stdin": stdin, "limit": limit, "seconds": seconds,
+             "also": list(also), "layer": layer, "facts": facts, "build": build,
+             "compile_error_recorded": compile_error_recorded, "compiler": compiler}
     setup, machine = tools_of(machine, build, compiler)
     if setup.get("emulator") == "wine" and not ISOLATED:
-        return record_isolated(source, machine, stdin, limit, seconds, also, lesson, build, compile_error_recorded,
-                               compiler)
+        return record_isolated(asked)
+    refuse_unrecordable(setup, source, stdin)
+    # The folder's name has one length, under /tmp, so that the program's
+    # path, which lies on its stack, and so every address, is the same
+    # wherever it is recorded.
+    with tempfile.TemporaryDirectory(prefix="recorder-", dir="/tmp") as work:
+        program = os.path.join(work, "program.exe" if setup.get("emulator") == "wine" else "program")
+        compiled = compile_program(setup, source, also, program, compile_error_recorded)
+        if compiled.returncode != 0 and compile_error_recorded:
+            return compile_error(setup, machine, source, compiled.stderr.decode(errors="replace"))
+        if compiled.returncode != 0:
+            raise Refused("%s does not compile: the compiler's message is above" % source)
+        records, said, timed_out = run_under_gdb(setup, machine, source, stdin, limit, seconds, layer, program, work)
+    trace = trace_of(records, said, timed_out, setup, machine, source, seconds)
+    trace["warnings"] = warnings_of(compiled.stderr.decode(errors="replace"), source)
+    if stdin is not None:
+        with open(stdin, "rb") as given:
+            trace["stdin"] = given.read(STDIN_LIMIT).decode(errors="replace")
+    if setup.get("emulator"):
+        trace["emulator"] = version(emulator_of(setup)[0], False)
+    if layer:
+        add_layer(trace, records, layer, facts)
+    return trace
+
+
+def refuse_unrecordable(setup, source, stdin):
+    """Refuses, saying why, a program the runner does not take, an input
+    that is not there, or a machine whose tools are not installed here."""
     if not source.endswith(".cpp") or not os.path.isfile(source):
         raise Refused("%s: %s" % (source, ACCEPTED) if os.path.isfile(source) or not source.endswith(".cpp")
                       else "%s: no such file; %s" % (source, ACCEPTED), 2)
@@ -158,76 +193,94 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
     missing = [tool for tool in needed(setup) if shutil.which(tool) is None]
     if missing:
         raise Refused("recording needs %s, not installed here" % " and ".join(missing))
-    # The folder's name has one length, under /tmp, so that the program's
-    # path, which lies on its stack, and so every address, is the same
-    # wherever it is recorded.
-    with tempfile.TemporaryDirectory(prefix="recorder-", dir="/tmp") as work:
-        program = os.path.join(work, "program.exe" if setup.get("emulator") == "wine" else "program")
-        compile_command = ([setup["compiler"]] + setup["flags"] + own_flags(setup["compiler"])
-                           + ["-o", program, source] + list(also))
-        compiled = subprocess.run(compile_command, stdin=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        if compiled.returncode != 0 and b"undefined reference" in compiled.stderr and companions(source, also):
-            # What the program declares and does not define may be in the
-            # sources beside it that share its headers, as main.cpp's
-            # platform file gives it the console's title.
-            linked = subprocess.run(compile_command + companions(source, also), stdin=subprocess.DEVNULL,
-                                    stderr=subprocess.PIPE)
-            if linked.returncode == 0:
-                compiled = linked
-        if not compile_error_recorded:
-            sys.stderr.write(compiled.stderr.decode(errors="replace"))
-        if compiled.returncode != 0 and compile_error_recorded:
-            return compile_error(setup, machine, source, compiled.stderr.decode(errors="replace"))
-        if compiled.returncode != 0:
-            raise Refused("%s does not compile: the compiler's message is above" % source)
-        paths = {name: os.path.join(work, name) for name in ("stdout", "stderr", "trace.jsonl")}
-        for path in paths.values():
-            open(path, "w").close()
-        config = {"name": machine, "machine": setup, "source": os.path.abspath(source), "trace": paths["trace.jsonl"],
-                  "stdin": os.path.abspath(stdin) if stdin else os.devnull,
-                  "stdout": paths["stdout"], "stderr": paths["stderr"], "limit": limit}
-        if lesson:
-            config["lesson"] = os.path.join(HERE, "lesson.py")
-        emulator = (start_wine if setup.get("emulator") == "wine" else start_emulator)(setup, program, config, work)
-        with open(os.path.join(work, "config.json"), "w") as out:
-            json.dump(config, out)
-        env = {"PATH": os.environ.get("PATH", ""), "HOME": work, "TERM": "dumb",
-               "TRACER_CONFIG": os.path.join(work, "config.json")}
-        command = [setup["gdb"], "-q", "-batch", "-nx"]
-        if setup.get("architecture"):
-            command += ["-ex", "set architecture " + setup["architecture"]]
-        said_path = os.path.join(work, "gdb.stderr")
-        with open(said_path, "w") as said_file:
-            gdb = subprocess.Popen(command + ["-x", os.path.join(HERE, "tracer.py"), program],
-                                   env=env, cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                   stderr=said_file, start_new_session=True)
-        try:
-            # A line that never ends (a loop on one line): the steps so far.
-            timed_out = not finished_in_time(gdb, paths["trace.jsonl"], seconds)
-        finally:
-            if gdb.poll() is None:
-                os.killpg(gdb.pid, signal.SIGKILL)
-                gdb.wait()
-            for started in reversed(emulator if isinstance(emulator, list) else [emulator] if emulator else []):
-                started.kill()
-                started.wait()
-            if setup.get("emulator") == "wine":
-                subprocess.run(["wineserver", "-k"], env=config["wine"], stdin=subprocess.DEVNULL,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        with open(said_path, "rb") as text:
-            said = text.read()
-        records = []
-        with open(paths["trace.jsonl"]) as text:
-            for line in text:
-                if line.endswith("\n"):
-                    records.append(json.loads(line))
+
+
+def compile_program(setup, source, also, program, compile_error_recorded):
+    """The compiler's run that built program from source and also, its
+    message passed on unless a program that does not compile is recorded
+    as that message."""
+    compile_command = ([setup["compiler"]] + setup["flags"] + own_flags(setup["compiler"])
+                       + ["-o", program, source] + list(also))
+    compiled = subprocess.run(compile_command, stdin=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    if compiled.returncode != 0 and b"undefined reference" in compiled.stderr and companions(source, also):
+        # What the program declares and does not define may be in the
+        # sources beside it that share its headers, as main.cpp's
+        # platform file gives it the console's title.
+        linked = subprocess.run(compile_command + companions(source, also), stdin=subprocess.DEVNULL,
+                                stderr=subprocess.PIPE)
+        if linked.returncode == 0:
+            compiled = linked
+    if not compile_error_recorded:
+        sys.stderr.write(compiled.stderr.decode(errors="replace"))
+    return compiled
+
+
+def run_under_gdb(setup, machine, source, stdin, limit, seconds, layer, program, work):
+    """The program run under tracer.py in the machine's gdb, on its emulator
+    where it has one: the records the tracer wrote, what gdb said on its
+    standard error, and whether the run was stopped for its time."""
+    paths = {name: os.path.join(work, name) for name in ("stdout", "stderr", "trace.jsonl")}
+    for path in paths.values():
+        open(path, "w").close()
+    config = {"name": machine, "machine": setup, "source": os.path.abspath(source), "trace": paths["trace.jsonl"],
+              "stdin": os.path.abspath(stdin) if stdin else os.devnull,
+              "stdout": paths["stdout"], "stderr": paths["stderr"], "limit": limit}
+    if layer:
+        # What the layer asks gdb at the program's first stop.
+        config["lesson"] = os.path.abspath(layer)
+    emulator = (start_wine if setup.get("emulator") == "wine" else start_emulator)(setup, program, config, work)
+    with open(os.path.join(work, "config.json"), "w") as out:
+        json.dump(config, out)
+    env = {"PATH": os.environ.get("PATH", ""), "HOME": work, "TERM": "dumb",
+           "TRACER_CONFIG": os.path.join(work, "config.json")}
+    command = [setup["gdb"], "-q", "-batch", "-nx"]
+    if setup.get("architecture"):
+        command += ["-ex", "set architecture " + setup["architecture"]]
+    said_path = os.path.join(work, "gdb.stderr")
+    with open(said_path, "w") as said_file:
+        gdb = subprocess.Popen(command + ["-x", os.path.join(HERE, "tracer.py"), program],
+                               env=env, cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=said_file, start_new_session=True)
+    try:
+        # A line that never ends (a loop on one line): the steps so far.
+        timed_out = not finished_in_time(gdb, paths["trace.jsonl"], seconds)
+    finally:
+        stop_all(gdb, emulator, setup, config)
+    with open(said_path, "rb") as text:
+        said = text.read().decode(errors="replace").strip()
+    records = []
+    with open(paths["trace.jsonl"]) as text:
+        for line in text:
+            if line.endswith("\n"):
+                records.append(json.loads(line))
+    return records, said, timed_out
+
+
+def stop_all(gdb, emulator, setup, config):
+    """Ends gdb, if it still runs, and whatever was started for the program:
+    the emulator, Wine and its server."""
+    if gdb.poll() is None:
+        os.killpg(gdb.pid, signal.SIGKILL)
+        gdb.wait()
+    for started in reversed(emulator if isinstance(emulator, list) else [emulator] if emulator else []):
+        started.kill()
+        started.wait()
+    if setup.get("emulator") == "wine":
+        subprocess.run(["wineserver", "-k"], env=config["wine"], stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def trace_of(records, said, timed_out, setup, machine, source, seconds):
+    """The trace the tracer's records make: the listing, each step with the
+    facts of its line, and the end; refused, saying why, where gdb did not
+    bring the program to its first line or could not follow it."""
     listing = next((r for r in records if r["kind"] == "listing"), None)
     if listing is None and timed_out:
         raise Refused("gdb did not bring %s to its first line in %d seconds%s" % (
-            source, START_SECONDS, ": " + said.decode(errors="replace").strip() if said.strip() else ""))
+            source, START_SECONDS, ": " + said if said else ""))
     if listing is None:
         failed = next((r["failed"] for r in records if r.get("failed")), None)
-        raise Refused("gdb did not run %s: %s" % (source, failed or said.decode(errors="replace").strip()))
+        raise Refused("gdb did not run %s: %s" % (source, failed or said))
     steps = []
     for found in records:
         if found["kind"] == "step":
@@ -238,29 +291,40 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
     if timed_out:
         end = {"stopped": "time", "seconds": seconds}
     elif end is None:
-        raise Refused("the recording of %s stopped without an end: %s" % (source, said.decode(errors="replace").strip()))
+        raise Refused("the recording of %s stopped without an end: %s" % (source, said))
     end = {k: v for k, v in end.items() if k != "kind"}
     if end.get("failed"):
         raise Refused("gdb could not follow %s: %s" % (source, end["failed"]))
     if end.get("lost") and steps:
         steps[-1]["lost"] = end["lost"]
-    trace = {"program": os.path.basename(source), "machine": machine, "title": setup["title"],
-             "compiler": version(setup["compiler"], True), "debugger": version(setup["gdb"], False),
-             "source": listing["source"], "instructions": listing["instructions"],
-             "steps": facts.with_facts(steps, end), "end": end,
-             "warnings": warnings_of(compiled.stderr.decode(errors="replace"), source)}
-    if stdin is not None:
-        with open(stdin, "rb") as given:
-            trace["stdin"] = given.read(STDIN_LIMIT).decode(errors="replace")
-    if setup.get("emulator"):
-        trace["emulator"] = version(emulator_of(setup)[0], False)
-    if lesson:
-        import lesson as layer
-        try:
-            trace["lesson"] = layer.of(trace, next(r for r in records if r["kind"] == "lesson"))
-        except (KeyError, StopIteration) as missing:
-            raise Refused("--lesson is main.cpp's lesson, and %s lacks what it speaks of: %s" % (source, missing))
-    return trace
+    return {"program": os.path.basename(source), "machine": machine, "title": setup["title"],
+            "compiler": version(setup["compiler"], True), "debugger": version(setup["gdb"], False),
+            "source": listing["source"], "instructions": listing["instructions"],
+            "steps": effects.with_facts(steps, end), "end": end}
+
+
+def add_layer(trace, records, layer, facts):
+    """The layer the module at path layer makes of the trace, with what it
+    asked gdb and the build's facts at path facts, under the module's NAME;
+    a machine the layer has nothing for is left as any program's trace."""
+    folder, module = os.path.split(os.path.abspath(layer))
+    sys.path.insert(0, folder)
+    made = __import__(module[:-3] if module.endswith(".py") else module)
+    try:
+        with open(facts) as text:
+            given = json.load(text)
+    except (OSError, TypeError, ValueError) as error:
+        raise Refused("the layer %s needs the build's facts (--facts FACTS.json): %s" % (layer, error), 2)
+    gathered = next((r for r in records if r["kind"] == "lesson"), None)
+    try:
+        found = made.of(trace, gathered, given) if gathered else None
+    except KeyError as missing:
+        raise Refused("%s is not what the layer %s speaks of: it lacks %s" % (trace["program"], layer, missing))
+    if found is None:
+        sys.stderr.write("runner.py: the layer %s has nothing for %s: the recording is %s's without it\n"
+                         % (layer, trace["machine"], trace["program"]))
+    else:
+        trace[made.NAME] = found
 
 
 # How much of the standard input a recording shows beside the output.
@@ -335,21 +399,20 @@ def emulator_of(setup):
 ISOLATED = False
 
 
-def record_isolated(source, machine, stdin, limit, seconds, also, lesson, build, compile_error_recorded, compiler):
-    """The recording made by this runner again, in a network namespace of
-    its own (unprivileged, in a user namespace with it), where winedbg's
-    stub, which listens on every interface, is reachable from nothing but
-    the recorder."""
-    missing = [tool for tool in needed(tools_of(machine, build, compiler)[0]) if shutil.which(tool) is None]
+def record_isolated(asked):
+    """The recording record() was asked for, made by this runner again, in a
+    network namespace of its own (unprivileged, in a user namespace with
+    it), where winedbg's stub, which listens on every interface, is
+    reachable from nothing but the recorder."""
+    missing = [tool for tool in needed(tools_of(asked["machine"], asked["build"], asked["compiler"])[0])
+               if shutil.which(tool) is None]
     if missing:
         raise Refused("recording needs %s, not installed here" % " and ".join(missing))
     with tempfile.TemporaryDirectory(prefix="recorder-isolated-") as work:
         answer = os.path.join(work, "trace.json")
-        arguments = {"source": os.path.abspath(source), "machine": machine,
-                     "stdin": os.path.abspath(stdin) if stdin else None, "limit": limit, "seconds": seconds,
-                     "also": [os.path.abspath(each) for each in also], "lesson": lesson, "answer": answer,
-                     "build": os.path.abspath(build) if build else None,
-                     "compile_error_recorded": compile_error_recorded, "compiler": compiler}
+        paths = {name: os.path.abspath(asked[name]) if asked[name] else None
+                 for name in ("source", "stdin", "layer", "facts", "build")}
+        arguments = {**asked, **paths, "also": [os.path.abspath(each) for each in asked["also"]], "answer": answer}
         # The runner in the namespace says what went wrong itself.
         ran = subprocess.run(isolation() + [sys.executable, os.path.abspath(__file__), "--isolated", json.dumps(arguments)],
                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL)
@@ -377,10 +440,9 @@ def in_namespace(arguments):
     if "prepare" in asked:
         prepare_prefix(asked["prepare"])
         return
-    trace = record(asked["source"], asked["machine"], asked["stdin"], asked["limit"], asked["seconds"],
-                   asked["also"], asked["lesson"], asked["build"], asked["compile_error_recorded"],
-                   asked.get("compiler"))
-    with open(asked["answer"], "w") as out:
+    answer = asked.pop("answer")
+    trace = record(**asked)
+    with open(answer, "w") as out:
         json.dump(trace, out)
 
 
@@ -640,60 +702,69 @@ def what_happened(trace):
     return "%s recorded; the program exited with %d" % (steps, end.get("exit", 0))
 
 
-def main(arguments):
-    if arguments[:1] == ["--isolated"] and len(arguments) == 2:
-        try:
-            in_namespace(arguments[1])
-        except Refused as refused:
+def refusing(action, *arguments):
+    """The runner's exit status for action done with arguments: 0, or the
+    status a refusal gives, with its sentence said."""
+    try:
+        action(*arguments)
+    except Refused as refused:
+        if str(refused):
             print("runner.py: %s" % refused, file=sys.stderr)
-            return refused.status
-        return 0
-    if arguments[:1] == ["--prepare-wine-prefix"] and len(arguments) == 2:
-        try:
-            prepare_prefix(arguments[1])
-        except Refused as refused:
-            if str(refused):
-                print("runner.py: %s" % refused, file=sys.stderr)
-            return refused.status
-        return 0
+        return refused.status
+    return 0
+
+
+def parsed(arguments):
+    """What the command line asks record() for, and the output it names;
+    None for a command line the runner does not take."""
     options = {"--stdin": None, "--steps": "1000", "--seconds": "120", "--machine": None, "--with": None,
-               "--build": None, "--compiler": None}
-    switches = {"--lesson": False, "--compile-error-recorded": False}
+               "--layer": None, "--facts": None, "--build": None, "--compiler": None}
+    switches = {"--compile-error-recorded": False}
     rest = []
     k = 0
     while k < len(arguments):
         if arguments[k] in switches:
             switches[arguments[k]] = True
             k += 1
-            continue
-        if arguments[k] in options and k + 1 < len(arguments):
+        elif arguments[k] in options and k + 1 < len(arguments):
             options[arguments[k]] = arguments[k + 1]
             k += 2
-            continue
-        rest.append(arguments[k])
-        k += 1
+        else:
+            rest.append(arguments[k])
+            k += 1
     if len(rest) != 2 or not re.fullmatch(r"\d+", options["--steps"]) or not re.fullmatch(r"\d+", options["--seconds"]):
-        print(USAGE, file=sys.stderr)
-        return 2
+        return None
     source, output = rest
-    # --with names the project's own platform file, which its main.cpp is
-    # built with; a learner's program is one file.
-    also = [options["--with"]] if options["--with"] else []
-    try:
-        machine = options["--machine"] or (None if options["--build"] else "x86-64")
-        trace = record(source, machine, options["--stdin"], int(options["--steps"]), int(options["--seconds"]),
-                       also, switches["--lesson"], options["--build"], switches["--compile-error-recorded"],
-                       options["--compiler"])
-    except Refused as refused:
-        if str(refused):
-            print("runner.py: %s" % refused, file=sys.stderr)
-        return refused.status
+    asked = {"source": source, "machine": options["--machine"] or (None if options["--build"] else "x86-64"),
+             "stdin": options["--stdin"], "limit": int(options["--steps"]), "seconds": int(options["--seconds"]),
+             # --with names the project's own platform file, which its
+             # main.cpp is built with; a learner's program is one file.
+             "also": [options["--with"]] if options["--with"] else [],
+             "layer": options["--layer"], "facts": options["--facts"], "build": options["--build"],
+             "compile_error_recorded": switches["--compile-error-recorded"], "compiler": options["--compiler"]}
+    return asked, output
+
+
+def record_and_write(asked, output):
+    """Records as asked and writes the recording to output, saying what
+    happened."""
+    trace = record(**asked)
     if output.endswith((".js", ".json")):
         write(trace, output)
     else:
         page.write(output, [trace])
     print("%s: %s" % (output, said_of(trace)), file=sys.stderr)
-    return 0
+
+
+def main(arguments):
+    special = {"--isolated": in_namespace, "--prepare-wine-prefix": prepare_prefix}
+    if len(arguments) == 2 and arguments[0] in special:
+        return refusing(special[arguments[0]], arguments[1])
+    found = parsed(arguments)
+    if found is None:
+        print(USAGE, file=sys.stderr)
+        return 2
+    return refusing(record_and_write, *found)
 
 
 if __name__ == "__main__":

@@ -2,14 +2,18 @@
 """What the copy command does after a change to main.cpp, on a copy of the
 source tree configured anew: a new title, or a sixth element, is brought
 into every file that ships, leaving no old copy; a main.cpp whose second
-section reads through p is refused, naming the lesson's check, with no file
-changed; and a run that fails after rendering changes no file either.
+section reads through the pointer is refused, naming the lesson's check,
+with no file changed; and a run that fails after rendering changes no file
+either.
 
-    facts_copies_test.py CASE CMAKE CXX
+    facts_copies_test.py CASE CMAKE CXX FACTS
 
-CMAKE is the cmake to configure with, CXX the compiler this build has."""
+CMAKE is the cmake to configure with, CXX the compiler this build has, and
+FACTS the facts.json this build read of main.cpp, whose lines and names the
+cases edit."""
 
 import hashlib
+import json
 import os
 import re
 import shutil
@@ -114,12 +118,12 @@ def NewTitleLeavesNoCopyOfTheOldOne(work):
 
 def SixthElementLeavesNoStaleCount(work):
     tree = copy_of_tree(work)
-    if not (edit(tree, "main.cpp", "double balance[5] = {1000.0, 2.0, 3.4, 17.0, 50.0};",
-                 "double balance[6] = {1000.0, 2.0, 3.4, 17.0, 50.0, 60.0};")
-            and edit(tree, "main.cpp", "i < 5;", "i < 6;")
-            and edit(tree, "tests/expected/output.txt", "*(p + 4) : 50\n", "*(p + 4) : 50\n*(p + 5) : 60\n")
-            and edit(tree, "tests/expected/output.txt", "*(balance + 4) : 50\n",
-                     "*(balance + 4) : 50\n*(balance + 5) : 60\n")):
+    array, pointer, index = (FACTS["names"][role] for role in ("array", "pointer", "index"))
+    if not (edit(tree, "main.cpp", "double %s[5] = {1000.0, 2.0, 3.4, 17.0, 50.0};" % array,
+                 "double %s[6] = {1000.0, 2.0, 3.4, 17.0, 50.0, 60.0};" % array)
+            and edit(tree, "main.cpp", "%s < 5;" % index, "%s < 6;" % index)
+            and all(edit(tree, "tests/expected/output.txt", "*(%s + 4) : 50\n" % name,
+                         "*(%s + 4) : 50\n*(%s + 5) : 60\n" % (name, name)) for name in (pointer, array))):
         return
     done = copies(tree, work)
     if done is None or not expect(done.returncode == 0, "the copy command fails:\n" + done.stdout + done.stderr):
@@ -139,7 +143,7 @@ def SixthElementLeavesNoStaleCount(work):
         with open(os.path.join(tree, path), "w") as out:
             out.write(whole)
     stale = found(tree, SHIPPED, r"(?i)\btwelve\b|\b12 lines\b|exactly 12\b|\bfive (values|doubles|double-precision|cells"
-                  r"|giant|8-byte|`double`s)|\b40[ -]bytes?\b|is 40\b|double[^\n]{0,12}\[5\]|p \+ 5\)?(`|</code>|</tspan>)? "
+                  r"|giant|8-byte|`double`s)|\b40[ -]bytes?\b|is 40\b|double[^\n]{0,12}\[5\]|\w+ \+ 5\)?(`|</code>|</tspan>)? "
                   r"(may|must)|17 and 50\b|x/5fg|x/40xb|0x28")
     expect(not stale, "a stale count is left in:\n  " + "\n  ".join(stale))
     expect(found(tree, SHIPPED, r"\bfourteen\b") and found(tree, SHIPPED, r"\bsix\b"),
@@ -152,14 +156,17 @@ def SixthElementLeavesNoStaleCount(work):
 
 def SecondSectionReadingThroughPIsRefused(work):
     tree = copy_of_tree(work)
-    if not edit(tree, "main.cpp", "std::cout << *(balance + i) << std::endl;", "std::cout << *(p + i) << std::endl;"):
+    last_read = FACTS["reads"][-1]["text"]
+    array, pointer = FACTS["names"]["array"], FACTS["names"]["pointer"]
+    if not edit(tree, "main.cpp", last_read, last_read.replace("*(%s + " % array, "*(%s + " % pointer)):
         return
     before = files_of(tree)
     done = copies(tree, work)
     if done is None:
         return
     said = done.stdout + done.stderr
-    expect(done.returncode != 0, "the copy command takes a main.cpp whose second section reads through p:\n" + said)
+    expect(done.returncode != 0, "the copy command takes a main.cpp whose second section reads through %s:\n"
+           % pointer + said)
     expect("Lesson.OnlyTheFirstSectionReadsThroughP" in said, "the copy command does not name the lesson's check:\n"
            + said)
     after = files_of(tree)
@@ -190,13 +197,16 @@ def FailureLateInTheRunChangesNoFile(work):
 CASES = [NewTitleLeavesNoCopyOfTheOldOne, SixthElementLeavesNoStaleCount, SecondSectionReadingThroughPIsRefused,
          FailureLateInTheRunChangesNoFile]
 TOOLS = []
+FACTS = {}
 
 
 def main(arguments):
     cases = {case.__name__: case for case in CASES}
-    if len(arguments) != 3 or arguments[0] not in cases:
-        sys.exit("usage: facts_copies_test.py %s CMAKE CXX" % "|".join(cases))
-    TOOLS.extend(arguments[1:])
+    if len(arguments) != 4 or arguments[0] not in cases:
+        sys.exit("usage: facts_copies_test.py %s CMAKE CXX FACTS" % "|".join(cases))
+    TOOLS.extend(arguments[1:3])
+    with open(arguments[3]) as text:
+        FACTS.update(json.load(text))
     with tempfile.TemporaryDirectory(prefix="facts-copies-test-") as work:
         cases[arguments[0]](work)
     return verdict(arguments[0])

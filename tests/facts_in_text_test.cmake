@@ -8,8 +8,9 @@
 
 cmake_policy(VERSION 3.24)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/facts.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/facts_in_text.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../tools/facts_in_text.cmake)
 array_report_facts([[{"title": "t.example", "count": 2, "element_size": 8, "bytes": 16,
+    "names": {"array": "balance", "pointer": "p", "index": "i"},
     "lines": {"declaration": {"number": 3, "text": "double balance[2] = {1.0, 2.5};"}}}]] "1;2.5" FACT_NAMES)
 
 set(failures "")

@@ -1,7 +1,7 @@
 # The reader of main.cpp's facts stops, naming the line, on a main.cpp whose
 # facts would disagree with one another, rather than handing the rest of the
 # project a length the program does not have: each case edits a copy of
-# main.cpp, as long as main.cpp makes balance, and must fail saying what it
+# main.cpp, by the names the build read in it, and must fail saying what it
 # says.
 #   cmake -DSOURCE_DIR=... -DFACTS=facts.json -DWORK=DIR -P facts_test.cmake
 
@@ -10,14 +10,17 @@ include(${CMAKE_CURRENT_LIST_DIR}/../cmake/facts.cmake)
 file(READ "${SOURCE_DIR}/main.cpp" source)
 file(READ "${FACTS}" facts)
 string(JSON count GET "${facts}" count)
+string(JSON array GET "${facts}" names array)
+string(JSON pointer GET "${facts}" names pointer)
+string(JSON index GET "${facts}" names index)
 math(EXPR more "${count} + 1")
 
 # Each case: its name, what main.cpp holds, what replaces it, and what the
 # reader must say.
 set(cases
-    "loop_longer_than_balance|i < ${count}|i < ${more}|the loop runs i to ${more}, and balance holds ${count} values"
-    "fewer_values_than_its_length|double balance[${count}]|double balance[${more}]|balance is declared with ${more} elements and given ${count} values"
-    "p_set_another_way|p = balance|p = &balance[0]|has no line the project reads as its assignment"
+    "loop_longer_than_the_array|${index} < ${count}|${index} < ${more}|the loop runs ${index} to ${more}, and ${array} holds ${count} values"
+    "fewer_values_than_its_length|double ${array}[${count}]|double ${array}[${more}]|${array} is declared with ${more} elements and given ${count} values"
+    "pointer_set_another_way|${pointer} = ${array}|${pointer} = &${array}[0]|has no line the project reads as its assignment"
     "no_title|SetConsoleTitleA(|SetConsoleTitleW(|has no line the project reads as its title")
 set(failures "")
 foreach(case IN LISTS cases)

@@ -13,7 +13,7 @@
 # the instructions of each read.
 
 cmake_policy(VERSION 3.24)
-include(${CMAKE_CURRENT_LIST_DIR}/readme.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../tools/readme.cmake)
 readme_block("${WHAT}" block)
 if(block STREQUAL "")
     message(FATAL_ERROR "README.md shows no block marked ${WHAT}")

@@ -6,7 +6,7 @@
 # A compiler given with no path is not installed.
 
 cmake_policy(VERSION 3.24)
-include(${CMAKE_CURRENT_LIST_DIR}/../readme.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../tools/readme.cmake)
 
 string(REPLACE "|" ";" compilers "${COMPILERS}")
 set(failures "")

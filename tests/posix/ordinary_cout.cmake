@@ -5,13 +5,19 @@
 # as it stands, so that they follow it.
 
 # Each edit: what main.cpp holds and what replaces it, then the next such
-# pair, each piece ended by a |.
+# pair, each piece ended by a |. The lines are found as the build read them
+# (facts.json): the pointer's assignment, and the array's section, which
+# the second header opens.
+file(READ ${ARRAY_REPORT_FACTS} cout_facts)
+string(JSON cout_assignment GET "${cout_facts}" lines assignment text)
+string(JSON cout_array GET "${cout_facts}" names array)
+set(cout_second_header "\tstd::cout << \"Array values using ${cout_array} as address \"")
 set(cout_edit_AsItIs "")
 set(cout_edit_Newlines "std::endl|'\\n'|")
 set(cout_edit_PrintfBetweenLines
-    "#include <iostream>|#include <cstdio>\n#include <iostream>|p = balance;|p = balance;\n\tstd::printf(\"p is set\\n\");|")
+    "#include <iostream>|#include <cstdio>\n#include <iostream>|${cout_assignment}|${cout_assignment}\n\tstd::printf(\"the pointer is set\\n\");|")
 set(cout_edit_UnsyncedMidway
-    "\tstd::cout << \"Array values using balance as address \"|\tstd::cout << \"switching: \";\n\tstd::ios::sync_with_stdio(false);\n\tstd::cout << \"Array values using balance as address \"|")
+    "${cout_second_header}|\tstd::cout << \"switching: \";\n\tstd::ios::sync_with_stdio(false);\n${cout_second_header}|")
 
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/main.cpp)
 file(READ ${PROJECT_SOURCE_DIR}/main.cpp main_source)

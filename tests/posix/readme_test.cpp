@@ -176,7 +176,7 @@ TEST(Readme, ShowsWhatTheDebuggerWalkthroughShows)
 }
 
 // The Windows kit's learner runs the walkthrough on a program built by
-// hand, with no build folder beside it to say where main.cpp sets p.
+// hand, with no build folder beside it to say where main.cpp sets its pointer.
 TEST(Readme, WalkthroughShowsTheSameOfAProgramBuiltByHand)
 {
 	if (const auto why = not_debuggable(); !why.empty())

@@ -10,7 +10,7 @@
 # A compiler given with no path is not installed.
 
 cmake_policy(VERSION 3.24)
-include(${CMAKE_CURRENT_LIST_DIR}/../readme.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../tools/readme.cmake)
 
 exercise_with_answer(${EXERCISE} answered)
 file(MAKE_DIRECTORY "${WORK}")

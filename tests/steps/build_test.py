@@ -2,8 +2,10 @@
 """Checks how the build makes its step-through page, on a copy of the
 source tree configured anew: a new file in exercises/ gets its page with
 no other edit, and only it is recorded; a build without the
-recorder's gdb says so once and builds the rest; and the tests of a machine
-whose recording tools are missing are one skip that names them.
+recorder's gdb says so once and builds the rest; the tests of a machine
+whose recording tools are missing are one skip that names them; and on a
+machine main.cpp's lesson has no table for, main.cpp is recorded as any
+program is, said once, and the build goes on.
 
     build_test.py CASE CMAKE CXX
 
@@ -133,8 +135,43 @@ def RecordingOnAMachineWithoutItsToolsIsOneSkipSayingWhich(work):
            "Page.Recorder.i686 does not skip naming %s:\n%s" % (missing, ran.stdout))
 
 
+def MachineTheLessonHasNoTableForRecordsMainCppAndBuildsTheRest(work):
+    """This machine's entry in the copy's machines.json without its lesson
+    table, as a machine newly added by its entry alone."""
+    tree, build = copy_of_tree(work), os.path.join(work, "build")
+    listed = os.path.join(tree, "recorder", "machines.json")
+    with open(listed) as text:
+        machines = json.load(text)
+    for entry in machines.values():
+        entry.pop("lesson", None)
+    with open(listed, "w") as out:
+        json.dump(machines, out)
+    configured = configure(tree, build)
+    if not expect(configured.returncode == 0, "the copy does not configure:\n" + configured.stderr):
+        return
+    if NOT_MADE in configured.stdout:
+        print("skipped: " + next(line for line in configured.stdout.split("\n") if NOT_MADE in line))
+        sys.exit(77)
+    built = cmake("--build", build, "--parallel", "4", cwd=tree)
+    if not expect(built.returncode == 0, "the build does not go on:\n" + built.stdout + built.stderr):
+        return
+    said = [line for line in (built.stdout + built.stderr).split("\n") if "has nothing for" in line]
+    expect(len(said) == 1 and "main.cpp" in said[0], "the build says of the lesson's missing table: %s" % said)
+    shown = page.recordings(os.path.join(build, "steps"))
+    main = [each for each in shown if each["program"] == "main.cpp"]
+    if expect(len(main) == 1, "the page holds main.cpp %d times" % len(main)):
+        expect("lesson" not in main[0], "main.cpp's recording carries a lesson the machine has no table for")
+        expect(main[0]["steps"] and main[0]["end"].get("exit") == 0,
+               "main.cpp is recorded as %d steps ending %s" % (len(main[0]["steps"]), main[0]["end"]))
+    expect(len(shown) == len(os.listdir(os.path.join(tree, "exercises"))) + 1,
+           "the page holds %d programs, for main.cpp and %d exercises"
+           % (len(shown), len(os.listdir(os.path.join(tree, "exercises")))))
+    expect(os.path.exists(os.path.join(build, "array-report")), "the program is not built")
+
+
 CASES = [NewExerciseFileGetsItsPageWithNoOtherEdit, BuildWithoutTheRecordersGdbSaysWhyOnceAndBuildsTheRest,
-         RecordingOnAMachineWithoutItsToolsIsOneSkipSayingWhich]
+         RecordingOnAMachineWithoutItsToolsIsOneSkipSayingWhich,
+         MachineTheLessonHasNoTableForRecordsMainCppAndBuildsTheRest]
 CMAKE = []
 
 

@@ -14,7 +14,7 @@
 # block "exercise NAME" otherwise.
 
 cmake_policy(VERSION 3.24)
-include(${CMAKE_CURRENT_LIST_DIR}/../readme.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../tools/readme.cmake)
 
 readme_windows_commands("${WHAT} by hand on Windows"
     "README.md shows no build and run for the ${WHAT} on Windows" build run)

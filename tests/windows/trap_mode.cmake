@@ -8,7 +8,7 @@
 #         -P trap_mode.cmake
 
 cmake_policy(VERSION 3.24)
-include(${CMAKE_CURRENT_LIST_DIR}/../readme.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../tools/readme.cmake)
 
 readme_windows_commands("trap mode by hand on Windows"
     "README.md shows no build and run of exercises/past_the_end.cpp in trap mode on Windows" build run)

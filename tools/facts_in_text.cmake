@@ -41,12 +41,13 @@ function(facts_appearances name out)
         array_report_capitalised("${value}" capital)
         set(found "${word_start}(${value}|${capital})${word_end}")
     elseif(name STREQUAL "count-in-words")
-        # A count in words is balance's where it counts what balance holds,
+        # A count in words is the array's where it counts what the array holds,
         # not where it counts digits or figures.
         array_report_capitalised("${value}" capital)
-        set(found "${word_start}(${value}|${capital})[ \n]+(values|doubles|double-precision|cells|`double`s|giant|8-byte|`p \\+ i`|elements|starting)")
+        set(found "${word_start}(${value}|${capital})[ \n]+(values|doubles|double-precision|cells|`double`s|giant|8-byte|`${array_report_name_pointer} \\+ ${array_report_name_index}`|elements|starting)")
     elseif(name STREQUAL "count")
-        set(found "\\[${value}\\]" "(p|balance) \\+ ${value}${number_end}" "i (<|&lt.) ${value}${number_end}"
+        set(found "\\[${value}\\]" "(${array_report_name_pointer}|${array_report_name_array}) \\+ ${value}${number_end}"
+            "${array_report_name_index} (<|&lt.) ${value}${number_end}"
             "x/${value}fg")
     elseif(name STREQUAL "count-plus-one")
         set(found "x/${value}fg")

@@ -83,7 +83,11 @@ run_clean(output "TERM=dumb" "${PROGRAM}")
 if(NOT output_status EQUAL 0 OR output STREQUAL "")
     message(FATAL_ERROR "${PROGRAM} exited ${output_status}:\n${output_errors}")
 endif()
-string(REGEX MATCHALL "\\*\\(p \\+ [0-9]+\\) : [^\n]*" value_lines "${output}")
+# What main.cpp names its array, its pointer and its loops' index.
+main_cpp_fact(array names array)
+main_cpp_fact(pointer names pointer)
+main_cpp_fact(index names index)
+string(REGEX MATCHALL "\\*\\(${pointer} \\+ [0-9]+\\) : [^\n]*" value_lines "${output}")
 set(values "")
 foreach(line IN LISTS value_lines)
     string(REGEX REPLACE "^[^:]*: " "" value "${line}")
@@ -98,7 +102,7 @@ main_cpp_fact(title title)
 main_cpp_fact(loop loops 0 text)
 list(LENGTH values printed)
 if(NOT printed EQUAL count)
-    message(FATAL_ERROR "${PROGRAM} prints ${printed} values through p, and main.cpp declares ${count}:\n${output}")
+    message(FATAL_ERROR "${PROGRAM} prints ${printed} values through ${pointer}, and main.cpp declares ${count}:\n${output}")
 endif()
 file(READ "${FACTS}" facts_json)
 array_report_facts("${facts_json}" "${values}" FACT_NAMES)
@@ -121,22 +125,22 @@ if(MODE STREQUAL "write")
     string(JSON first_through GET "${facts_json}" reads 0 through)
     string(JSON last_through GET "${facts_json}" reads ${last_read} through)
     string(JSON last_read_line GET "${facts_json}" reads ${last_read} number)
-    if(NOT first_through STREQUAL "p" OR NOT last_through STREQUAL "balance")
-        string(APPEND refused "main.cpp:${last_read_line}: the first section must read through p and the second "
-            "through balance, and they read through ${first_through} and ${last_through} "
+    if(NOT first_through STREQUAL pointer OR NOT last_through STREQUAL array)
+        string(APPEND refused "main.cpp:${last_read_line}: the first section must read through ${pointer} and the "
+            "second through ${array}, and they read through ${first_through} and ${last_through} "
             "(the lesson's check Lesson.OnlyTheFirstSectionReadsThroughP fails)\n")
     elseif(GDB AND DEBUGGABLE)
-        # The lesson's own watch on p, as its test runs it.
+        # The lesson's own watch on the pointer, as its test runs it.
         execute_process(COMMAND env -i TERM=dumb "${GDB}" -q -batch -nx -x "${SOURCE_DIR}/docs/walkthrough.gdb"
-                -x "${SOURCE_DIR}/tests/posix/reads_of_p.gdb" "${DEBUGGABLE}"
+                -x "${SOURCE_DIR}/lesson/pointer_reads.gdb" "${DEBUGGABLE}"
             WORKING_DIRECTORY "${work}" OUTPUT_VARIABLE watched ERROR_QUIET)
         string(JSON first_read_line GET "${facts_json}" reads 0 number)
-        string(REGEX MATCHALL "p read at line [0-9]+" read_lines "${watched}")
+        string(REGEX MATCHALL "${pointer} read at line [0-9]+" read_lines "${watched}")
         list(REMOVE_DUPLICATES read_lines)
-        if(read_lines AND NOT read_lines STREQUAL "p read at line ${first_read_line}")
-            string(REGEX MATCHALL "p read at line [0-9]+ with i = [0-9]+" reads_seen "${watched}")
+        if(read_lines AND NOT read_lines STREQUAL "${pointer} read at line ${first_read_line}")
+            string(REGEX MATCHALL "${pointer} read at line [0-9]+ with ${index} = [0-9]+" reads_seen "${watched}")
             list(JOIN reads_seen "\n" reads_seen)
-            string(APPEND refused "p is read at lines other than main.cpp:${first_read_line}, the first section's "
+            string(APPEND refused "${pointer} is read at lines other than main.cpp:${first_read_line}, the first section's "
                 "(the lesson's check Lesson.OnlyTheFirstSectionReadsThroughP fails):\n${reads_seen}\n")
         endif()
     endif()
@@ -203,7 +207,7 @@ foreach(k RANGE ${count})
     endif()
     string(APPEND svg_cells "    <rect class=\"${class}\" x=\"${x}\" y=\"118\" width=\"${width}\" height=\"76\"/>\n"
         "    <text class=\"value code\" x=\"${centre}\" y=\"156\" text-anchor=\"middle\">${value}</text>\n"
-        "    <text class=\"small code muted\" x=\"${centre}\" y=\"180\" text-anchor=\"middle\">balance[${k}]</text>\n")
+        "    <text class=\"small code muted\" x=\"${centre}\" y=\"180\" text-anchor=\"middle\">${array}[${k}]</text>\n")
 endforeach()
 string(APPEND svg_cells "\n${svg_ticks}")
 
@@ -266,9 +270,9 @@ endfunction()
 # semicolon, which would split a match, stands as <semicolon> meanwhile.
 macro(say_the_facts)
     string(REPLACE ";" "<semicolon>" text "${text}")
-    # balance's length, in words.
+    # The array's length, in words.
     say("${not_a_word}" words "${blank}(cells|starting${blank}values)" "${count_in_words}")
-    # balance's size in bytes.
+    # The array's size in bytes.
     say("values,${blank}" "${digits}" "${blank}bytes[,;]" "${bytes}")
     # The loop's last test.
     say("\"" "${digits}" " < ${digits} is false" "${count}")
@@ -276,9 +280,95 @@ macro(say_the_facts)
     string(REPLACE "<semicolon>" ";" text "${text}")
 endmacro()
 
+# A C++ name, as main.cpp's lines name a variable.
+set(name_pattern "[A-Za-z_][A-Za-z0-9_]*")
+
+# The names of the array, the pointer and the index that TEXT, written
+# from an earlier main.cpp, holds in its copies of main.cpp's lines, as
+# OUT, a list in that order; "" for each it holds no line of.
+function(names_in text out)
+    set(array "")
+    set(pointer "")
+    set(index "")
+    if(text MATCHES "double (${name_pattern})\\[[0-9]+\\] = {")
+        set(array "${CMAKE_MATCH_1}")
+        if(text MATCHES "[\" *](${name_pattern}) = ${array};")
+            set(pointer "${CMAKE_MATCH_1}")
+        endif()
+    endif()
+    if(text MATCHES "for \\(int (${name_pattern}) = 0; ")
+        set(index "${CMAKE_MATCH_1}")
+    endif()
+    set(${out} "${array};${pointer};${index}" PARENT_SCOPE)
+endfunction()
+
+# The names a copy of main.cpp's lines was written with, which the page's
+# sentences and glosses, the README's gdb session and its listings say too,
+# before this run renames them.
+copy_read(docs/steps/lines.js page_lines)
+names_in("${page_lines}" page_names)
+
+# TEXT, as the variable TEXT, with every word that is one of the names
+# WAS (array, pointer, index) written as main.cpp now names it.
+macro(rename_variables was)
+    set(now_names "${array};${pointer};${index}")
+    foreach(old new IN ZIP_LISTS ${was} now_names)
+        if(NOT old STREQUAL "" AND NOT old STREQUAL new)
+            set(text " ${text} ")
+            # Twice, for a name right after itself, as in "p p".
+            foreach(pass 1 2)
+                string(REGEX REPLACE "([^A-Za-z0-9_])${old}([^A-Za-z0-9_])" "\\1${new}\\2" text "${text}")
+            endforeach()
+            string(REGEX REPLACE "^ (.*) $" "\\1" text "${text}")
+        endif()
+    endforeach()
+endmacro()
+
+# TEXT, markup, as the variable TEXT, with the names WAS renamed as
+# rename_variables() does in what a reader sees: the text between its tags,
+# not the tags themselves (a class named as a variable stays) nor a style
+# sheet.
+macro(rename_variables_in_markup was)
+    string(REPLACE ";" "@semicolon@" pieces "${text}")
+    string(REPLACE "<" ";<" pieces "${pieces}")
+    set(renamed "")
+    set(in_style OFF)
+    foreach(piece IN LISTS pieces)
+        string(FIND "${piece}" ">" close)
+        set(tag "")
+        if(NOT close EQUAL -1)
+            math(EXPR close "${close} + 1")
+            string(SUBSTRING "${piece}" 0 ${close} tag)
+            string(SUBSTRING "${piece}" ${close} -1 piece)
+        endif()
+        if(tag MATCHES "^<style")
+            set(in_style ON)
+        elseif(tag MATCHES "^</style")
+            set(in_style OFF)
+        endif()
+        set(text "${piece}")
+        if(NOT in_style)
+            rename_variables(${was})
+        endif()
+        string(APPEND renamed "${tag}${text}")
+    endforeach()
+    string(REPLACE "@semicolon@" ";" text "${renamed}")
+endmacro()
+
 function(update_file file)
     file(READ "${SOURCE_DIR}/${file}" text)
     set(was "${text}")
+    # The page's sentences and glosses, and the picture's words, name
+    # main.cpp's variables as its lines do, and the benchmark's peer is
+    # main.cpp's run written in C.
+    if(file MATCHES "^docs/steps/(lines|instructions)\\.js$")
+        rename_variables(page_names)
+    elseif(file STREQUAL "docs/memory.svg")
+        rename_variables_in_markup(page_names)
+    elseif(file STREQUAL "bench/peer.c")
+        names_in("${text}" peer_names)
+        rename_variables(peer_names)
+    endif()
     # The facts' spans, and every fact's value that stands outside one.
     if(file IN_LIST fact_files)
         facts_render("${file}" "${text}" text)
@@ -302,13 +392,14 @@ function(update_file file)
         copy_at("<pre class=\"output\">[^<]*</pre>" "<pre class=\"output\">${output_as_html}</pre>")
     elseif(file STREQUAL "docs/steps/lines.js")
         set(name "the declaration's sentence")
-        copy_at("\"double balance\\[[0-9]+\\] = {[^}\n]*};\"" "\"${declaration}\"")
+        copy_at("\"double ${name_pattern}\\[[0-9]+\\] = {[^}\n]*};\"" "\"${declaration}\"")
         # Each of the title's sentences, keyed by its line.
         string(REPLACE ";" "<semicolon>" text "${text}")
         say("\"SetConsoleTitleA\\(\\\\\"" "[^\"\\\\]*" "\\\\\"\\)<semicolon>\"" "${title}")
         string(REPLACE "<semicolon>" ";" text "${text}")
         # Each loop's sentences, keyed by its line.
-        string(REGEX REPLACE "\"for \\(int i = 0; i < [0-9]+; i\\+\\+\\) {\"" "\"${loop}\"" text "${text}")
+        string(REGEX REPLACE "\"for \\(int ${index} = 0; ${index} < [0-9]+; ${index}\\+\\+\\) {\"" "\"${loop}\""
+            text "${text}")
     elseif(file STREQUAL "packaging/README-windows.txt")
         set(name "the program's lines")
         copy_at("\n\n    [^\n]*\n(    [^\n]*\n)+\nSent to a file"
@@ -318,7 +409,7 @@ function(update_file file)
         copy_at("lines\\[\\] = {\n[^}]*};" "lines[] = {\n${output_as_c_strings}};")
     elseif(file STREQUAL "bench/peer.c")
         set(name "the declaration")
-        copy_at("double balance\\[[0-9]+\\] = {[^}\n]*};" "${declaration}")
+        copy_at("double ${name_pattern}\\[[0-9]+\\] = {[^}\n]*};" "${declaration}")
     endif()
     # The page's sentences, keyed by their line, say facts as phrases.
     if(file MATCHES "\\.js$")
@@ -423,6 +514,10 @@ if(GDB AND DEBUGGABLE)
     # The session's commands as the README has them, each line number in
     # one found anew: the README shows that line's text beside its number.
     readme_block("gdb session" session)
+    # Typed with the names of the main.cpp the README was written from.
+    set(text "${session}")
+    rename_variables(page_names)
+    set(session "${text}")
     lines_of("${session}" session_lines)
     set(commands "")
     set(arguments "")
@@ -444,8 +539,8 @@ if(GDB AND DEBUGGABLE)
             set(command "${verb} ${number}")
         endif()
         # What a command examines is the whole array.
-        string(REGEX REPLACE "^x/[0-9]+fg p$" "x/${count}fg p" command "${command}")
-        string(REGEX REPLACE "^x/[0-9]+xb balance$" "x/${bytes}xb balance" command "${command}")
+        string(REGEX REPLACE "^x/[0-9]+fg ${pointer}$" "x/${count}fg ${pointer}" command "${command}")
+        string(REGEX REPLACE "^x/[0-9]+xb ${array}$" "x/${bytes}xb ${array}" command "${command}")
         list(APPEND commands "${command}")
         list(APPEND arguments -ex "echo <command>\\n" -ex "${command}")
     endforeach()
@@ -514,7 +609,8 @@ if(PYTHON3)
         foreach(file IN LISTS cpp_files)
             list(APPEND also --with "${SOURCE_DIR}/${file}")
         endforeach()
-        execute_process(COMMAND "${PYTHON3}" "${SOURCE_DIR}/recorder/runner.py" --lesson --machine ${machine}
+        execute_process(COMMAND "${PYTHON3}" "${SOURCE_DIR}/recorder/runner.py"
+                --layer "${SOURCE_DIR}/lesson/lesson.py" --facts "${FACTS}" --machine ${machine}
                 ${also} "${SOURCE_DIR}/${main_file}" "${work}/${machine}.js"
             RESULT_VARIABLE status ERROR_VARIABLE said)
         if(status EQUAL 0)
@@ -563,6 +659,9 @@ endif()
 # the line.
 function(write_listing what disassembly tool)
     readme_block("${what}" block)
+    set(text "${block}")
+    rename_variables(page_names)
+    set(block "${text}")
     listing_entries("${block}" entries)
     set(rows "")
     set(widest 0)

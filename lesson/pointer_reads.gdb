@@ -1,12 +1,15 @@
-# Watches p being read, from where docs/walkthrough.gdb stops, right after p
-# has been set, to the end of main, and prints the line of every read of p
-# and the i of the loop it was read in:
-#   gdb -q -batch -x docs/walkthrough.gdb -x tests/posix/reads_of_p.gdb build/array-report
+# Watches main.cpp's pointer being read, from where docs/walkthrough.gdb
+# stops, right after the pointer has been set, to the end of main, and
+# prints the line of every read of it and the index of the loop it was read
+# in, each by main.cpp's name for it, as the walkthrough found them:
+#   gdb -q -batch -x docs/walkthrough.gdb -x lesson/pointer_reads.gdb build/array-report
 python
 gdb.execute("set suppress-cli-notifications on")
 gdb.execute("set print inferior-events off")
 # Watched by its address, which every compiler's debug information gives.
-address = int(gdb.parse_and_eval("&p"))
+pointer = gdb.convenience_variable("pointer_name").string()
+index = gdb.convenience_variable("index_name").string()
+address = int(gdb.parse_and_eval("&" + pointer))
 watch = gdb.Breakpoint("*(double **) %d" % address, gdb.BP_WATCHPOINT, gdb.WP_READ, internal=True)
 reads = []
 
@@ -17,12 +20,12 @@ def on_stop(event):
         return
     if gdb.selected_frame().name() == "main":
         frame = gdb.selected_frame()
-        reads.append((frame.find_sal().line, int(frame.read_var("i"))))
+        reads.append((frame.find_sal().line, int(frame.read_var(index))))
 
 
 gdb.events.stop.connect(on_stop)
 while gdb.selected_inferior().pid != 0:
     gdb.execute("continue", to_string=True)
 for line, i in reads:
-    print("p read at line %d with i = %d" % (line, i))
+    print("%s read at line %d with %s = %d" % (pointer, line, index, i))
 end

@@ -1,72 +1,47 @@
 """main.cpp's lesson: what the step-through page says of a recording of
 main.cpp beyond what any program's recording holds. For each instruction of
 main, the key of its gloss in docs/steps/instructions.js and whether it
-touches p's own cell, forms balance's address or scales i by 8; where p and
-balance lie, their sizes and the frame's slots; each loop's test, where the
-run stands when the loop ends. The runner adds it as the recording's
-"lesson" (runner.py --lesson); from_gdb runs inside gdb at main's first
-stop, for what only the debugger can say, and of() makes the rest from the
-recording."""
+touches the pointer's own cell, forms the array's address or scales the
+index by the element's size; where the pointer and the array lie, their
+sizes and the frame's slots; each loop's test, where the run stands when
+the loop ends; and main.cpp's names for the array, the pointer and the
+index, as the build's facts (facts.json) say them. The runner adds it as
+the recording's "lesson" (runner.py --layer lesson/lesson.py --facts
+facts.json); from_gdb runs inside gdb at main's first stop, for what only
+the debugger can say, and of() makes the rest from the recording.
 
+How a machine's instructions name main's frame and its cells is its
+"lesson" table in recorder/machines.json: the frame's base register and the
+ways an instruction writes a slot at an offset from it ("memory", with the
+offset as its group), the scaling of the index by the element's size, the
+load of a double through a register (which holds the element's address),
+the calls, the instructions that form an address, an argument on the stack,
+and an address named directly or "through" a cell that holds it. A machine
+with no such table is recorded without the lesson, and shown as any
+program is."""
+
+import json
+import os
 import re
 
-# How each machine's instructions name main's frame and its cells: the
-# frame's base register and the ways an instruction writes a slot at an
-# offset from it ("memory", with the offset as its group), the scaling of i
-# by 8, the load of a double through a register (which holds the element's
-# address), a call, an argument on the stack, and an address named directly or
-# "through" a cell that holds it.
-X86_MEMORY = [r"(-?0x[0-9a-f]+)?\(%{frame}\)"]
-I686 = {
-    "instruction_set": "i686",
-    "frame": "ebp",
-    "slots": ["{hex}(%ebp)"],
-    "scaling": r"\(,%\w+,8\)",
-    "load": r"^\(%(\w+)\)$",
-    "memory": X86_MEMORY,
-    "calls": ["call"],
-    "stack_argument": r"(^|,)\(%esp\)$",
-    "addresses": [(r"\$0x([0-9a-f]+)", "direct")],
-}
-MACHINES = {
-    "x86-64": {
-        "instruction_set": "x86-64",
-        "frame": "rbp",
-        "slots": ["{hex}(%rbp)"],
-        "scaling": r"\(,%\w+,8\)",
-        "load": r"^\(%(\w+)\)",
-        "memory": X86_MEMORY,
-        "calls": ["call"],
-        "stack_argument": None,
-        "addresses": [(r"\$0x([0-9a-f]+)", "direct"), (r"# 0x([0-9a-f]+)", "direct")],
-    },
-    "i686": I686,
-    # The MinGW-w64 .exe: 32-bit x86's instructions, written as for i686.
-    "windows": I686,
-    "s390x": {
-        "instruction_set": "s390x",
-        "frame": "r11",
-        "slots": ["{dec}(%r11)", "%r11,{dec}"],
-        "scaling": r"^sllg .*,3$",
-        "load": r",0\(%(r\d+)\)$",
-        "memory": [r"(-?\d+)\((?:\d+,)?%{frame}\)", r"%{frame},(-?\d+)$"],
-        "calls": ["brasl"],
-        "stack_argument": None,
-        "addresses": [(r"^lgrl %r\d+,0x([0-9a-f]+)$", "through"), (r"^larl %r\d+,0x([0-9a-f]+)$", "direct")],
-    },
-}
+# What the recording holds under this layer's name.
+NAME = "lesson"
 
-# The instructions that make an address from a register and an offset,
-# rather than reading memory there.
-ADDRESS_FORMING = {"lea", "la", "lay", "aghik"}
+MACHINES = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "recorder", "machines.json")
 
-# How a line of main.cpp reads an element: *(p + i) or *(balance + i).
-READ = re.compile(r"\*\((\w+) \+ i\)")
+# How a line of main.cpp reads an element: *(pointer + index) or
+# *(array + index).
+READ = re.compile(r"\*\((\w+) \+ \w+\)")
 
 # What a line gives std::cout, piece by piece: a string, a name, std::endl.
 STREAMED = re.compile(r'<<\s*("(?:[^"\\]|\\.)*"|[^;<]+?)\s*(?=<<|;)')
 
-LOOP = re.compile(r"^for \(int i = (\d+); i < \w+; i\+\+\) \{$")
+
+def table_of(machine):
+    """The machine's lesson table from machines.json; None for a machine
+    the lesson has none for."""
+    with open(MACHINES) as text:
+        return json.load(text).get(machine, {}).get("lesson")
 
 
 def streamed(text):
@@ -85,7 +60,9 @@ def from_gdb(frame, instructions, source, machine):
     its line calls it."""
     import gdb
 
-    setup = MACHINES[machine]
+    setup = table_of(machine)
+    if setup is None:
+        return {}
     base = int(frame.read_register(setup["frame"]))
     code = main_code(instructions)
     slots, blocks = {}, []
@@ -110,11 +87,11 @@ def from_gdb(frame, instructions, source, machine):
             renamed = named_as_called(operands, gdb.block_for_pc(int(address, 16)), source[line - 1] if line else "")
             if renamed != operands:
                 called[address] = "%s %s" % (mnemonic, renamed)
-        found = refers_to(setup, frame.architecture(), text)
+        found = refers_to(setup, machine, text)
         if found:
             named[address] = found
     return {"slots": dict(sorted(slots.items())),
-            "names": named, "called": called}
+            "objects": named, "called": called}
 
 
 def named_as_called(operands, block, text):
@@ -149,7 +126,7 @@ def named_as_called(operands, block, text):
     return operands
 
 
-def refers_to(setup, architecture, text):
+def refers_to(setup, machine, text):
     """The object at an address an instruction names, or that a cell it
     names holds: "std::cout" for `lgrl %r1,0x11ba358` on s390x, whose cell
     holds std::cout's address."""
@@ -159,14 +136,20 @@ def refers_to(setup, architecture, text):
         for found in re.finditer(form, text):
             address = int(found.group(1), 16)
             if how == "through":
-                size = 8 if "64" in architecture.name() else 4
+                size = gdb.lookup_type("void").pointer().sizeof
                 held = bytes(gdb.selected_inferior().read_memory(address, size))
-                address = int.from_bytes(held, "big" if setup["instruction_set"] == "s390x" else "little")
+                address = int.from_bytes(held, byte_order(machine))
             said = gdb.execute("info symbol 0x%x" % address, to_string=True)
             exact = re.match(r"^(.+?) in section ", said)
             if exact and not re.search(r" \+ \d+$", exact.group(1)):
                 return object_name(exact.group(1))
     return ""
+
+
+def byte_order(machine):
+    """The machine's byte order, as its machines.json entry says it."""
+    with open(MACHINES) as text:
+        return json.load(text)[machine]["byte_order"]
 
 
 def object_name(symbol):
@@ -210,29 +193,53 @@ def gloss_key(setup, mnemonic, operands, named, slots):
     return mnemonic
 
 
-def marks_of(setup, mnemonic, operands, text, offsets):
-    """Whether an instruction touches p's own cell, forms balance's address
-    or scales i by 8; offsets are p's and balance's from the frame's base."""
+# The marks the page knows an instruction by: it touches the pointer's own
+# cell, forms the array's address, or scales the index by the element's size.
+MARKS = {"pointer": "p", "array": "balance", "scale": "scale"}
+
+
+def marks_of(setup, mnemonic, operands, text, offsets, element_size):
+    """Whether an instruction touches the pointer's own cell, forms the
+    array's address or scales the index by the element's size; offsets are
+    the pointer's and the array's from the frame's base, by role."""
     def slots(offset):
         sign = "-" if offset < 0 else ""
         return [form.format(hex="%s0x%x" % (sign, abs(offset)), dec=offset) for form in setup["slots"]]
 
+    # A shift scales by a power of two, written as its exponent.
+    scaling = setup["scaling"].format(size=element_size, shift=element_size.bit_length() - 1)
     marks = []
-    if any(slot in operands for slot in slots(offsets["p"])):
-        marks.append("p")
-    if mnemonic in ADDRESS_FORMING and any(slot in operands for slot in slots(offsets["balance"])):
-        marks.append("balance")
-    if re.search(setup["scaling"], text):
-        marks.append("scale")
+    if any(slot in operands for slot in slots(offsets["pointer"])):
+        marks.append(MARKS["pointer"])
+    if mnemonic in setup["address_forming"] and any(slot in operands for slot in slots(offsets["array"])):
+        marks.append(MARKS["array"])
+    if re.search(scaling, text):
+        marks.append(MARKS["scale"])
     return marks
 
 
-def of(trace, gathered):
-    """The lesson of a recording of main.cpp, with what gdb gathered."""
-    setup = MACHINES[trace["machine"]]
+def loop_tests(code, loops):
+    """Each loop's test, by its line, where the run stands once the last pass
+    has added 1 to the index: the first stretch of the loop's line sets the
+    index and jumps there."""
+    tests = {}
+    for number in (loop["number"] for loop in loops):
+        first = [k for k, (_, line, _) in enumerate(code) if line == number]
+        stretch = [code[k] for k in first if k - first[0] == first.index(k)]
+        tests[str(number)] = "0x" + re.search(r"\b0x([0-9a-f]+)\b", stretch[-1][2]).group(1)
+    return tests
+
+
+def of(trace, gathered, facts):
+    """The lesson of a recording of main.cpp, with what gdb gathered and the
+    build's facts; None on a machine the lesson has no table for."""
+    setup = table_of(trace["machine"])
+    if setup is None:
+        return None
+    names = facts["names"]
     code = main_code(trace["instructions"])
     slots = gathered["slots"]
-    offsets = {name: slots[name][0][0] for name in ("p", "balance")}
+    offsets = {role: slots[names[role]][0][0] for role in ("pointer", "array")}
     instructions = {}
     for address, line, text in code:
         text = gathered["called"].get(address, text)
@@ -240,10 +247,10 @@ def of(trace, gathered):
         said = {}
         if address in gathered["called"]:
             said["text"] = text
-        gloss = gloss_key(setup, mnemonic, operands, gathered["names"].get(address), slots)
+        gloss = gloss_key(setup, mnemonic, operands, gathered["objects"].get(address), slots)
         if gloss != mnemonic:
             said["gloss"] = gloss
-        marks = marks_of(setup, mnemonic, operands, text, offsets)
+        marks = marks_of(setup, mnemonic, operands, text, offsets, facts["element_size"])
         if marks:
             said["marks"] = marks
         load = re.search(setup["load"], operands)
@@ -252,25 +259,21 @@ def of(trace, gathered):
         if said:
             instructions[address] = said
     variables = {seen["name"]: seen for step in trace["steps"][:1] for seen in step["frames"][0]["variables"]}
-    # Each loop's test, where the run stands once the last pass has added
-    # 1 to i: the first stretch of the loop's line sets i and jumps there.
-    loops = {}
-    for number, text in enumerate(trace["source"], 1):
-        if LOOP.match(text.strip()):
-            first = [k for k, (_, line, _) in enumerate(code) if line == number]
-            stretch = [code[k] for k in first if k - first[0] == first.index(k)]
-            loops[str(number)] = "0x" + re.search(r"\b0x([0-9a-f]+)\b", stretch[-1][2]).group(1)
-    return {"instruction_set": setup["instruction_set"],
-            "sizeof": {name: variables[name]["size"] for name in ("p", "balance")},
-            "cells": {name: variables[name]["address"] for name in ("p", "balance")},
-            "slots": slots, "instructions": instructions, "loop_tests": loops}
+    shown = (names["pointer"], names["array"])
+    return {"instruction_set": setup["instruction_set"], "names": dict(names),
+            "sizeof": {name: variables[name]["size"] for name in shown},
+            "cells": {name: variables[name]["address"] for name in shown},
+            "slots": slots, "instructions": instructions, "loop_tests": loop_tests(code, facts["loops"])}
 
 
 def view(recording):
     """The steps the lesson's view shows, as docs/steps/lesson.js makes
     them from the recording, for the checks of what every run of main.cpp
-    must give."""
+    must give. Each step holds the index as i, the pointer as p and the
+    array as balance, whatever main.cpp names them, as the page reads
+    them."""
     lesson = recording["lesson"]
+    names = lesson["names"]
     code = main_code(recording["instructions"])
     at = {address: k for k, (address, _, _) in enumerate(code)}
 
@@ -300,23 +303,25 @@ def view(recording):
             return seen is not None and not seen.get("unset") and (
                 name in written or "=" in recording["source"][seen["line"] - 1])
 
-        i = int(variables["i"]["value"]) if "i" in variables and not variables["i"].get("unset") else None
+        index = variables.get(names["index"])
+        i = int(index["value"]) if index is not None and not index.get("unset") else None
         balance = [{"address": cell["address"], "value": cell["value"], "bytes": pairs(cell["bytes"])}
-                   for cell in variables["balance"]["cells"]] if shows("balance") else None
-        p = variables["p"] if shows("p") else None
+                   for cell in variables[names["array"]]["cells"]] if shows(names["array"]) else None
+        p = variables[names["pointer"]] if shows(names["pointer"]) else None
         step = {"line": each["line"], "i": i, "p": p and p["value"], "p_bytes": p and pairs(p["bytes"]),
                 "balance": balance, "read": None, "instructions": instructions_from(each["pc"], each["line"]),
                 "output": each["stdout"], "waiting": each["waiting"]}
-        read = next((fact for fact in each["facts"] if fact["fact"] == "read" and fact["cell"]["name"] == "balance"),
-                    None)
+        read = next((fact for fact in each["facts"] if fact["fact"] == "read"
+                     and fact["cell"]["name"] == names["array"]), None)
         if read and balance:
             source = read["via"].get("pointer") or read["via"].get("name")
             cell = balance[read["cell"]["index"]]
             load = next((instruction["load"] for instruction in step["instructions"] if "load" in instruction), None)
-            step["read"] = {"via": source + " + i", "index": read["cell"]["index"], "address": cell["address"],
-                            "value": cell["value"],
-                            "sum": {"register": load, "base": step["p"] if source == "p" else lesson["cells"]["balance"],
-                                    "offset": read["cell"]["index"] * lesson["sizeof"]["balance"] // len(balance),
+            base = step["p"] if source == names["pointer"] else lesson["cells"][names["array"]]
+            step["read"] = {"via": "%s + %s" % (source, names["index"]), "index": read["cell"]["index"],
+                            "address": cell["address"], "value": cell["value"],
+                            "sum": {"register": load, "base": base,
+                                    "offset": read["cell"]["index"] * lesson["sizeof"][names["array"]] // len(balance),
                                     "address": cell["address"], "from": source}}
         steps.append(step)
         written |= {fact["cell"]["name"] for fact in each["facts"] if fact["fact"] == "write"}

@@ -1,24 +1,24 @@
 #!/usr/bin/env python3
 """Checks the recordings of main.cpp that the step-through page shows
 (docs/steps/recordings.js, which the copy command writes with
-runner.py --lesson) against main.cpp and the program:
+runner.py --layer) against main.cpp and the program:
 
-    recorder/checker.py --build DIR --check MACHINE [--program PATH]
+    lesson/checker.py --build DIR --check MACHINE [--program PATH]
         what every toolchain's run must give: the steps main.cpp makes, the
         values it sets, the relations between the addresses, the output of
         the program at PATH and the output the tests expect, a sentence for
         every line and a gloss for every instruction; and, where the machine
         can be recorded here, a fresh recording compared on those parts only
-    recorder/checker.py --build DIR --check-exact MACHINE
+    lesson/checker.py --build DIR --check-exact MACHINE
         records again and compares every byte; exit 77 unless this machine
         has the compiler, gdb (and emulator) versions it was recorded with.
         A run whose every stack address is moved by one amount, and nothing
         else, is the same run on a machine that starts the stack elsewhere:
         it passes, saying its addresses were not checked
-    recorder/checker.py --build DIR --check-refusal
+    lesson/checker.py --build DIR --check-refusal
         that the runner does not start winedbg's stub beside any network
         interface but loopback; exit 77 where there is none
-    recorder/checker.py --build DIR --check-view
+    lesson/checker.py --build DIR --check-view
         that the page's lesson.js, run by node, gives the steps these checks
         read (lesson.view); exit 77 without node
 
@@ -42,9 +42,10 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
+RECORDER = os.path.join(ROOT, "recorder")
 PAGE = os.path.join(ROOT, "docs", "steps")
 RECORDINGS = os.path.join(PAGE, "recordings.js")
-sys.path.insert(0, HERE)
+sys.path.insert(0, RECORDER)
 import lesson  # noqa: E402
 import runner  # noqa: E402
 import trace_format  # noqa: E402
@@ -94,7 +95,8 @@ def sources_of(machine):
 def record(machine):
     """A fresh recording of main.cpp for the machine, with its lesson."""
     main, *also = sources_of(machine)
-    return runner.record(main, machine, also=also, lesson=True)
+    return runner.record(main, machine, also=also, layer=os.path.join(HERE, "lesson.py"),
+                         facts=os.path.join(BUILD["folder"], "facts.json"))
 
 
 def missing_tools(machine):
@@ -119,16 +121,16 @@ def listed_in_page():
     return [html.unescape(line) if line != " " else "" for line in re.findall(r"<li>(.*?)</li>", found.group(1))]
 
 
-LOOP = lesson.LOOP
 # A declaration that sets nothing, such as `double *p;`: gdb does not stop there.
 BARE_DECLARATION = re.compile(r"^(?!return\b)[\w:]+[\s*&]+[A-Za-z_]\w*(\[\d*\])?;$")
 
 
 def steps_of(source):
     """The steps every toolchain's run of main.cpp stops at, read from its
-    text, as (line, i, loop_ends): each statement of main; each loop's line
-    once to set i, after each pass to step it, and at the test that ends
-    it; main's closing brace."""
+    text and the build's facts, as (line, index, loop_ends): each statement
+    of main; each loop's line once to set the index from 0, after each pass
+    to step it, and at the test that ends it; main's closing brace."""
+    bounds = {each["number"]: each["bound"] for each in FACTS["loops"]}
     opening = next(n for n, line in enumerate(source, 1) if line.strip() == "int main()") + 1
 
     def closing(start):
@@ -144,13 +146,12 @@ def steps_of(source):
         n = first
         while n <= last:
             text = source[n - 1].strip()
-            loop = LOOP.match(text)
-            if loop:
+            if n in bounds:
                 end = closing(n)
                 body = statements(n + 1, end - 1)
                 result.append((n, None, False))
-                bound = next(each["bound"] for each in FACTS["loops"] if each["number"] == n)
-                for i in range(int(loop.group(1)), bound):
+                bound = bounds[n]
+                for i in range(bound):
                     result += [(line, i, False) for line, _, _ in body] + [(n, i, False)]
                 result.append((n, bound, True))
                 n = end + 1
@@ -171,8 +172,8 @@ def stream_text(number):
 
 def output_of(source, steps, values):
     """What the run has written and what waits in C's stdout before each
-    step, and the whole output, as main.cpp says with these values of
-    balance: a line waits until its std::endl flushes it."""
+    step, and the whole output, as main.cpp says with these values of the
+    array: a line waits until its std::endl flushes it."""
     written, held = "", ""
     before = []
     for line, i, _ in steps:
@@ -183,7 +184,7 @@ def output_of(source, steps, values):
                 held += ast.literal_eval(piece)
             elif piece == "std::endl":
                 written, held = written + held + "\n", ""
-            elif piece == "i":
+            elif piece == FACTS["names"]["index"]:
                 held += str(i)
             elif through:
                 held += stream_text(values[i])
@@ -206,111 +207,174 @@ def page_data(name, variable):
 def trace_faults(machine, trace, source, program_output):
     """What the lesson's view of a recording shows that no run of main.cpp
     can: every fault found."""
-    order = "<" if runner.machines()[machine]["byte_order"] == "little" else ">"
-    byte_order = "little" if order == "<" else "big"
-    faults = []
     expected = steps_of(source)
     got = [(step["line"], step["i"], step.get("loop_ends", False)) for step in trace["steps"]]
     if got != expected:
         first = next((k for k, (a, b) in enumerate(zip(got, expected)) if a != b), min(len(got), len(expected)))
-        faults.append("step %d is %s, and main.cpp makes it %s (line, i, loop ends)"
-                      % (first + 1, got[first] if first < len(got) else "missing",
-                         expected[first] if first < len(expected) else "no step"))
-        return faults
-    values = [float(value) for value in FACTS["values"]]
-    before, whole = output_of(source, expected, values)
-    filled = FACTS["lines"]["declaration"]["number"]
-    assigned = FACTS["lines"]["assignment"]["number"]
-    if trace["sizeof"]["balance"] != FACTS["bytes"] or trace["sizeof"]["p"] not in (4, 8):
-        faults.append("sizeof is %s: balance is %d doubles, and a pointer is 4 or 8 bytes"
-                      % (trace["sizeof"], len(values)))
-    base = int(trace["cells"]["balance"], 16)
-    cell_p = int(trace["cells"]["p"], 16)
-    if base <= cell_p < base + 8 * len(values):
-        faults.append("&p, %s, lies inside balance" % trace["cells"]["p"])
-    slots = trace["slots"]
-    if cell_p - base != slots["p"][0][0] - slots["balance"][0][0]:
-        faults.append("the cells' addresses and their places in the frame disagree")
+        return ["step %d is %s, and main.cpp makes it %s (line, i, loop ends)"
+                % (first + 1, got[first] if first < len(got) else "missing",
+                   expected[first] if first < len(expected) else "no step")]
+    run = what_the_run_must_show(machine, trace)
+    before, whole = output_of(source, expected, run["values"])
+    faults = layout_faults(trace, run)
     has_run = set()
-    said = page_data("lines.js", "arrayReportLines")
-    ends = page_data("lines.js", "arrayReportLoopEnds")
-    glosses = page_data("instructions.js", "arrayReportInstructions").get(trace["instruction_set"], {})
     for number, (step, (line, i, loop_ends), (written, held)) in enumerate(zip(trace["steps"], expected, before), 1):
         at = "step %d (line %d)" % (number, line)
         text = source[line - 1].strip()
-        if not loop_ends and text not in said:
-            faults.append("%s: lines.js has no sentence for %s" % (at, text))
-        if loop_ends and text not in ends:
-            faults.append("%s: lines.js has no sentence for the test that ends %s" % (at, text))
-        if step["output"] != written or step["waiting"] != held:
-            faults.append("%s: written %r and waiting %r, where main.cpp has written %r and %r waiting"
-                          % (at, step["output"], step["waiting"], written, held))
-        if filled in has_run:
-            cells = step["balance"] or []
-            if len(cells) != len(values):
-                faults.append("%s: balance has %d cells, not %d" % (at, len(cells), len(values)))
-            for k, (cell, value) in enumerate(zip(cells, values)):
-                if int(cell["address"], 16) != base + 8 * k:
-                    faults.append("%s: balance[%d] is at %s, not %d bytes past balance's %s"
-                                  % (at, k, cell["address"], 8 * k, trace["cells"]["balance"]))
-                if float(cell["value"]) != value:
-                    faults.append("%s: balance[%d] holds %s, and main.cpp sets it to %r" % (at, k, cell["value"], value))
-                if bytes.fromhex("".join(cell["bytes"])) != struct.pack(order + "d", float(cell["value"])):
-                    faults.append("%s: balance[%d]'s bytes %s are not %s as a %s-endian double"
-                                  % (at, k, " ".join(cell["bytes"]), cell["value"], byte_order))
+        faults += said_faults(step, at, text, loop_ends, written, held, run)
+        if run["filled"] in has_run:
+            faults += cell_faults(step, at, run)
         elif step["balance"] is not None:
-            faults.append("%s: balance shows values before line %d has filled it" % (at, filled))
-        if assigned in has_run:
-            if step["p"] is None or int(step["p"], 16) != base:
-                faults.append("%s: p is %s, not balance[0]'s address %s" % (at, step["p"], trace["cells"]["balance"]))
-            elif bytes.fromhex("".join(step["p_bytes"])) != base.to_bytes(trace["sizeof"]["p"], byte_order):
-                faults.append("%s: p's bytes %s are not its value %s" % (at, " ".join(step["p_bytes"]), step["p"]))
+            faults.append("%s: %s shows values before line %d has filled it" % (at, run["array"], run["filled"]))
+        if run["assigned"] in has_run:
+            faults += pointer_faults(step, at, run)
         elif step["p"] is not None:
-            faults.append("%s: p shows a value before line %d has set it" % (at, assigned))
+            faults.append("%s: %s shows a value before line %d has set it" % (at, run["pointer"], run["assigned"]))
         through = READ.search(text)
-        read = step["read"]
         if through and i is not None and not loop_ends:
-            via = through.group(1)
-            if read is None:
-                faults.append("%s: the line reads *(%s + i), and the step shows no read" % (at, via))
-            else:
-                cell = base + 8 * i
-                sum_ = read["sum"]
-                if read["via"] != via + " + i" or read["index"] != i or sum_["from"] != via:
-                    faults.append("%s: the read goes through %s with index %s (the sum from %s), "
-                                  "and the line reads *(%s + i) with i = %d"
-                                  % (at, read["via"], read["index"], sum_["from"], via, i))
-                if int(read["address"], 16) != cell or int(sum_["address"], 16) != cell or \
-                        int(sum_["base"], 16) != base or sum_["offset"] != 8 * i:
-                    faults.append("%s: the read's address %s = %s + %s is not balance[%d]'s, %d bytes past %s"
-                                  % (at, read["address"], sum_["base"], sum_["offset"], i, 8 * i,
-                                     trace["cells"]["balance"]))
-                if not sum_["register"]:
-                    faults.append("%s: no instruction of the line loads the double through a register" % at)
-                if float(read["value"]) != values[i]:
-                    faults.append("%s: the read gives %s, and balance[%d] is %r" % (at, read["value"], i, values[i]))
-                # The line this read's value ends, as the program printed it.
-                shown = program_output.split("\n")[written.count("\n")] if program_output is not None else None
-                if shown is not None and not shown.endswith(" " + stream_text(float(read["value"]))):
-                    faults.append("%s: the read gives %s, which std::cout prints as %s, and the program's line "
-                                  "shows %r" % (at, read["value"], stream_text(float(read["value"])), shown))
-        elif read is not None:
+            faults += read_faults(step, at, through.group(1), i, written, program_output, run)
+        elif step["read"] is not None:
             faults.append("%s: the step shows a read, and the line reads nothing" % at)
-        if through and i is not None and not any(through.group(1) in instruction["marks"]
-                                                 for instruction in step["instructions"]):
-            faults.append("%s: no instruction of the line goes through %s" % (at, through.group(1)))
-        if through and through.group(1) != "p" and any("p" in instruction["marks"]
-                                                      for instruction in step["instructions"]):
-            faults.append("%s: the line reads through %s, and an instruction of it touches p's cell"
-                          % (at, through.group(1)))
-        if loop_ends and not any(instruction["gloss"].endswith("/i") for instruction in step["instructions"]):
-            faults.append("%s: the loop's test does not test i" % at)
-        for instruction in step["instructions"]:
-            if instruction["gloss"] not in glosses:
-                faults.append("%s: instructions.js has no gloss %s for %s %s on %s"
-                              % (at, instruction["gloss"], instruction["mnemonic"], instruction["operands"],
-                                 trace["instruction_set"]))
+        faults += instruction_faults(step, at, through and through.group(1), i, loop_ends, run)
         has_run.add(line)
+    return faults + output_faults(whole, program_output)
+
+
+def what_the_run_must_show(machine, trace):
+    """What the checks of a recording compare it with: the build's facts of
+    main.cpp, the machine's byte order and the page's sentences and glosses."""
+    names = FACTS["names"]
+    order = "<" if runner.machines()[machine]["byte_order"] == "little" else ">"
+    return {"array": names["array"], "pointer": names["pointer"], "index": names["index"],
+            "size": FACTS["element_size"], "values": [float(value) for value in FACTS["values"]],
+            "filled": FACTS["lines"]["declaration"]["number"], "assigned": FACTS["lines"]["assignment"]["number"],
+            "order": order, "byte_order": "little" if order == "<" else "big",
+            "base": int(trace["cells"][names["array"]], 16), "first_cell": trace["cells"][names["array"]],
+            "pointer_size": trace["sizeof"][names["pointer"]], "instruction_set": trace["instruction_set"],
+            # The marks an instruction that goes through the pointer or
+            # the array carries.
+            "marks": {names["pointer"]: lesson.MARKS["pointer"], names["array"]: lesson.MARKS["array"]},
+            "said": page_data("lines.js", "arrayReportLines"), "ends": page_data("lines.js", "arrayReportLoopEnds"),
+            "glosses": page_data("instructions.js", "arrayReportInstructions").get(trace["instruction_set"], {})}
+
+
+def layout_faults(trace, run):
+    """Where the array and the pointer lie, and how big they are."""
+    array, pointer, base = run["array"], run["pointer"], run["base"]
+    faults = []
+    if trace["sizeof"][array] != FACTS["bytes"] or trace["sizeof"][pointer] not in (4, 8):
+        faults.append("sizeof is %s: %s is %d doubles, and a pointer is 4 or 8 bytes"
+                      % (trace["sizeof"], array, len(run["values"])))
+    cell_p = int(trace["cells"][pointer], 16)
+    if base <= cell_p < base + run["size"] * len(run["values"]):
+        faults.append("&%s, %s, lies inside %s" % (pointer, trace["cells"][pointer], array))
+    slots = trace["slots"]
+    if cell_p - base != slots[pointer][0][0] - slots[array][0][0]:
+        faults.append("the cells' addresses and their places in the frame disagree")
+    return faults
+
+
+def said_faults(step, at, text, loop_ends, written, held, run):
+    """The step's sentence, and the output written and waiting before it."""
+    faults = []
+    if not loop_ends and text not in run["said"]:
+        faults.append("%s: lines.js has no sentence for %s" % (at, text))
+    if loop_ends and text not in run["ends"]:
+        faults.append("%s: lines.js has no sentence for the test that ends %s" % (at, text))
+    if step["output"] != written or step["waiting"] != held:
+        faults.append("%s: written %r and waiting %r, where main.cpp has written %r and %r waiting"
+                      % (at, step["output"], step["waiting"], written, held))
+    return faults
+
+
+def cell_faults(step, at, run):
+    """The array's cells once main.cpp has filled them: where each lies,
+    its value and its bytes."""
+    array, size = run["array"], run["size"]
+    cells = step["balance"] or []
+    faults = []
+    if len(cells) != len(run["values"]):
+        faults.append("%s: %s has %d cells, not %d" % (at, array, len(cells), len(run["values"])))
+    for k, (cell, value) in enumerate(zip(cells, run["values"])):
+        if int(cell["address"], 16) != run["base"] + size * k:
+            faults.append("%s: %s[%d] is at %s, not %d bytes past %s's %s"
+                          % (at, array, k, cell["address"], size * k, array, run["first_cell"]))
+        if float(cell["value"]) != value:
+            faults.append("%s: %s[%d] holds %s, and main.cpp sets it to %r" % (at, array, k, cell["value"], value))
+        if bytes.fromhex("".join(cell["bytes"])) != struct.pack(run["order"] + "d", float(cell["value"])):
+            faults.append("%s: %s[%d]'s bytes %s are not %s as a %s-endian double"
+                          % (at, array, k, " ".join(cell["bytes"]), cell["value"], run["byte_order"]))
+    return faults
+
+
+def pointer_faults(step, at, run):
+    """The pointer once main.cpp has set it: the array's first address, in
+    its bytes."""
+    pointer, base = run["pointer"], run["base"]
+    if step["p"] is None or int(step["p"], 16) != base:
+        return ["%s: %s is %s, not %s[0]'s address %s" % (at, pointer, step["p"], run["array"], run["first_cell"])]
+    if bytes.fromhex("".join(step["p_bytes"])) != base.to_bytes(run["pointer_size"], run["byte_order"]):
+        return ["%s: %s's bytes %s are not its value %s" % (at, pointer, " ".join(step["p_bytes"]), step["p"])]
+    return []
+
+
+def read_faults(step, at, via, i, written, program_output, run):
+    """The read of a line that reads *(via + index): through which name, at
+    which address, by which sum, of which value, printed as the program
+    printed it."""
+    index, size, base, values = run["index"], run["size"], run["base"], run["values"]
+    read = step["read"]
+    if read is None:
+        return ["%s: the line reads *(%s + %s), and the step shows no read" % (at, via, index)]
+    faults = []
+    cell = base + size * i
+    sum_ = read["sum"]
+    if read["via"] != "%s + %s" % (via, index) or read["index"] != i or sum_["from"] != via:
+        faults.append("%s: the read goes through %s with index %s (the sum from %s), "
+                      "and the line reads *(%s + %s) with %s = %d"
+                      % (at, read["via"], read["index"], sum_["from"], via, index, index, i))
+    if int(read["address"], 16) != cell or int(sum_["address"], 16) != cell or \
+            int(sum_["base"], 16) != base or sum_["offset"] != size * i:
+        faults.append("%s: the read's address %s = %s + %s is not %s[%d]'s, %d bytes past %s"
+                      % (at, read["address"], sum_["base"], sum_["offset"], run["array"], i, size * i, run["first_cell"]))
+    if not sum_["register"]:
+        faults.append("%s: no instruction of the line loads the double through a register" % at)
+    if float(read["value"]) != values[i]:
+        faults.append("%s: the read gives %s, and %s[%d] is %r" % (at, read["value"], run["array"], i, values[i]))
+    # The line this read's value ends, as the program printed it.
+    shown = program_output.split("\n")[written.count("\n")] if program_output is not None else None
+    if shown is not None and not shown.endswith(" " + stream_text(float(read["value"]))):
+        faults.append("%s: the read gives %s, which std::cout prints as %s, and the program's line "
+                      "shows %r" % (at, read["value"], stream_text(float(read["value"])), shown))
+    return faults
+
+
+def instruction_faults(step, at, via, i, loop_ends, run):
+    """The step's instructions: the one that goes through what the line
+    reads through, none that touches the pointer's cell in a line that reads
+    through the array, the loop's test of the index, and a gloss for each."""
+    pointer, index = run["pointer"], run["index"]
+    faults = []
+    marked = {mark for instruction in step["instructions"] for mark in instruction["marks"]}
+    if via and i is not None and run["marks"][via] not in marked:
+        faults.append("%s: no instruction of the line goes through %s" % (at, via))
+    if via and via != pointer and run["marks"][pointer] in marked:
+        faults.append("%s: the line reads through %s, and an instruction of it touches %s's cell"
+                      % (at, via, pointer))
+    if loop_ends and not any(instruction["gloss"].endswith("/" + index) for instruction in step["instructions"]):
+        faults.append("%s: the loop's test does not test %s" % (at, index))
+    for instruction in step["instructions"]:
+        if instruction["gloss"] not in run["glosses"]:
+            faults.append("%s: instructions.js has no gloss %s for %s %s on %s"
+                          % (at, instruction["gloss"], instruction["mnemonic"], instruction["operands"],
+                             run["instruction_set"]))
+    return faults
+
+
+def output_faults(whole, program_output):
+    """What the run ends having printed, against the program's output and
+    the output the tests expect."""
+    faults = []
     if program_output is not None and whole != program_output:
         faults.append("the program prints %r, and main.cpp, read with the values it sets, prints %r"
                       % (program_output, whole))
@@ -345,8 +409,9 @@ def how_to_renew():
 def every_toolchain(trace):
     """What every toolchain's recording of main.cpp gives, with no address,
     register or instruction of its own: each address as its distance from
-    balance[0]."""
-    base = int(trace["cells"]["balance"], 16)
+    the array's first cell."""
+    array, pointer = FACTS["names"]["array"], FACTS["names"]["pointer"]
+    base = int(trace["cells"][array], 16)
 
     def at(address):
         return None if address is None else int(address, 16) - base
@@ -365,10 +430,10 @@ def every_toolchain(trace):
                      "offset": read["sum"]["offset"], "address": at(read["sum"]["address"])}},
             "output": step["output"], "waiting": step["waiting"],
         })
-    cell_p = int(trace["cells"]["p"], 16)
+    cell_p = int(trace["cells"][pointer], 16)
     return {"sizeof": trace["sizeof"], "source": trace["source"], "steps": steps,
-            "p outside balance": cell_p + trace["sizeof"]["p"] <= base
-            or cell_p >= base + trace["sizeof"]["balance"]}
+            "pointer outside the array": cell_p + trace["sizeof"][pointer] <= base
+            or cell_p >= base + trace["sizeof"][array]}
 
 
 def say_first_difference(fresh_steps, committed_steps, where):
@@ -571,8 +636,9 @@ def check_refusal():
         return SKIPPED
     with tempfile.TemporaryDirectory(prefix="checker-") as work:
         asked = {"source": os.path.join(ROOT, "main.cpp"), "machine": "windows", "stdin": None, "limit": 10,
-                 "seconds": 30, "also": [], "lesson": False, "answer": os.path.join(work, "trace.json")}
-        ran = subprocess.run([sys.executable, os.path.join(HERE, "runner.py"), "--isolated", json.dumps(asked)],
+                 "seconds": 30, "also": [], "layer": None, "facts": None, "build": None,
+                 "compile_error_recorded": False, "compiler": None, "answer": os.path.join(work, "trace.json")}
+        ran = subprocess.run([sys.executable, os.path.join(RECORDER, "runner.py"), "--isolated", json.dumps(asked)],
                              capture_output=True, text=True, stdin=subprocess.DEVNULL)
         if ran.returncode != 0 and "refusing to start winedbg's stub" in ran.stderr and \
                 not os.path.exists(asked["answer"]):

@@ -467,7 +467,7 @@ endfunction()
 # that docs.h includes.
 function(write_readme_data path command)
     set(header "// README.md's checked blocks and tests/exercises.txt, as the build read\n")
-    string(APPEND header "// them with tests/readme.cmake. Written by the build: do not edit.\n\n")
+    string(APPEND header "// them with tools/readme.cmake. Written by the build: do not edit.\n\n")
     string(APPEND header "namespace readme_data {\n\n")
     string(APPEND header "inline constexpr const char *update_copies = \"${command}\";\n\n")
     string(APPEND header "inline constexpr Block blocks[] = {\n")
