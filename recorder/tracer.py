@@ -19,6 +19,11 @@ import sys
 
 import gdb
 
+# gdb runs this file as a script: its neighbours are imported from beside it.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import heap  # noqa: E402
+import memory_model  # noqa: E402
+
 CONFIG = json.load(open(os.environ["TRACER_CONFIG"]))
 MACHINE = CONFIG["machine"]
 SOURCE = os.path.realpath(CONFIG["source"])
@@ -128,6 +133,10 @@ def symbols_of(frame):
     block = frame.block()
     while block is not None:
         for symbol in block:
+            # A function's static lives as long as the program, among
+            # the globals.
+            if symbol.addr_class == gdb.SYMBOL_LOC_STATIC and not symbol.is_argument:
+                continue
             if (symbol.is_variable or symbol.is_argument) and symbol.name not in seen:
                 seen.add(symbol.name)
                 found.append(symbol)
@@ -138,21 +147,32 @@ def symbols_of(frame):
                                                         key=lambda s: s.line)
 
 
-def globals_of(frame):
-    """The variables the program's own file defines outside any function."""
+def globals_of(frames):
+    """The variables the program's own file defines outside any function,
+    then the statics of the functions on the stack, each once."""
     found = []
-    for block in (frame.block().global_block, frame.block().static_block):
+    for block in (frames[-1].block().global_block, frames[-1].block().static_block):
         for symbol in block:
             if symbol.is_variable and symbol.symtab is not None and symbol.symtab.fullname() == SOURCE:
                 found.append(symbol)
-    return sorted(found, key=lambda s: s.line)
+    statics = []
+    for frame in frames:
+        inner = frame.block()
+        while inner is not None:
+            statics += [symbol for symbol in inner if symbol.addr_class == gdb.SYMBOL_LOC_STATIC
+                        and symbol.is_variable and symbol not in statics]
+            if inner.function is not None:
+                break
+            inner = inner.superblock
+    return sorted(found, key=lambda s: s.line) + statics
 
 
-def describe(symbol, frame, lives, is_set=True):
+def describe(symbol, frame, lives, is_set=True, decoder=None):
     """A variable as the page shows it: a scalar, a one-dimensional array
     of scalars, a pointer or reference, or else gdb's own text. lives says
     which of its cells this lifetime of its frame has set; a parameter and
-    a global are set, a reference once its line has run."""
+    a global are set, a reference once its line has run. What gdb prints
+    as text has its model too, decoded from its bytes."""
     try:
         value = symbol.value(frame) if frame is not None else symbol.value()
     except gdb.error:
@@ -227,6 +247,9 @@ def describe(symbol, frame, lives, is_set=True):
             seen["value"] = hexa(int(value.referenced_value().address))
         else:
             seen["text"] = as_text(value)
+            if decoder is not None and "address" in seen:
+                start = int(value.address)
+                seen["model"] = decoder.node(value.type, memory(start, kind.sizeof), start)
     except (gdb.MemoryError, gdb.error) as error:
         seen["text"] = "<%s>" % error
     return seen
@@ -434,6 +457,8 @@ class Freed:
 
 
 FREED = Freed()
+# The blocks the program's own lines take from the heap and give back.
+HEAP = None
 
 
 class Returned(gdb.FinishBreakpoint):
@@ -632,27 +657,55 @@ def read_file(path):
         return text.read().decode(errors="replace").replace("\r\n", "\n")
 
 
+# The constant data the run's pointers have reached, by its start: a
+# string literal's bytes, its '\0' last.
+CONSTANTS = {}
+# Every container's storage seen, by its start and size: once the library
+# gives it back, a pointer into it dangles.
+STORAGES = {}
+
+
 def snapshot(declarations, pointer_size, origins):
     frames = program_frames()
     LIFETIMES.begin(frames)
     step = {"frames": [], "globals": []}
     variables = []
     VALUES.clear()
+    decoder = memory_model.Decoder(MACHINE["byte_order"], cell_text)
     for depth, frame in enumerate(frames):
         innermost = depth == len(frames) - 1
-        shown = [describe(symbol, frame, LIFETIMES.at(depth), declarations.is_set(frame, symbol, innermost))
+        shown = [describe(symbol, frame, LIFETIMES.at(depth), declarations.is_set(frame, symbol, innermost), decoder)
                  for symbol in symbols_of(frame)]
         step["frames"].append({"function": frame.function().print_name if frame.function() else frame.name(),
                                "line": frame.find_sal().line, "variables": shown})
         variables += [(depth, seen) for seen in shown]
     if frames:
-        step["globals"] = [describe(symbol, None, None) for symbol in globals_of(frames[-1])]
+        step["globals"] = [describe(symbol, None, None, True, decoder) for symbol in globals_of(frames)]
         variables += [("global", seen) for seen in step["globals"]]
+    places = memory_model.Places()
+    pointers = []
+    for (where, seen), value in zip(variables, VALUES):
+        if value is not None and "address" in seen:
+            places.add(int(seen["address"], 16), value.type, {"frame": where, "name": seen["name"]}, seen["name"])
+        if seen["kind"] in ("pointer", "reference") and "value" in seen:
+            pointers.append((int(seen["value"], 16), value.type.strip_typedefs().target()))
+    pointers += [(address, want) for _, address, want, _ in decoder.pointers]
+    step["heap"] = show_heap(decoder, places, pointers)
+    if frames:
+        step["constants"] = show_constants(decoder, places, pointers, frames[-1])
     for (_, seen), value in zip(variables, VALUES):
         if seen["kind"] in ("pointer", "reference"):
             seen["target"] = resolve(variables, seen, origins)
             if seen["target"].get("nowhere") and seen["kind"] == "pointer" and "text" not in seen and value is not None:
                 seen["target"].update(pointee(value))
+            if "value" in seen:
+                placed(seen["target"], int(seen["value"], 16), value.type.strip_typedefs().target(), places)
+    for node, address, want, _ in decoder.pointers:
+        node["target"] = node_target(address, want, places)
+    if not step["heap"]:
+        del step["heap"]
+    if not step.get("constants"):
+        step.pop("constants", None)
     step["line"] = step["frames"][-1]["line"] if frames else 0
     step["pc"] = hexa(frames[-1].pc()) if frames else None
     step["stdout"] = read_file(CONFIG["stdout"])
@@ -661,7 +714,160 @@ def snapshot(declarations, pointer_size, origins):
     state = stream_state(pointer_size)
     if state:
         step["stdin_state"] = state
-    return step, variables
+    return step, variables, places
+
+
+def show_heap(decoder, places, pointers):
+    """The heap's blocks as the step shows them, each live one in cells of
+    the type the first pointer into it points at, and the blocks of the
+    containers' storage; each shown block is a place a pointer may end in,
+    and the pointers its cells hold lead on to further blocks."""
+    shown, typed = [], {}
+    # A container's storage may take the address of a block given back.
+    reused = {storage["start"] for storage in decoder.storages}
+    HEAP.blocks = [block for block in HEAP.blocks if not (block["freed"] and block["start"] in reused)]
+    for block in HEAP.blocks[-256:]:
+        entry = {"address": hexa(block["start"]), "size": block["size"], "by": block["by"], "line": block["line"]}
+        if block["freed"]:
+            entry.update(freed=True, freed_by=block["freed_by"])
+        shown.append(entry)
+        typed[block["start"]] = (block, entry)
+    storages, taken = list(decoder.storages), len(decoder.storages)
+    queue = list(pointers)
+    k = 0
+    while k < len(queue) or storages:
+        if storages:
+            storage = storages.pop(0)
+            start, want, count = storage["start"], storage["type"], storage["count"]
+            STORAGES[start] = storage["size"]
+            entry = {"address": hexa(start), "size": storage["size"], "by": storage["library"],
+                     "owner": hexa(storage["owner"])}
+            shown.append(entry)
+        else:
+            address, want = queue[k]
+            k += 1
+            block = HEAP.holding(address)
+            if block is None or typed[block["start"]][1].get("cells") is not None or want.sizeof == 0 \
+                    or want.strip_typedefs().code in (gdb.TYPE_CODE_VOID, gdb.TYPE_CODE_FUNC):
+                continue
+            start, entry = block["start"], typed[block["start"]][1]
+            count = max(1, block["size"] // want.sizeof)
+        kind = want.array(max(count, 1) - 1)
+        seen = len(decoder.pointers)
+        try:
+            node = decoder.node(kind, memory(start, count * want.sizeof), start) if count else {"cells": []}
+        except gdb.MemoryError:
+            continue
+        entry.update(node, element_type=str(want.unqualified()))
+        places.add(start, kind, {"heap": hexa(start)})
+        queue += [(address, target) for _, address, target, _ in decoder.pointers[seen:]]
+        storages += decoder.storages[taken:]
+        taken = len(decoder.storages)
+    # A storage the library gave back, as a vector that grew does, is
+    # shown freed while no block takes its address.
+    live = {area["start"] for area in places.areas}
+    for start, size in list(STORAGES.items())[-16:]:
+        if start not in live and start in FREED.blocks and HEAP.holding(start) is None:
+            shown.append({"address": hexa(start), "size": size, "by": "library", "freed": True})
+    for block in HEAP.blocks[-256:]:
+        if not block["freed"] and block["start"] not in live:
+            places.add(block["start"], gdb.lookup_type("unsigned char").array(max(block["size"], 1) - 1),
+                       {"heap": hexa(block["start"])})
+    return shown
+
+
+def show_constants(decoder, places, pointers, frame):
+    """The constant data the step's pointers to char reach, outside every
+    variable and block and the stack: a string literal's cells, its '\0'
+    last."""
+    try:
+        stack = int(frame.read_register("sp"))
+    except (gdb.error, ValueError):
+        stack = None
+    for address, want in pointers:
+        if not memory_model.is_char(want) or address == 0 or places.find(address, want) is not None:
+            continue
+        if stack is not None and stack - 4096 <= address < stack + (1 << 24):
+            continue
+        if any(start <= address < start + len(data) for start, data in CONSTANTS.items()):
+            continue
+        if HEAP.holding(address, freed=True) or LIFETIMES.dangling(address):
+            continue
+        try:
+            data = memory(address, 256)
+        except gdb.MemoryError:
+            continue
+        if b"\0" in data:
+            CONSTANTS[address] = data[:data.index(b"\0") + 1]
+    char = gdb.lookup_type("char")
+    shown = []
+    for start in sorted(CONSTANTS):
+        data = CONSTANTS[start]
+        kind = char.array(len(data) - 1)
+        node = decoder.node(kind, data, start)
+        shown.append({"address": hexa(start), **node})
+        places.add(start, kind, {"constant": hexa(start)})
+    return shown
+
+
+def freed_place(address):
+    """The block given back, or the container's storage the library gave
+    back, that an address lies in, by its start."""
+    block = HEAP.holding(address, freed=True)
+    if block is not None:
+        return block["start"]
+    for start, size in STORAGES.items():
+        if start <= address < start + size and start in FREED.blocks:
+            return start
+    return None
+
+
+def placed(target, address, want, places):
+    """A pointer's target with the path it ends at: within its variable,
+    or the heap's block or constant data that holds it, or the block it
+    dangles into."""
+    if "frame" in target:
+        # A row of cells, or a single variable, is named by its index
+        # already; an array of arrays, a struct and the like by a path.
+        area = places.area({"frame": target["frame"], "name": target["name"]})
+        kind = area["type"].strip_typedefs() if area is not None else None
+        if kind is not None and (kind.code == gdb.TYPE_CODE_ARRAY and kind.target().strip_typedefs().code in SCALARS
+                                 or kind.code in SCALARS | {gdb.TYPE_CODE_PTR}):
+            return
+        if area is not None:
+            found = places.past(area, address, want) if target.get("past_end") else places.inside(area, address, want)
+            if found:
+                target["path"] = found["path"]
+        return
+    if target.get("nowhere"):
+        found = places.find(address, want)
+        if found is not None:
+            target.update({key: value for key, value in found.items() if key != "offset"})
+            return
+        gone = freed_place(address)
+        if gone is not None:
+            target.clear()
+            target.update(dangling="deleted", heap=hexa(gone))
+    elif target.get("dangling") == "deleted":
+        gone = freed_place(address)
+        if gone is not None:
+            target["heap"] = hexa(gone)
+
+
+def node_target(address, want, places):
+    """Where a pointer kept in a cell or a field ends."""
+    if address == 0:
+        return {"null": True}
+    found = places.find(address, want)
+    if found is not None:
+        return found
+    gone = LIFETIMES.dangling(address)
+    if gone is not None:
+        return {"dangling": "returned", "function": gone["function"], "name": gone["name"]}
+    freed = freed_place(address)
+    if freed is not None or address in FREED.blocks:
+        return {"dangling": "deleted", "heap": hexa(freed if freed is not None else address)}
+    return {"nowhere": True}
 
 
 class Stops:
@@ -749,6 +955,7 @@ class Accesses:
             for member in members:
                 REGISTER_FAMILY[member] = name
         self.origins = {}
+        self.places = None
         self.reset()
 
     def note_set(self, frame, mnemonic, operands, pc, length):
@@ -868,7 +1075,7 @@ class Accesses:
                     else:
                         self.hold(into, self.held.get(base), self.origin.get(base))
                 return
-            target = cell_at(variables, address)
+            target = cell_at(variables, address, self.places)
             via = self.held.get(base) if base is not None and base not in self.frame_registers else FRAME
             # The variable the address was made from, by its start: an
             # access that lands outside it is undefined behaviour.
@@ -885,7 +1092,7 @@ class Accesses:
                 outside = outside_of(variables, made_from, address)
                 if outside is not None:
                     named = outside
-                if named is None:
+                if named is None or "name" not in named:
                     continue
                 via = {"name": named["name"], "frame": named["frame"]}
             else:
@@ -1018,8 +1225,10 @@ def store_width(mnemonic, operands):
     return None
 
 
-def cell_at(variables, address):
-    """The variable, and the cell of an array, an address lies in."""
+def cell_at(variables, address, places=None):
+    """The variable, and the cell of an array, an address lies in; given
+    the step's places, the path of the cell or field within a variable
+    that is more than a row of cells, or the cell of a heap's block."""
     for where, seen in variables:
         if "address" not in seen or seen["kind"] == "reference":
             continue
@@ -1028,7 +1237,15 @@ def cell_at(variables, address):
             cell = {"frame": where, "name": seen["name"]}
             if seen["kind"] == "array":
                 cell["index"] = (address - start) // seen["element"]
+            elif seen["kind"] == "text" and places is not None:
+                path = places.cell(cell, address)
+                if path:
+                    cell["path"] = path
             return cell
+    if places is not None:
+        for area in places.areas:
+            if "heap" in area["label"] and area["start"] <= address < area["start"] + area["size"]:
+                return {"heap": area["label"]["heap"], "path": places.cell(area["label"], address)}
     return None
 
 
@@ -1097,6 +1314,8 @@ def run():
     gdb.execute("delete", to_string=True)
     stops.watch_catches()
     FREED.watch(gdb.newest_frame().architecture())
+    global HEAP
+    HEAP = heap.Heap(MACHINE["byte_order"], gdb.lookup_type("void").pointer().sizeof, MACHINE.get("stdio") == "msvcrt")
     # MinGW-w64's main starts at its brace, calling __main, the C++
     # run-time's start-up, before the first statement, where the other
     # machines' main starts.
@@ -1131,7 +1350,8 @@ def run():
     inferior = gdb.selected_inferior()
     count = 0
     while True:
-        step, variables = snapshot(declarations, pointer_size, accesses.origins)
+        step, variables, places = snapshot(declarations, pointer_size, accesses.origins)
+        accesses.places = places
         count += 1
         if count > CONFIG["limit"]:
             emit({"kind": "end", "stopped": "limit", "limit": CONFIG["limit"]})
@@ -1149,6 +1369,9 @@ def run():
             did["threw"] = True
         if RETURNED:
             did["returned"] = RETURNED[-1]
+        if HEAP.said:
+            did["heap_calls"] = HEAP.said
+            HEAP.said = []
         # A crash is the line's that made it: the step shows the line, and
         # what the program had done before it.
         if end is not None and end.get("signal"):
@@ -1181,9 +1404,12 @@ def advance(listing, accesses, stops, inferior, line, variables):
         else:
             command = "stepi"
         given = arguments_of(frame, accesses.given) if command == "nexti" and accesses.calls(mnemonic) else []
+        if command == "nexti":
+            HEAP.before(frame, instruction["asm"], line)
         gdb.execute(command, to_string=True)
         if command == "nexti" and inferior.pid != 0 and stops.exit_code is None and not stops.signal:
             FREED.called(instruction["asm"])
+            HEAP.after(gdb.newest_frame())
             # A read of a failed stream writes nothing.
             if given and "failbit" not in stream_state(accesses.pointer_size):
                 LIFETIMES.filled(given)

@@ -150,9 +150,9 @@ def ShowsOtherKindsAsGdbPrintsThem(work):
                "%s is shown as %s %r, not as text holding %s" % (each, shown[each]["kind"], shown[each].get("text"), text))
     expect(shown["alias"]["target"] == {"frame": "global", "name": "counter"},
            "alias refers to %s, not the global counter" % shown["alias"]["target"])
-    expect(shown["text"]["target"] == {"nowhere": True, "string": "hello"},
+    expect({"nowhere": True, "string": "hello"}.items() <= shown["text"]["target"].items(),
            "text points at %s, not at a string hello outside every variable" % shown["text"]["target"])
-    expect(shown["heap"]["target"] == {"nowhere": True, "text": "7"},
+    expect({"nowhere": True, "text": "7"}.items() <= shown["heap"]["target"].items(),
            "heap points at %s, not at a 7 outside every variable" % shown["heap"]["target"])
     counter = next(seen for seen in step["globals"] if seen["name"] == "counter")
     expect(counter["value"] == "3", "counter is %s before alias = 10" % counter["value"])
@@ -452,7 +452,8 @@ def SaysWhatCppSaysOfEachRun(work):
     expect([warning["line"] for warning in trace.get("warnings", [])] == [line_of(name, "return &local;")],
            "%s: the compiler's warnings are %s" % (name, trace.get("warnings")))
     block = variable(after(trace, line_of(name, "delete block;")), "block")
-    expect(block["target"] == {"dangling": "deleted"}, "%s: block once deleted points at %s" % (name, block["target"]))
+    expect(block["target"].get("dangling") == "deleted",
+           "%s: block once deleted points at %s" % (name, block["target"]))
 
     name = "outside.cpp"
     trace, _ = record(work, name)
