@@ -96,10 +96,11 @@ class Decoder:
                     shown = {"value": self.text_of_field(stripped, data, field)}
                 else:
                     shown = self.node(field.type, data[offset:offset + size], address + offset)
-                entry = {"name": field.name or "", "type": str(field.type)}
+                # The node itself is kept, as a pointer's is for its target.
+                shown.update(name=field.name or "", type=str(field.type))
                 if field.is_base_class:
-                    entry["base"] = True
-                fields.append({**entry, **shown})
+                    shown["base"] = True
+                fields.append(shown)
             return {"fields": fields}
         return {"text": self.text_of(stripped, data)}
 

@@ -516,6 +516,213 @@ def SaysWhatCppSaysOfEachRun(work):
            "main.cpp by the README's command ended %s: %s" % (trace["end"], said))
 
 
+def printed(trace):
+    return trace["end"].get("stdout", "").split("\n")[:-1]
+
+
+def block_at(step, address):
+    return next((block for block in step.get("heap", []) if block["address"] == address), None)
+
+
+def field(node, name):
+    return next(each for each in node["fields"] if each["name"] == name)
+
+
+def grid_walk(trace, name):
+    """Each pointer ends at the row or element the program printed it at,
+    and once past the end at one past the last of each."""
+    lines = printed(trace)
+    elements = [tuple(map(int, line.split()[1:])) for line in lines if line.startswith("e ")]
+    rows = [int(line.split()[1]) for line in lines if line.startswith("row ")]
+    at_e = steps_at(trace, line_of(name, 'std::printf("e %d %d\\n"'))
+    expect(len(at_e) == len(elements) == 6, "%s: %d steps print e, %d lines" % (name, len(at_e), len(elements)))
+    for step, (r, c) in zip(at_e, elements):
+        target = variable(step, "e")["target"]
+        expect(target.get("path") == "grid[%d][%d]" % (r, c) and target.get("name") == "grid",
+               "%s: e printed at [%d][%d] ends at %s" % (name, r, c, target))
+    at_row = steps_at(trace, line_of(name, 'std::printf("row %d\\n"'))
+    expect(len(at_row) == len(rows) == 2, "%s: %d steps print row, %d lines" % (name, len(at_row), len(rows)))
+    for step, r in zip(at_row, rows):
+        target = variable(step, "row")["target"]
+        expect(target.get("path") == "grid[%d]" % r, "%s: row printed at %d ends at %s" % (name, r, target))
+    end = steps_at(trace, line_of(name, 'std::printf("end\\n");'))[0]
+    last_r, last_c = elements[-1]
+    for pointer, path in (("e", "grid[%d][%d]" % (last_r, last_c + 1)), ("row", "grid[%d]" % (rows[-1] + 1))):
+        target = variable(end, pointer)["target"]
+        expect(target.get("past_end") and target.get("path") == path,
+               "%s: %s after its loop ends at %s, not one past the end at %s" % (name, pointer, target, path))
+    cells = [[cell["value"] for cell in row["cells"]] for row in variable(end, "grid")["model"]["cells"]]
+    expect(cells == [["1", "2", "3"], ["4", "5", "6"]], "%s: grid's cells are %s" % (name, cells))
+
+
+def words_walk(trace, name):
+    """The pointer to the pointers ends at the word it printed, and that
+    word's pointer at the first of its characters in constant data, which
+    end with a '\\0'."""
+    lines = [line.split() for line in printed(trace)]
+    at = steps_at(trace, line_of(name, "std::printf("))
+    expect(len(at) == len(lines) == 3, "%s: %d steps print, %d lines" % (name, len(at), len(lines)))
+    for step, (index, letter, word) in zip(at, lines):
+        target = variable(step, "w")["target"]
+        expect(target.get("path") == "words[%s]" % index, "%s: w printed at %s ends at %s" % (name, index, target))
+        cell = variable(step, "words")["model"]["cells"][int(index)]
+        constant = next((each for each in step.get("constants", [])
+                         if each["address"] == cell.get("target", {}).get("constant")), None)
+        expect(constant is not None and cell["target"].get("index") == 0,
+               "%s: words[%s] ends at %s, not the first of a string's cells" % (name, index, cell.get("target")))
+        if constant:
+            expect(constant["string"] == word and len(constant["cells"]) == len(word) + 1
+                   and constant["cells"][0]["value"].endswith("'%s'" % letter)
+                   and constant["cells"][-1]["value"].startswith("0 "),
+                   "%s: words[%s]'s string is %s, not %s and its '\\0'" % (name, index, constant, word))
+
+
+def points_walk(trace, name):
+    """-> writes the field of the struct the walking pointer ends at, which
+    the pointer to it moves on; a pointer to a field ends at that field."""
+    indexes = [int(line) for line in printed(trace) if not line.startswith("y ")]
+    at = steps_at(trace, line_of(name, "pp->x = 10 * k;"))
+    expect(len(at) == len(indexes) == 3, "%s: %d steps at pp->x, %d lines" % (name, len(at), len(indexes)))
+    for step, k in zip(at, indexes):
+        expect(variable(step, "pp")["target"].get("path") == "pts[%d]" % k,
+               "%s: pp printed at %d ends at %s" % (name, k, variable(step, "pp")["target"]))
+        expect(variable(step, "handle")["target"] == {"frame": 0, "name": "pp"},
+               "%s: handle ends at %s, not pp" % (name, variable(step, "handle")["target"]))
+        path = "pts[%d].x" % k
+        writes = [fact["cell"] for fact in facts(step, "write") if fact["cell"].get("name") == "pts"]
+        expect(writes == [{"frame": 0, "name": "pts", "path": path}], "%s: pp->x writes %s, not %s" % (name, writes, path))
+        parts = [part for fact in facts(step, "changed") if fact["name"] == "pts" for part in fact.get("parts", [])]
+        expect([(part["path"], part["to"]) for part in parts] in ([(path, str(10 * k))], []),
+               "%s: the change of %s is said as %s" % (name, path, parts))
+        expect(field(variable(after(trace, step["line"]) if k == 0 else trace["steps"][trace["steps"].index(step) + 1],
+                              "pts")["model"]["cells"][k], "x")["value"] == str(10 * k),
+               "%s: %s is not %d after the write" % (name, path, 10 * k))
+    y = steps_at(trace, line_of(name, 'std::printf("y %d'))[0]
+    expect(variable(y, "field")["target"].get("path") == "pts[1].y",
+           "%s: field ends at %s, not pts[1].y" % (name, variable(y, "field")["target"]))
+    expect(printed(trace)[-1] == "y " + field(variable(y, "pts")["model"]["cells"][1], "y")["value"],
+           "%s: pts[1].y is not what the program read through field" % name)
+
+
+def heap_blocks(trace, name):
+    """Each block is made at its line with the size the program printed,
+    its cells written through the pointer, given back with the pointer
+    left dangling; the delete that does not match its new is named, and
+    the block never given back is leaked."""
+    sizes = [int(line) for line in printed(trace)[:2]]
+    made = after(trace, line_of(name, "double *d = new double[n];"))
+    d = variable(made, "d")["target"]
+    block = block_at(made, d.get("heap"))
+    expect(block is not None and d.get("index") == 0 and block["size"] == sizes[0] and block["by"] == "new[]",
+           "%s: d after new[] ends at %s in %s, not the first cell of a block of %d bytes" % (name, d, block, sizes[0]))
+    written = after(trace, line_of(name, "d[2] = 2.5;"))
+    cells = [cell["value"] for cell in block_at(written, d.get("heap"))["cells"]] if block else []
+    expect(len(cells) == 4 and cells[2] == "2.5", "%s: d's block after d[2] = 2.5 is %s" % (name, cells))
+    gone = after(trace, line_of(name, "delete[] d;"))
+    expect(variable(gone, "d")["target"] == {"dangling": "deleted", "heap": d.get("heap")},
+           "%s: d after delete[] ends at %s" % (name, variable(gone, "d")["target"]))
+    expect((block_at(gone, d.get("heap")) or {}).get("freed"), "%s: d's block is not freed after delete[]" % name)
+    freed = {(fact["by"], fact["allocated_by"], fact.get("mismatched", False))
+             for step in trace["steps"] for fact in facts(step, "freed")}
+    expect(freed == {("delete[]", "new[]", False), ("delete", "new[]", True), ("free", "malloc", False)},
+           "%s: the blocks given back are said as %s" % (name, freed))
+    last = trace["steps"][-1]
+    kept = variable(last, "kept")
+    leaked = facts(last, "leaked")
+    expect(leaked == [{"fact": "leaked", "blocks": [{"heap": kept["value"], "size": sizes[1], "by": "new",
+                                                     "line": line_of(name, "int *kept = new int(42);")}]}],
+           "%s: the leak is said as %s" % (name, leaked))
+    expect(block_at(last, kept["value"])["cells"][0]["value"] == printed(trace)[2],
+           "%s: kept's block does not hold what the program printed" % name)
+
+
+def linked_list(trace, name):
+    """The walking pointer ends at the node whose value it printed, each
+    node's next at the node after it; the node never given back leaks."""
+    values = [line for line in printed(trace) if not line.startswith("left")]
+    at = steps_at(trace, line_of(name, 'std::printf("%d\\n", at->value);'))
+    expect(len(at) == len(values) == 3, "%s: %d steps print, %d lines" % (name, len(at), len(values)))
+    for k, (step, value) in enumerate(zip(at, values)):
+        target = variable(step, "at")["target"]
+        node = block_at(step, target.get("heap"))
+        expect(node is not None and target.get("index") == 0 and field(node["cells"][0], "value")["value"] == value,
+               "%s: at printed %s ends at %s, in %s" % (name, value, target, node))
+        if node is not None:
+            following = field(node["cells"][0], "next")["target"]
+            later = variable(at[k + 1], "at")["target"].get("heap") if k + 1 < len(at) else None
+            expect(following.get("heap") == later if later else following == {"null": True},
+                   "%s: the next of the node of %s ends at %s" % (name, value, following))
+    last = trace["steps"][-1]
+    leaked = facts(last, "leaked")
+    second = variable(last, "second")["value"]
+    expect(len(leaked) == 1 and [block["heap"] for block in leaked[0]["blocks"]] == [second],
+           "%s: the leak is said as %s, not the second node's block" % (name, leaked))
+    expect("left " + field(block_at(last, second)["cells"][0], "value")["value"] == printed(trace)[-1],
+           "%s: the node left does not hold what the program printed last" % name)
+    expect(variable(last, "head")["target"].get("dangling") == "deleted",
+           "%s: head after delete ends at %s" % (name, variable(last, "head")["target"]))
+
+
+def vector_string(trace, name):
+    """A pointer into a vector ends at its element in the vector's storage
+    until a push_back moves it, and dangles after; a string changed in
+    place holds its new text."""
+    first, grown, text = printed(trace)
+    capacity, value = map(int, first.split())
+    before = steps_at(trace, line_of(name, "v.push_back(30);"))[0]
+    v = variable(before, "v")["model"]
+    target = variable(before, "second")["target"]
+    storage = block_at(before, v.get("storage"))
+    expect(v.get("capacity") == capacity and target.get("heap") == v.get("storage") and target.get("index") == 1,
+           "%s: second ends at %s, v is %s, not element 1 of its storage of capacity %d" % (name, target, v, capacity))
+    expect(storage is not None and storage["cells"][1]["value"] == str(value),
+           "%s: v's storage is %s, not holding %d" % (name, storage, value))
+    moved = after(trace, line_of(name, "v.push_back(30);"))
+    v = variable(moved, "v")["model"]
+    target = variable(moved, "second")["target"]
+    expect(v.get("capacity") == int(grown) and v.get("size") == 3, "%s: v after push_back is %s" % (name, v))
+    expect(target.get("dangling") == "deleted", "%s: second after the storage moved ends at %s" % (name, target))
+    changed = after(trace, line_of(name, "s[0] = 'b';"))
+    s = variable(changed, "s")["model"]
+    expect(s.get("string") == text and s.get("in_place"), "%s: s after s[0] = 'b' is %s, not %s" % (name, s, text))
+
+
+def reference_parameter(trace, name):
+    """The reference is another name for what it was given, in the
+    caller's frame, and a write through it writes there."""
+    at = steps_at(trace, line_of(name, "n *= 2;"))
+    expected = [{"frame": 0, "name": "count"}, {"frame": 0, "name": "cells", "index": 1},
+                {"frame": 0, "name": "at", "path": "at.y"}]
+    expect(len(at) == 3, "%s: %d steps at n *= 2" % (name, len(at)))
+    for step, target in zip(at, expected):
+        seen = variable(step, "n")
+        # What else lies at the address (the end of cells, before count) is said beside it.
+        named = {key: value for key, value in seen["target"].items() if key in ("frame", "name", "index", "path")}
+        expect(seen["kind"] == "reference" and named == target,
+               "%s: n refers to %s, not %s" % (name, seen["target"], target))
+        writes = [fact["cell"] for fact in facts(step, "write")]
+        expect(target in writes, "%s: n *= 2 writes %s, not %s" % (name, writes, target))
+    count, cell, y = map(int, printed(trace)[0].split())
+    expect((count, cell, y) == (42, 4, 10), "%s: the program printed %s" % (name, printed(trace)))
+
+
+def FollowsPointersThroughAFirstCoursesMemory(work):
+    """Small programs of a first course's memory, each printing what says
+    where its pointers must end: arrays of arrays, of strings and of
+    structs, the heap and a list built on it, a vector and a string, a
+    reference parameter."""
+    for name, check in [("grid_walk.cpp", grid_walk), ("words_walk.cpp", words_walk),
+                        ("points_walk.cpp", points_walk), ("heap_blocks.cpp", heap_blocks),
+                        ("linked_list.cpp", linked_list), ("vector_string.cpp", vector_string),
+                        ("reference_parameter.cpp", reference_parameter)]:
+        trace, _ = record(work, name)
+        expect(trace["end"].get("exit") == 0, "%s: the run ended %s" % (name, trace["end"]))
+        try:
+            check(trace, name)
+        except (KeyError, IndexError, StopIteration, TypeError, ValueError) as error:
+            expect(False, "%s: the recording lacks what the check reads: %s: %s" % (name, type(error).__name__, error))
+
+
 def cannot_build():
     """Why the machine's compiler cannot build a C++ program as the
     recorder does, with its flags; "" when it can."""
@@ -532,7 +739,7 @@ CASES = [PointerWalksAndReadsTheRightCells, ShowsOtherKindsAsGdbPrintsThem, Step
          ParameterPointsIntoTheCallersFrame, StopsAtTheStepLimitKeepingTheSteps,
          CrashEndsAtTheLineThatCrashed, RefusesWhatDoesNotCompileAndWritesNothing, GivesStandardInputFromAFileOrNone,
          TraceOfEachProgramHoldsWhatItPrints, PageReaderExpandsAsThePythonReaderDoes,
-         RecordingsUnderWineLeaveNothingForTheNext, SaysWhatCppSaysOfEachRun]
+         RecordingsUnderWineLeaveNothingForTheNext, SaysWhatCppSaysOfEachRun, FollowsPointersThroughAFirstCoursesMemory]
 
 
 def main(arguments):
