@@ -5,7 +5,45 @@ A change is a patch: a value that is neither an object nor a list replaces
 with itself, {"=": value} replaces with an object or a list, {"+": text}
 extends a string, {"d": {key: patch}, "x": [key, ...]} changes and drops an
 object's keys, {"l": length, "i": {index: patch}} resizes a list and changes
-its items."""
+its items.
+
+A step's memory, beside what gdb prints:
+- A variable that is more than a row of cells (an array of arrays, of
+  pointers or of structs, a struct or class, a library container) keeps its
+  "text" and has a "model": a scalar is {"value": text}; a pointer
+  {"pointer": address, "target": target}, a reference with "reference":
+  true; an array {"element_type": type, "cells": [model, ...]}, a char array
+  with its "string"; a struct {"fields": [{"name", "type", ...model}]}, a
+  base class's field marked "base". A std::vector is {"library": "vector",
+  "element_type", "size", "capacity", "storage": address}, its elements in
+  the heap's block at that address; a std::string {"library": "string",
+  "size", "string", "storage"}, with its "cells" and "in_place" where the
+  string holds its characters inside itself; a std::array is its array.
+- "globals" holds the file's globals and the statics of the functions on
+  the stack; "heap" the blocks the program's own lines made, each
+  {"address", "size", "by": "new" | "new[]" | "malloc" | "calloc" |
+  "realloc", "line"}, with "element_type" and "cells" once a pointer says
+  what it holds, or "freed" and "freed_by" once given back; a container's
+  storage is a block "by" "vector" or "string" with its "owner"'s address,
+  and one the library gave back is "by" "library", freed. "constants" holds
+  the constant data pointers to char reach, each {"address", "string",
+  "cells"}, its '\0' the last cell.
+- A target names a variable by "frame" and "name" (with "index" in an
+  array, "offset" into a part, "past_end"); where the variable is more than
+  a row of cells, its "path" too, such as grid[1][2], pts[0].x or grid[1].
+  A target in a block or in constant data keeps "nowhere" and what the
+  pointer reaches ("text" or "string"), and adds "heap" or "constant", the
+  block's address, with the "index" of its cell and the "path" within it.
+  A pointer into a block given back is {"dangling": "deleted", "heap"}.
+- A cell an access reads or writes has its "path" where its variable has a
+  model, or is {"heap", "path"} in a block.
+- The facts of the heap: {"fact": "allocated", "heap", "size", "by"};
+  {"fact": "freed", "address", "by", "allocated_by"}, "mismatched" where
+  the way it was given back is not the one that matches how it was made;
+  {"fact": "changed", "heap", "parts"}; and at the last step
+  {"fact": "leaked", "blocks": [{"heap", "size", "by", "line"}]}. A
+  variable with a model that changed says its "parts": each {"path",
+  "from", "to"}, and a pointer's new "target"."""
 
 import json
 
