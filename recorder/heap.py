@@ -17,10 +17,10 @@ CALLS = [
     (re.compile(r"<(?:operator new\b|_Znw[jmy])"), "allocates", "new"),
     (re.compile(r"<(?:operator delete\[\]|_ZdaPv)"), "frees", "delete[]"),
     (re.compile(r"<(?:operator delete\b|_ZdlPv)"), "frees", "delete"),
-    (re.compile(r"<_?malloc(?:@plt)?>"), "allocates", "malloc"),
-    (re.compile(r"<_?calloc(?:@plt)?>"), "allocates", "calloc"),
-    (re.compile(r"<_?realloc(?:@plt)?>"), "allocates", "realloc"),
-    (re.compile(r"<_?free(?:@plt)?>"), "frees", "free"),
+    (re.compile(r"<(?:__libc_|_{0,2})malloc(?:@plt)?>"), "allocates", "malloc"),
+    (re.compile(r"<(?:__libc_|_{0,2})calloc(?:@plt)?>"), "allocates", "calloc"),
+    (re.compile(r"<(?:__libc_|_{0,2})realloc(?:@plt)?>"), "allocates", "realloc"),
+    (re.compile(r"<(?:__libc_|_{0,2})free(?:@plt)?>"), "frees", "free"),
 ]
 # What gives back what each way of allocating made.
 MATCHING = {"new": "delete", "new[]": "delete[]", "malloc": "free", "calloc": "free", "realloc": "free"}
