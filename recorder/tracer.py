@@ -38,7 +38,7 @@ VALUES = []
 
 
 def emit(record):
-    OUT.write(json.dumps(record) + "\n")
+    OUT.write(encode(record) + "\n")
     OUT.flush()
 
 
@@ -74,6 +74,75 @@ def cell_text(element, data):
     text = CELL_TEXTS.get(key)
     if text is None:
         text = CELL_TEXTS[key] = as_text(gdb.Value(data, element))
+    return text
+
+
+class Rows:
+    """Each array's cells as the step before showed them, by the array's
+    place and type: a step builds anew only the cells whose bytes, or
+    whether they are set, changed since, and keeps each row's encoding,
+    so that a step over a large array costs the cells it changed."""
+
+    def __init__(self):
+        self.known = {}
+        self.encoded = {}
+
+    def cell(self, start, element, piece, is_set):
+        if not is_set:
+            return {"address": hexa(start), "unset": True}
+        return {"address": hexa(start), "value": cell_text(element, piece), "bytes": piece.hex()}
+
+    def cells(self, start, element, size, count, whole, cells_set):
+        key = (start, str(element), count)
+        was = self.known.get(key)
+        setness = cells_set if cells_set is not None else (True,) * count
+        if was is not None and was[0] == whole and was[1] == setness:
+            return was[2]
+        if was is None or was[1] != setness:
+            changed = range(count)
+        else:
+            # The bytes that differ, found at once: the lowest and highest
+            # set bits of the two rows' difference.
+            difference = int.from_bytes(whole, "little") ^ int.from_bytes(was[0], "little")
+            low = ((difference & -difference).bit_length() - 1) // 8
+            high = (difference.bit_length() - 1) // 8
+            changed = range(low // size, high // size + 1)
+        cells = list(was[2]) if was is not None else [None] * count
+        texts = list(was[3]) if was is not None else [None] * count
+        for k in changed:
+            piece = whole[k * size:(k + 1) * size]
+            if was is None or was[1][k] != setness[k] or was[0][k * size:(k + 1) * size] != piece:
+                cells[k] = self.cell(start + k * size, element, piece, setness[k])
+                texts[k] = json.dumps(cells[k])
+        if was is not None:
+            self.encoded.pop(id(was[2]), None)
+        self.known[key] = (whole, setness, cells, texts)
+        self.encoded[id(cells)] = (cells, "[" + ", ".join(texts) + "]")
+        return cells
+
+
+ROWS = Rows()
+
+
+def encode(record):
+    """A record as JSON, each array's row of cells as it was encoded when
+    it last changed."""
+    rows = []
+
+    def placed(value):
+        if isinstance(value, dict):
+            return {key: placed(item) for key, item in value.items()}
+        if isinstance(value, list):
+            known = ROWS.encoded.get(id(value))
+            if known is not None and known[0] is value:
+                rows.append(known[1])
+                return "\0row%d" % (len(rows) - 1)
+            return [placed(item) for item in value]
+        return value
+
+    text = json.dumps(placed(record))
+    for k, row in enumerate(rows):
+        text = text.replace('"\\u0000row%d"' % k, row, 1)
     return text
 
 
@@ -228,13 +297,7 @@ def describe(symbol, frame, lives, is_set=True, decoder=None):
         elif seen["kind"] == "array":
             whole = memory(int(value.address), kind.sizeof)
             size = seen["element"]
-            start = int(value.address)
-            seen["cells"] = [{"address": hexa(start + k * size),
-                              "value": cell_text(element, whole[k * size:(k + 1) * size]),
-                              "bytes": whole[k * size:(k + 1) * size].hex()}
-                             if cells_set is None or cells_set[k]
-                             else {"address": hexa(start + k * size), "unset": True}
-                             for k in range(seen["count"])]
+            seen["cells"] = ROWS.cells(int(value.address), element, size, seen["count"], whole, cells_set)
             # gdb gives C++'s char the code of an integer.
             if size == 1 and str(element.unqualified()) in ("char", "signed char", "unsigned char", "char8_t"):
                 seen["string"] = whole.split(b"\0")[0].decode(errors="replace")
@@ -263,6 +326,7 @@ class Life:
     def __init__(self, start, size, cell):
         self.start, self.size, self.cell = start, size, cell or size
         self.written = set()
+        self.last = None
         try:
             self.first = memory(start, size)
         except gdb.MemoryError:
@@ -273,21 +337,26 @@ class Life:
 
     def cells_set(self):
         """Each cell's whether it is set: written, or a byte of it changed,
-        as a library call that filled it changes it."""
+        as a library call that filled it changes it. Worked out again only
+        when the bytes or the cells written have changed since."""
         try:
             now = memory(self.start, self.size)
         except gdb.MemoryError:
-            return [True] * self.count()
+            return (True,) * self.count()
         if self.first is None:
-            return [True] * self.count()
+            return (True,) * self.count()
+        if self.last is not None and self.last[0] == now and self.last[1] == len(self.written):
+            return self.last[2]
         c = self.cell
-        return [k in self.written or now[k * c:(k + 1) * c] != self.first[k * c:(k + 1) * c]
-                for k in range(self.count())]
+        found = tuple(k in self.written or now[k * c:(k + 1) * c] != self.first[k * c:(k + 1) * c]
+                      for k in range(self.count()))
+        self.last = (now, len(self.written), found)
+        return found
 
     def wrote(self, start, end):
-        for k in range(self.count()):
-            if start < self.start + (k + 1) * self.cell and end > self.start + k * self.cell:
-                self.written.add(k)
+        first = max(0, (start - self.start) // self.cell)
+        last = min(self.count() - 1, (end - 1 - self.start) // self.cell)
+        self.written.update(range(first, last + 1))
 
     def holds(self, address):
         return self.start <= address < self.start + self.size
