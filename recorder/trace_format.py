@@ -1,6 +1,8 @@
 """The compact form of a recorded run, which a page loads from file:// with
 a script tag: the program's listing and instructions once, the first step
 whole, and every later step only as what changed since the one before.
+Each step's facts are patched against those of the last step before it
+at the same instruction, where there is one ("facts_from": "same pc").
 A change is a patch: a value that is neither an object nor a list replaces
 with itself, {"=": value} replaces with an object or a list, {"+": text}
 extends a string, {"d": {key: patch}, "x": [key, ...]} changes and drops an
@@ -107,20 +109,44 @@ def apply(was, change):
     return result
 
 
+# How a stored recording's facts are patched: against those of the last
+# step before at the same instruction, where there is one, since a loop's
+# line says nearly what it said at its last pass.
+FACTS_FROM = "same pc"
+
+
 def compact(trace):
-    """The trace with each step after the first as its patch."""
+    """The trace with each step after the first as its patch: its facts
+    against those of the last step at its instruction, the rest against
+    the step before."""
     steps = trace["steps"]
-    changes = [patch(was, now) or {} for was, now in zip(steps, steps[1:])]
-    return {**{k: v for k, v in trace.items() if k != "steps"}, "first": steps[0] if steps else None,
-            "changes": changes}
+    changes, last_at = [], {}
+    for k, now in enumerate(steps[1:], 1):
+        was = steps[k - 1]
+        last_at[was.get("pc")] = was.get("facts")
+        base = last_at.get(now.get("pc"))
+        changes.append(patch(was if base is None else {**was, "facts": base}, now) or {})
+    stored = {k: v for k, v in trace.items() if k != "steps"}
+    return {**stored, "first": steps[0] if steps else None, "changes": changes, "facts_from": FACTS_FROM}
 
 
 def expand(stored):
     """The whole trace again, every step in full."""
     steps = [] if stored["first"] is None else [stored["first"]]
+    by_pc = stored.get("facts_from") == FACTS_FROM
+    last_at = {}
     for change in stored["changes"]:
-        steps.append(apply(steps[-1], change))
-    return {**{k: v for k, v in stored.items() if k not in ("first", "changes")}, "steps": steps}
+        was = steps[-1]
+        if by_pc:
+            last_at[was.get("pc")] = was.get("facts")
+            # The step's instruction is its predecessor's as its change
+            # leaves it.
+            pc = apply(was.get("pc"), change["d"]["pc"]) if "pc" in change.get("d", {}) else was.get("pc")
+            base = last_at.get(pc)
+            if base is not None:
+                was = {**was, "facts": base}
+        steps.append(apply(was, change))
+    return {**{k: v for k, v in stored.items() if k not in ("first", "changes", "facts_from")}, "steps": steps}
 
 
 def as_script(trace):
