@@ -17,6 +17,7 @@ compiler, gdb or a static C++ library is missing. A case that fails shows
 what the runner said of each recording it asked for."""
 
 import concurrent.futures
+import glob
 import hashlib
 import json
 import os
@@ -201,14 +202,29 @@ def PageReaderExpandsAsThePythonReaderDoes(work):
         scripts.append(os.path.join(work, os.path.basename(source) + ".js"))
         expect(run([*on_machine(), "--steps", "40", source, scripts[-1]]).returncode == 0,
                "%s not recorded" % source)
-    read = subprocess.run(["node", os.path.join(HERE, "expand.mjs")] + scripts, capture_output=True, text=True)
+    # A loop's passes, whose facts are stored against the last pass's.
+    loop = os.path.join(work, "loop.cpp")
+    with open(os.path.join(ROOT, "bench", "loop.cpp")) as text, open(loop, "w") as out:
+        out.write(text.read().replace("cells = 1000;", "cells = 6;"))
+    scripts.append(os.path.join(work, "loop.js"))
+    expect(run([*on_machine(), loop, scripts[-1]]).returncode == 0, "the loop not recorded")
+    # The page's committed recordings, as they were written before.
+    committed = sorted(glob.glob(os.path.join(ROOT, "docs", "steps", "recordings*.js")))
+    read = subprocess.run(["node", os.path.join(HERE, "expand.mjs")] + scripts + committed, capture_output=True,
+                          text=True)
     expect(read.returncode == 0, "expand.mjs failed: %s" % read.stderr)
     by_page = json.loads(read.stdout) if read.returncode == 0 else []
-    for script, seen in zip(scripts, by_page):
+    by_python = []
+    for script in scripts + committed:
         with open(script) as text:
-            by_python = trace_format.from_script(text.read())
-        expect(seen == by_python, "%s: the page's reader and the Python reader differ" % os.path.basename(script))
-    expect(len(by_page) == len(scripts), "the page's reader gave %d recordings of %d" % (len(by_page), len(scripts)))
+            held = text.read()
+        # A file of the page's holds several recordings, one after another.
+        for part in held.split(trace_format.PREFIX)[1:]:
+            by_python.append(trace_format.from_script(trace_format.PREFIX + part))
+    for k, (seen, expected) in enumerate(zip(by_page, by_python)):
+        expect(seen == expected, "recording %d (%s): the page's reader and the Python reader differ"
+               % (k, expected.get("program")))
+    expect(len(by_page) == len(by_python), "the page's reader gave %d recordings of %d" % (len(by_page), len(by_python)))
 
 
 def ParameterPointsIntoTheCallersFrame(work):
