@@ -19,12 +19,21 @@ def variables(step):
     return found
 
 
+# Each row of cells' values, by the row: a row the trace kept as it was
+# from one step to the next is the same list, read once.
+VALUES = {}
+
+
 def shown(seen):
     """A variable's value as one comparable thing."""
     if seen.get("unset"):
         return None
     if seen["kind"] == "array":
-        return [cell.get("value") for cell in seen.get("cells", [])]
+        cells = seen.get("cells", [])
+        known = VALUES.get(id(cells))
+        if known is None or known[0] is not cells:
+            known = VALUES[id(cells)] = (cells, [cell.get("value") for cell in cells])
+        return known[1]
     return seen.get("value", seen.get("text"))
 
 
@@ -167,6 +176,7 @@ def with_facts(steps, end):
         step["facts"] = facts_of(step, after)
         if after is not None and k + 1 == len(steps) and leaked(step):
             step["facts"].append(leaked(step))
+    VALUES.clear()
     for step in steps:
         # The accesses are in the facts now, once each.
         step.pop("accesses", None)

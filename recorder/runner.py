@@ -216,11 +216,11 @@ def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         with open(said_path, "rb") as text:
             said = text.read()
-        records = []
+        records, rows = [], {}
         with open(paths["trace.jsonl"]) as text:
             for line in text:
                 if line.endswith("\n"):
-                    records.append(json.loads(line))
+                    records.append(trace_format.with_rows(json.loads(line), rows))
     listing = next((r for r in records if r["kind"] == "listing"), None)
     if listing is None and timed_out:
         raise Refused("gdb did not bring %s to its first line in %d seconds%s" % (

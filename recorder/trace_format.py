@@ -149,6 +149,39 @@ def expand(stored):
     return {**{k: v for k, v in stored.items() if k not in ("first", "changes", "facts_from")}, "steps": steps}
 
 
+def with_rows(record, rows):
+    """A record of the tracer's with each row of cells whole again: the
+    tracer writes a row once whole ({"row": key, "all": cells}), then as
+    the cells that changed since ({"row": key, "cells": {index: cell}}) or
+    as no change ({"row": key}). rows holds each row as last made whole;
+    a row left as it was is the same list from step to step."""
+
+    def whole(value):
+        if isinstance(value, dict):
+            for key, item in value.items():
+                if key == "cells" and isinstance(item, dict):
+                    value[key] = row(item)
+                elif isinstance(item, (dict, list)):
+                    whole(item)
+        elif isinstance(value, list):
+            for item in value:
+                if isinstance(item, (dict, list)):
+                    whole(item)
+
+    def row(written):
+        if "all" in written:
+            rows[written["row"]] = written["all"]
+        elif "cells" in written:
+            cells = list(rows[written["row"]])
+            for index, cell in written["cells"].items():
+                cells[int(index)] = cell
+            rows[written["row"]] = cells
+        return rows[written["row"]]
+
+    whole(record)
+    return record
+
+
 def as_script(trace):
     return ("// Recorded by recorder/runner.py: do not edit.\n" + PREFIX
             + json.dumps(compact(trace), separators=(",", ":")) + SUFFIX)

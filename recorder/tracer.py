@@ -86,6 +86,10 @@ class Rows:
     def __init__(self):
         self.known = {}
         self.encoded = {}
+        # What the trace file last holds of each row, and each row's
+        # cells changed from the list before it.
+        self.sent = {}
+        self.changed = {}
 
     def cell(self, start, element, piece, is_set):
         if not is_set:
@@ -116,17 +120,35 @@ class Rows:
                 texts[k] = json.dumps(cells[k])
         if was is not None:
             self.encoded.pop(id(was[2]), None)
+            self.changed.pop(id(was[2]), None)
+            self.changed[id(cells)] = (was[2], [k for k in changed if cells[k] is not was[2][k]])
         self.known[key] = (whole, setness, cells, texts)
-        self.encoded[id(cells)] = (cells, "[" + ", ".join(texts) + "]")
+        self.encoded[id(cells)] = (cells, key)
         return cells
+
+    def written(self, cells):
+        """A row as the trace file holds it: whole the first time, then
+        only the cells changed since the file last held it, or nothing
+        where none did, which trace_format.with_rows makes whole again."""
+        key = self.encoded[id(cells)][1]
+        texts = self.known[key][3]
+        row = '{"row": %s' % json.dumps("%x:%s:%d" % key)
+        last = self.sent.get(key)
+        self.sent[key] = cells
+        if last is cells:
+            return row + "}"
+        before = self.changed.get(id(cells))
+        if last is not None and before is not None and before[0] is last:
+            return row + ', "cells": {%s}}' % ", ".join('"%d": %s' % (k, texts[k]) for k in before[1])
+        return row + ', "all": [%s]}' % ", ".join(texts)
 
 
 ROWS = Rows()
 
 
 def encode(record):
-    """A record as JSON, each array's row of cells as it was encoded when
-    it last changed."""
+    """A record as JSON, each array's row of cells as what changed since
+    the file last held it, each cell as it was encoded when it changed."""
     rows = []
 
     def placed(value):
@@ -135,7 +157,7 @@ def encode(record):
         if isinstance(value, list):
             known = ROWS.encoded.get(id(value))
             if known is not None and known[0] is value:
-                rows.append(known[1])
+                rows.append(ROWS.written(value))
                 return "\0row%d" % (len(rows) - 1)
             return [placed(item) for item in value]
         return value
