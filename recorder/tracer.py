@@ -150,19 +150,27 @@ def encode(record):
     """A record as JSON, each array's row of cells as what changed since
     the file last held it, each cell as it was encoded when it changed."""
     rows = []
+    if record.get("kind") != "step":
+        return json.dumps(record)
 
-    def placed(value):
-        if isinstance(value, dict):
-            return {key: placed(item) for key, item in value.items()}
-        if isinstance(value, list):
-            known = ROWS.encoded.get(id(value))
-            if known is not None and known[0] is value:
-                rows.append(ROWS.written(value))
-                return "\0row%d" % (len(rows) - 1)
-            return [placed(item) for item in value]
-        return value
+    # A step's rows are its variables' cells.
+    def tokens(variables):
+        return [{**seen, "cells": row_token(seen["cells"], rows)} if "cells" in seen else seen for seen in variables]
 
-    text = json.dumps(placed(record))
+    frames = [{**frame, "variables": tokens(frame["variables"])} for frame in record["frames"]]
+    return finished(json.dumps({**record, "frames": frames, "globals": tokens(record["globals"])}), rows)
+
+
+def row_token(value, rows):
+    """A row of cells as a token that stands for its text, or as it is."""
+    known = ROWS.encoded.get(id(value))
+    if known is not None and known[0] is value:
+        rows.append(ROWS.written(value))
+        return "\0row%d" % (len(rows) - 1)
+    return value
+
+
+def finished(text, rows):
     for k, row in enumerate(rows):
         text = text.replace('"\\u0000row%d"' % k, row, 1)
     return text
@@ -348,6 +356,7 @@ class Life:
     def __init__(self, start, size, cell):
         self.start, self.size, self.cell = start, size, cell or size
         self.written = set()
+        self.newly = set()
         self.last = None
         try:
             self.first = memory(start, size)
@@ -367,18 +376,32 @@ class Life:
             return (True,) * self.count()
         if self.first is None:
             return (True,) * self.count()
-        if self.last is not None and self.last[0] == now and self.last[1] == len(self.written):
-            return self.last[2]
         c = self.cell
-        found = tuple(k in self.written or now[k * c:(k + 1) * c] != self.first[k * c:(k + 1) * c]
-                      for k in range(self.count()))
-        self.last = (now, len(self.written), found)
+        if self.last is None:
+            again = range(self.count())
+        elif self.last[0] == now and not self.newly:
+            return self.last[1]
+        else:
+            # The cells whose bytes differ from the last time, found at
+            # once from the two blocks' difference, and those written since.
+            again = set(self.newly)
+            difference = int.from_bytes(now, "little") ^ int.from_bytes(self.last[0], "little")
+            if difference:
+                low = ((difference & -difference).bit_length() - 1) // 8
+                again.update(range(low // c, (difference.bit_length() - 1) // 8 // c + 1))
+        found = list(self.last[1]) if self.last is not None else [False] * self.count()
+        for k in again:
+            found[k] = k in self.written or now[k * c:(k + 1) * c] != self.first[k * c:(k + 1) * c]
+        found = tuple(found)
+        self.newly = set()
+        self.last = (now, found)
         return found
 
     def wrote(self, start, end):
         first = max(0, (start - self.start) // self.cell)
         last = min(self.count() - 1, (end - 1 - self.start) // self.cell)
         self.written.update(range(first, last + 1))
+        self.newly.update(range(first, last + 1))
 
     def holds(self, address):
         return self.start <= address < self.start + self.size
@@ -1475,6 +1498,11 @@ def run():
         gdb.execute("kill", to_string=True)
 
 
+# Each instruction the run has stepped, by its address: the program's
+# code does not change as it runs.
+DISASSEMBLED = {}
+
+
 def advance(listing, accesses, stops, inferior, line, variables):
     """Runs the line about to run, one instruction at a time, stepping over
     calls into code that is not the program's own and into calls that are,
@@ -1485,7 +1513,9 @@ def advance(listing, accesses, stops, inferior, line, variables):
     while True:
         frame = gdb.newest_frame()
         pc = frame.pc()
-        instruction = frame.architecture().disassemble(pc)[0]
+        instruction = DISASSEMBLED.get(pc)
+        if instruction is None:
+            instruction = DISASSEMBLED[pc] = frame.architecture().disassemble(pc)[0]
         mnemonic = instruction["asm"].split()[0]
         accesses.before(frame, instruction, variables)
         stops.signal = None
