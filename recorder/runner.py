@@ -143,7 +143,7 @@ def compile_error(setup, machine, source, message):
             "end": {"compile_error": message.replace(source, os.path.basename(source))}}
 
 
-def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(), lesson=False, build=None,
+def record(source, machine="x86-64", stdin=None, limit=20000, seconds=120, also=(), lesson=False, build=None,
            compile_error_recorded=False, compiler=None):
     """The trace of a run of source, whole, every step in full."""
     setup, machine = tools_of(machine, build, compiler)
@@ -656,7 +656,7 @@ def main(arguments):
                 print("runner.py: %s" % refused, file=sys.stderr)
             return refused.status
         return 0
-    options = {"--stdin": None, "--steps": "1000", "--seconds": "120", "--machine": None, "--with": None,
+    options = {"--stdin": None, "--steps": "20000", "--seconds": "120", "--machine": None, "--with": None,
                "--build": None, "--compiler": None}
     switches = {"--lesson": False, "--compile-error-recorded": False}
     rest = []
