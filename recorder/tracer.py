@@ -24,10 +24,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import heap  # noqa: E402
 import memory_model  # noqa: E402
 
-CONFIG = json.load(open(os.environ["TRACER_CONFIG"]))
-MACHINE = CONFIG["machine"]
-SOURCE = os.path.realpath(CONFIG["source"])
-OUT = open(CONFIG["trace"], "w")
+# What the runner asked for, the machine's entry, the program's source and
+# the trace file, once main() has read the runner's file.
+CONFIG = MACHINE = SOURCE = OUT = None
+# How the machine's disassembly writes a register: %rax, or r2.
+REGISTER_PREFIX = "%"
 
 SCALARS = {gdb.TYPE_CODE_INT, gdb.TYPE_CODE_CHAR, gdb.TYPE_CODE_BOOL, gdb.TYPE_CODE_FLT, gdb.TYPE_CODE_ENUM}
 REFERENCES = {gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF}
@@ -1019,8 +1020,17 @@ REGISTER_FAMILY = {}
 
 def family(register):
     """A register's 64-bit name: %eax and %al are %rax."""
-    register = register.lstrip("%")
+    if REGISTER_PREFIX and register.startswith(REGISTER_PREFIX):
+        register = register[len(REGISTER_PREFIX):]
     return REGISTER_FAMILY.get(register, register)
+
+
+def is_register(operand):
+    """Whether an operand is a register, by the machine's way of writing
+    one: a prefix, or where it has none, a register's name."""
+    if REGISTER_PREFIX:
+        return operand.startswith(REGISTER_PREFIX)
+    return operand in REGISTER_FAMILY or operand in set(REGISTER_FAMILY.values())
 
 
 def operands_of(text):
@@ -1085,7 +1095,7 @@ class Accesses:
         if not operands or self.calls(mnemonic):
             return
         target = operands[0 if self.written_first else len(operands) - 1]
-        if target.startswith("%"):
+        if is_register(target):
             self.set_registers.add(family(target))
             return
         found = self.memory_operand(target)
@@ -1170,7 +1180,7 @@ class Accesses:
         if self.kinds["ignored"].match(mnemonic):
             return
         kind = next((k for k in ("forms_address", "reads_only", "stores") if self.kinds[k].match(mnemonic)), None)
-        registers = [k for k, operand in enumerate(operands) if operand.startswith("%")]
+        registers = [k for k, operand in enumerate(operands) if is_register(operand)]
         written = (0 if self.written_first else len(operands) - 1) if operands else None
         stored = False
         for position, operand in enumerate(operands):
@@ -1266,7 +1276,7 @@ class Accesses:
                     origin = start_of(variables, int(held["value"], 16))
                 self.hold(into, {held["kind"]: held["name"], "frame": where}, origin)
                 return
-        from_register = [family(operand) for operand in sources if operand.startswith("%")]
+        from_register = [family(operand) for operand in sources if is_register(operand)]
         if from_register and self.kinds["copies"].match(mnemonic) and not found:
             self.hold(into, self.held.get(from_register[0]), self.origin.get(from_register[0]))
             return
@@ -1367,7 +1377,7 @@ def call_target(frame, text):
     """Where a call goes: the address it names, or the register it goes
     through, as a call through a function pointer does."""
     operands = text.split("#")[0]
-    through = re.search(r"\*%(\w+)\s*$", operands)
+    through = re.search(r"\*%s(\w+)\s*$" % re.escape(REGISTER_PREFIX), operands)
     if through:
         return int(frame.read_register(family(through.group(1))))
     found = re.search(r"\b0x([0-9a-f]+)\b", operands)
@@ -1453,11 +1463,10 @@ def run():
     listing = Listing(frame)
     emit({"kind": "listing", "source": listing.source, "instructions": listing.instructions})
     if CONFIG.get("lesson"):
-        # main.cpp's lesson asks gdb what the recording cannot say: where
+        # A lesson's layer asks gdb what the recording cannot say: where
         # each variable lies from the frame's base, what an address names.
-        sys.path.insert(0, os.path.dirname(CONFIG["lesson"]))
-        import lesson
-        emit({"kind": "lesson", **lesson.from_gdb(frame, listing.instructions, listing.source, CONFIG["name"])})
+        layer = lesson_hook(CONFIG["lesson"], CONFIG.get("lesson_call", "from_gdb"))
+        emit({"kind": "lesson", **layer(frame, listing.instructions, listing.source, CONFIG["name"])})
     pointer_size = gdb.lookup_type("void").pointer().sizeof
     declarations = Declarations(listing)
     accesses = Accesses(pointer_size)
@@ -1592,15 +1601,51 @@ def walk(frame):
         frame = frame.older()
 
 
-# Once the program has steps, whatever stops the recorder ends the
-# recording there, and the page shows the steps so far and why it stopped.
+def lesson_hook(path, name):
+    """The function a lesson's layer gives gdb's frame to, by the file the
+    runner names and the function's name there."""
+    import importlib.util
+    spec = importlib.util.spec_from_file_location(os.path.splitext(os.path.basename(path))[0], path)
+    module = importlib.util.module_from_spec(spec)
+    sys.path.insert(0, os.path.dirname(os.path.abspath(path)))
+    spec.loader.exec_module(module)
+    return getattr(module, name)
+
+
+def configure(path):
+    """Reads what the runner asks for from the file it names, opens the
+    trace and starts the run's state afresh."""
+    global CONFIG, MACHINE, SOURCE, OUT, REGISTER_PREFIX, LIFETIMES, FREED, ROWS
+    with open(path) as text:
+        CONFIG = json.load(text)
+    MACHINE = CONFIG["machine"]
+    SOURCE = os.path.realpath(CONFIG["source"])
+    REGISTER_PREFIX = MACHINE.get("instructions", {}).get("register_prefix", "%")
+    LIFETIMES, FREED, ROWS = Lifetimes(), Freed(), Rows()
+    for state in (VALUES, CELL_TEXTS, RETURNED, MSVCRT_STDOUT, CIN, CONSTANTS, STORAGES, REGISTER_FAMILY,
+                  DISASSEMBLED, STEPPED):
+        state.clear()
+    OUT = open(CONFIG["trace"], "w")
+
+
+# Each step's number once written: once the program has steps, whatever
+# stops the recorder ends the recording there, and the page shows the steps
+# so far and why it stopped.
 STEPPED = []
-try:
-    run()
-except Exception as error:
-    if not STEPPED:
-        emit({"kind": "end", "failed": str(error)})
-    else:
-        emit({"kind": "end", "lost": "%s: %s" % (type(error).__name__, error) if not isinstance(error, gdb.error)
-              else str(error)})
-OUT.close()
+
+
+def main():
+    configure(os.environ["TRACER_CONFIG"])
+    try:
+        run()
+    except Exception as error:
+        if not STEPPED:
+            emit({"kind": "end", "failed": str(error)})
+        else:
+            emit({"kind": "end", "lost": "%s: %s" % (type(error).__name__, error)
+                  if not isinstance(error, gdb.error) else str(error)})
+    OUT.close()
+
+
+if __name__ == "__main__":
+    main()
