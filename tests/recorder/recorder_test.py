@@ -722,6 +722,18 @@ def reference_parameter(trace, name):
     expect((count, cell, y) == (42, 4, 10), "%s: the program printed %s" % (name, printed(trace)))
 
 
+def row_rewritten(trace, name):
+    """Each time the row is shown, its cells in the recording are the ones
+    the program printed, a cell or two changed at a time."""
+    lines = [line.split() for line in printed(trace)]
+    at = [step for step in trace["steps"] if len(step["frames"]) == 2
+          and step["line"] == line_of(name, 'std::printf("%d %d %d')]
+    expect(len(at) == len(lines) == 4, "%s: %d steps show the row, %d lines" % (name, len(at), len(lines)))
+    for step, values in zip(at, lines):
+        cells = [cell.get("value") for cell in variable(step, "row", 0)["cells"]]
+        expect(cells == values, "%s: the row is %s where the program printed %s" % (name, cells, values))
+
+
 def FollowsPointersThroughAFirstCoursesMemory(work):
     """Small programs of a first course's memory, each printing what says
     where its pointers must end: arrays of arrays, of strings and of
@@ -730,7 +742,7 @@ def FollowsPointersThroughAFirstCoursesMemory(work):
     for name, check in [("grid_walk.cpp", grid_walk), ("words_walk.cpp", words_walk),
                         ("points_walk.cpp", points_walk), ("heap_blocks.cpp", heap_blocks),
                         ("linked_list.cpp", linked_list), ("vector_string.cpp", vector_string),
-                        ("reference_parameter.cpp", reference_parameter)]:
+                        ("reference_parameter.cpp", reference_parameter), ("row_rewritten.cpp", row_rewritten)]:
         trace, _ = record(work, name)
         expect(trace["end"].get("exit") == 0, "%s: the run ended %s" % (name, trace["end"]))
         try:
