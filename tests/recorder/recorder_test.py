@@ -728,10 +728,15 @@ def row_rewritten(trace, name):
     lines = [line.split() for line in printed(trace)]
     at = [step for step in trace["steps"] if len(step["frames"]) == 2
           and step["line"] == line_of(name, 'std::printf("%d %d %d')]
-    expect(len(at) == len(lines) == 4, "%s: %d steps show the row, %d lines" % (name, len(at), len(lines)))
+    expect(len(at) == len(lines[:-1]) == 4, "%s: %d steps show the row, %d lines" % (name, len(at), len(lines)))
     for step, values in zip(at, lines):
         cells = [cell.get("value") for cell in variable(step, "row", 0)["cells"]]
         expect(cells == values, "%s: the row is %s where the program printed %s" % (name, cells, values))
+    # The fill leaves the last cell as it was: never set.
+    filled = variable(after(trace, line_of(name, "std::fill_n(filled, 3, 7);")), "filled")["cells"]
+    expect([cell.get("value") for cell in filled[:3]] == lines[-1][1:] and [cell.get("unset", False) for cell in filled]
+           == [False, False, False, True], "%s: the filled row is %s where the program printed %s and left its last"
+           " cell" % (name, filled, lines[-1][1:]))
 
 
 def FollowsPointersThroughAFirstCoursesMemory(work):

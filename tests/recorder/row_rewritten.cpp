@@ -1,5 +1,7 @@
 // A row of cells rewritten a cell at a time and then two at once, the row
-// printed after each change: each step shows the cells the run holds.
+// printed after each change: each step shows the cells the run holds. Then
+// a row that a library call fills but for its last cell, printed.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -17,5 +19,8 @@ int main()
 	}
 	std::memset(row + 1, 0, 2 * sizeof(int));
 	show(row);
+	int filled[4];
+	std::fill_n(filled, 3, 7);
+	std::printf("filled %d %d %d\n", filled[0], filled[1], filled[2]);
 	return 0;
 }
