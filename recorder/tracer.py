@@ -369,8 +369,9 @@ class Life:
 
     def cells_set(self):
         """Each cell's whether it is set: written, or a byte of it changed,
-        as a library call that filled it changes it. Worked out again only
-        when the bytes or the cells written have changed since."""
+        as a library call that filled it changes it, at any step of its
+        lifetime so far. Worked out again only when the bytes or the cells
+        written have changed since."""
         try:
             now = memory(self.start, self.size)
         except gdb.MemoryError:
@@ -391,8 +392,10 @@ class Life:
                 low = ((difference & -difference).bit_length() - 1) // 8
                 again.update(range(low // c, (difference.bit_length() - 1) // 8 // c + 1))
         found = list(self.last[1]) if self.last is not None else [False] * self.count()
+        # A cell once set stays set for the rest of its lifetime, whatever
+        # it is set to again, the bytes it first held among them.
         for k in again:
-            found[k] = k in self.written or now[k * c:(k + 1) * c] != self.first[k * c:(k + 1) * c]
+            found[k] = found[k] or k in self.written or now[k * c:(k + 1) * c] != self.first[k * c:(k + 1) * c]
         found = tuple(found)
         self.newly = set()
         self.last = (now, found)

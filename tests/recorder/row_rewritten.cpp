@@ -3,7 +3,6 @@
 // a row that a library call fills but for its last cell, printed.
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 void show(const int *row)
 {
@@ -17,7 +16,7 @@ int main()
 		row[k] = 10 * k;
 		show(row);
 	}
-	std::memset(row + 1, 0, 2 * sizeof(int));
+	row[1] = row[2] = 0;
 	show(row);
 	int filled[4];
 	std::fill_n(filled, 3, 7);
