@@ -865,8 +865,8 @@ def show_heap(decoder, places, pointers):
             address, want = queue[k]
             k += 1
             block = HEAP.holding(address)
-            if block is None or typed[block["start"]][1].get("cells") is not None or want.sizeof == 0 \
-                    or want.strip_typedefs().code in (gdb.TYPE_CODE_VOID, gdb.TYPE_CODE_FUNC):
+            if block is None or block["start"] not in typed or typed[block["start"]][1].get("cells") is not None \
+                    or want.sizeof == 0 or want.strip_typedefs().code in (gdb.TYPE_CODE_VOID, gdb.TYPE_CODE_FUNC):
                 continue
             start, entry = block["start"], typed[block["start"]][1]
             count = max(1, block["size"] // want.sizeof)

@@ -718,8 +718,15 @@ def reference_parameter(trace, name):
                "%s: n refers to %s, not %s" % (name, seen["target"], target))
         writes = [fact["cell"] for fact in facts(step, "write")]
         expect(target in writes, "%s: n *= 2 writes %s, not %s" % (name, writes, target))
-    count, cell, y = map(int, printed(trace)[0].split())
+    count, cell, y, calls = map(int, printed(trace)[0].split())
     expect((count, cell, y) == (42, 4, 10), "%s: the program printed %s" % (name, printed(trace)))
+    # The function's static lives among the globals, counting every call.
+    for k, step in enumerate(at):
+        static = [seen for seen in step["globals"] if seen["name"] == "calls"]
+        expect([seen.get("value") for seen in static] == [str(k)]
+               and all(seen["name"] != "calls" for seen in step["frames"][-1]["variables"]),
+               "%s: at call %d of %d the static is %s among the globals, the frame holding %s"
+               % (name, k + 1, calls, static, [seen["name"] for seen in step["frames"][-1]["variables"]]))
 
 
 def row_rewritten(trace, name):

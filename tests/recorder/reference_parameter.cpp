@@ -1,5 +1,6 @@
 // One function with a reference parameter, given a variable, an array's
-// cell and a struct's field in turn: each is doubled where it lives.
+// cell and a struct's field in turn: each is doubled where it lives. The
+// function counts its calls in a static, printed last.
 #include <cstdio>
 
 struct Point {
@@ -7,9 +8,11 @@ struct Point {
 	int y;
 };
 
-void twice(int &n)
+int twice(int &n)
 {
+	static int calls = 0;
 	n *= 2;
+	return ++calls;
 }
 
 int main()
@@ -19,7 +22,7 @@ int main()
 	Point at = {4, 5};
 	twice(count);
 	twice(cells[1]);
-	twice(at.y);
-	std::printf("%d %d %d\n", count, cells[1], at.y);
+	int calls = twice(at.y);
+	std::printf("%d %d %d %d\n", count, cells[1], at.y, calls);
 	return 0;
 }
