@@ -37,6 +37,28 @@ def data_fields(kind):
         yield field, field.bitpos // 8
 
 
+POINTER_FREE = {}
+
+
+def pointer_free(kind):
+    """Whether a value of the type holds no pointer, reference or library
+    container anywhere in it: its model is then its bytes' alone."""
+    name = str(kind)
+    found = POINTER_FREE.get(name)
+    if found is None:
+        stripped = kind.strip_typedefs()
+        if stripped.code in SCALARS:
+            found = True
+        elif stripped.code == gdb.TYPE_CODE_ARRAY:
+            found = pointer_free(stripped.target())
+        elif stripped.code in STRUCTS and not library_kind(stripped):
+            found = all(pointer_free(field.type) for field, _ in data_fields(stripped))
+        else:
+            found = False
+        POINTER_FREE[name] = found
+    return found
+
+
 def library_kind(kind):
     """Which of the standard library's containers a type is, by its name."""
     name = plain(kind)

@@ -150,23 +150,17 @@ def expand(stored):
 
 
 def with_rows(record, rows):
-    """A record of the tracer's with each row of cells whole again: the
-    tracer writes a row once whole ({"row": key, "all": cells}), then as
+    """A step the tracer wrote with each row of cells (a variable's, its
+    model's or a heap block's) whole again: the tracer writes a row once whole ({"row": key, "all": cells}), then as
     the cells that changed since ({"row": key, "cells": {index: cell}}) or
     as no change ({"row": key}). rows holds each row as last made whole;
     a row left as it was is the same list from step to step."""
 
-    def whole(value):
-        if isinstance(value, dict):
-            for key, item in value.items():
-                if key == "cells" and isinstance(item, dict):
-                    value[key] = row(item)
-                elif isinstance(item, (dict, list)):
-                    whole(item)
-        elif isinstance(value, list):
-            for item in value:
-                if isinstance(item, (dict, list)):
-                    whole(item)
+    def whole(seen):
+        if isinstance(seen.get("cells"), dict):
+            seen["cells"] = row(seen["cells"])
+        if isinstance(seen.get("model", {}).get("cells"), dict):
+            seen["model"]["cells"] = row(seen["model"]["cells"])
 
     def row(written):
         if "all" in written:
@@ -178,7 +172,10 @@ def with_rows(record, rows):
             rows[written["row"]] = cells
         return rows[written["row"]]
 
-    whole(record)
+    if record.get("kind") == "step":
+        for seen in [seen for frame in record["frames"] for seen in frame["variables"]] + record["globals"] \
+                + record.get("heap", []):
+            whole(seen)
     return record
 
 

@@ -98,7 +98,20 @@ class Rows:
         return {"address": hexa(start), "value": cell_text(element, piece), "bytes": piece.hex()}
 
     def cells(self, start, element, size, count, whole, cells_set):
-        key = (start, str(element), count)
+        return self.row((start, str(element), count), size, count, whole, cells_set,
+                        lambda k, piece, is_set: self.cell(start + k * size, element, piece, is_set))
+
+    def model(self, decoder, start, kind, whole):
+        """An array's model whose elements hold no pointer, as its row:
+        each element decoded again only where its bytes changed."""
+        element = kind.strip_typedefs().target()
+        size = element.sizeof
+        count = kind.sizeof // size
+        cells = self.row((start, "model " + str(kind), count), size, count, whole, None,
+                         lambda k, piece, is_set: decoder.node(element, piece, start + k * size))
+        return {"element_type": str(element.unqualified()), "cells": cells}
+
+    def row(self, key, size, count, whole, cells_set, make):
         was = self.known.get(key)
         setness = cells_set if cells_set is not None else (True,) * count
         if was is not None and was[0] == whole and was[1] == setness:
@@ -117,7 +130,7 @@ class Rows:
         for k in changed:
             piece = whole[k * size:(k + 1) * size]
             if was is None or was[1][k] != setness[k] or was[0][k * size:(k + 1) * size] != piece:
-                cells[k] = self.cell(start + k * size, element, piece, setness[k])
+                cells[k] = make(k, piece, setness[k])
                 texts[k] = json.dumps(cells[k])
         if was is not None:
             self.encoded.pop(id(was[2]), None)
@@ -154,12 +167,20 @@ def encode(record):
     if record.get("kind") != "step":
         return json.dumps(record)
 
-    # A step's rows are its variables' cells.
-    def tokens(variables):
-        return [{**seen, "cells": row_token(seen["cells"], rows)} if "cells" in seen else seen for seen in variables]
+    # A step's rows are its variables' cells, their models' and the
+    # heap's blocks'.
+    def token(seen):
+        if "cells" in seen:
+            seen = {**seen, "cells": row_token(seen["cells"], rows)}
+        if "cells" in seen.get("model", {}):
+            seen = {**seen, "model": {**seen["model"], "cells": row_token(seen["model"]["cells"], rows)}}
+        return seen
 
-    frames = [{**frame, "variables": tokens(frame["variables"])} for frame in record["frames"]]
-    return finished(json.dumps({**record, "frames": frames, "globals": tokens(record["globals"])}), rows)
+    frames = [{**frame, "variables": [token(seen) for seen in frame["variables"]]} for frame in record["frames"]]
+    written = {**record, "frames": frames, "globals": [token(seen) for seen in record["globals"]]}
+    if "heap" in record:
+        written["heap"] = [token(block) for block in record["heap"]]
+    return finished(json.dumps(written), rows)
 
 
 def row_token(value, rows):
@@ -343,7 +364,7 @@ def describe(symbol, frame, lives, is_set=True, decoder=None):
             seen["text"] = as_text(value)
             if decoder is not None and "address" in seen:
                 start = int(value.address)
-                seen["model"] = decoder.node(value.type, memory(start, kind.sizeof), start)
+                seen["model"] = model_of(decoder, value.type, memory(start, kind.sizeof), start)
     except (gdb.MemoryError, gdb.error) as error:
         seen["text"] = "<%s>" % error
     return seen
@@ -409,6 +430,16 @@ class Life:
 
     def holds(self, address):
         return self.start <= address < self.start + self.size
+
+
+def model_of(decoder, kind, whole, start):
+    """A value's model: an array of elements that hold no pointer as a row
+    that costs what changed, anything else decoded whole."""
+    stripped = kind.strip_typedefs()
+    if stripped.code == gdb.TYPE_CODE_ARRAY and stripped.target().sizeof and stripped.sizeof \
+            and memory_model.pointer_free(stripped.target()):
+        return ROWS.model(decoder, start, stripped, whole)
+    return decoder.node(kind, whole, start)
 
 
 class Lifetimes:
@@ -873,7 +904,7 @@ def show_heap(decoder, places, pointers):
         kind = want.array(max(count, 1) - 1)
         seen = len(decoder.pointers)
         try:
-            node = decoder.node(kind, memory(start, count * want.sizeof), start) if count else {"cells": []}
+            node = model_of(decoder, kind, memory(start, count * want.sizeof), start) if count else {"cells": []}
         except gdb.MemoryError:
             continue
         entry.update(node, element_type=str(want.unqualified()))
