@@ -70,7 +70,23 @@ def leaves(node, path=""):
 
 def parts_changed(was, now, path):
     """The scalars and pointers of a model that changed, each by its path
-    with its old and new value, and a pointer's new target."""
+    with its old and new value, and a pointer's new target. A part the
+    trace kept as it was is the same object, and is passed over."""
+    if was is now:
+        return []
+    if was is not None and now is not None:
+        for key in ("cells", "fields"):
+            if isinstance(was.get(key), list) and isinstance(now.get(key), list) \
+                    and len(was[key]) == len(now[key]):
+                parts = []
+                for k, (a, b) in enumerate(zip(was[key], now[key])):
+                    if a is b or a == b:
+                        continue
+                    if key == "cells":
+                        parts += parts_changed(a, b, "%s[%d]" % (path, k))
+                    else:
+                        parts += parts_changed(a, b, path if b.get("base") else path + "." + b.get("name", ""))
+                return parts
     before, after = leaves(was, path), leaves(now, path)
     parts = []
     for where, held in after.items():
