@@ -608,7 +608,7 @@ def points_walk(trace, name):
         writes = [fact["cell"] for fact in facts(step, "write") if fact["cell"].get("name") == "pts"]
         expect(writes == [{"frame": 0, "name": "pts", "path": path}], "%s: pp->x writes %s, not %s" % (name, writes, path))
         parts = [part for fact in facts(step, "changed") if fact["name"] == "pts" for part in fact.get("parts", [])]
-        expect([(part["path"], part["to"]) for part in parts] in ([(path, str(10 * k))], []),
+        expect([(part["path"], part["to"]) for part in parts] == [(path, str(10 * k))],
                "%s: the change of %s is said as %s" % (name, path, parts))
         expect(field(variable(after(trace, step["line"]) if k == 0 else trace["steps"][trace["steps"].index(step) + 1],
                               "pts")["model"]["cells"][k], "x")["value"] == str(10 * k),
@@ -634,6 +634,9 @@ def heap_blocks(trace, name):
     written = after(trace, line_of(name, "d[2] = 2.5;"))
     cells = [cell["value"] for cell in block_at(written, d.get("heap"))["cells"]] if block else []
     expect(len(cells) == 4 and cells[2] == "2.5", "%s: d's block after d[2] = 2.5 is %s" % (name, cells))
+    changes = [(fact["heap"], [(part["path"], part["to"]) for part in fact["parts"]])
+               for fact in ran_at(trace, "d[2] = 2.5;", name) if fact["fact"] == "changed" and "heap" in fact]
+    expect(changes == [(d.get("heap"), [("[2]", "2.5")])], "%s: d[2] = 2.5 is said as %s" % (name, changes))
     gone = after(trace, line_of(name, "delete[] d;"))
     expect(variable(gone, "d")["target"] == {"dangling": "deleted", "heap": d.get("heap")},
            "%s: d after delete[] ends at %s" % (name, variable(gone, "d")["target"]))
