@@ -56,9 +56,9 @@ def memory(address, size):
     return bytes(gdb.selected_inferior().read_memory(address, size))
 
 
-def as_text(value):
+def as_text(value, raw=False):
     try:
-        text = value.format_string()
+        text = value.format_string(raw=raw)
     except gdb.error as error:
         text = "<%s>" % error
     return text if len(text) <= TEXT_LIMIT else text[:TEXT_LIMIT] + "..."
@@ -68,6 +68,9 @@ def as_text(value):
 # bytes, read as one block, and gdb formats each value it has not seen yet
 # once, rather than a value read per cell at every step.
 CELL_TEXTS = {}
+# The text of each variable that holds no pointer, by its place and type,
+# with the bytes it was made from.
+TEXTS = {}
 
 
 def cell_text(element, data):
@@ -360,6 +363,17 @@ def describe(symbol, frame, lives, is_set=True, decoder=None):
                 seen["text"] = as_text(value)
         elif seen["kind"] == "reference":
             seen["value"] = hexa(int(value.referenced_value().address))
+        elif "address" in seen and memory_model.pointer_free(kind):
+            # What holds no pointer is its bytes alone: its text and model
+            # are made again only when they change.
+            start = int(value.address)
+            whole = memory(start, kind.sizeof)
+            known = TEXTS.get((start, str(kind)))
+            if known is None or known[0] != whole:
+                known = TEXTS[(start, str(kind))] = (whole, as_text(value, raw=True))
+            seen["text"] = known[1]
+            if decoder is not None:
+                seen["model"] = model_of(decoder, value.type, whole, start)
         else:
             seen["text"] = as_text(value)
             if decoder is not None and "address" in seen:
@@ -1656,7 +1670,7 @@ def configure(path):
     SOURCE = os.path.realpath(CONFIG["source"])
     REGISTER_PREFIX = MACHINE.get("instructions", {}).get("register_prefix", "%")
     LIFETIMES, FREED, ROWS = Lifetimes(), Freed(), Rows()
-    for state in (VALUES, CELL_TEXTS, RETURNED, MSVCRT_STDOUT, CIN, CONSTANTS, STORAGES, REGISTER_FAMILY,
+    for state in (VALUES, CELL_TEXTS, TEXTS, RETURNED, MSVCRT_STDOUT, CIN, CONSTANTS, STORAGES, REGISTER_FAMILY,
                   DISASSEMBLED, STEPPED):
         state.clear()
     OUT = open(CONFIG["trace"], "w")
