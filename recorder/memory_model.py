@@ -164,12 +164,16 @@ class Decoder:
                 node["cells"] = [{"value": self.text_of(element, text[k:k + 1])} for k in range(length + 1)]
                 node["in_place"] = True
             elif pointer:
-                capacity = int(value["_M_allocated_capacity"]) if "_M_allocated_capacity" in \
-                    [f.name for f in kind.fields()[1].type.strip_typedefs().fields()] else length
+                # A string on the heap keeps its capacity where a short one
+                # keeps its characters.
+                try:
+                    capacity = int(value["_M_allocated_capacity"])
+                except gdb.error:
+                    capacity = length
                 self.storages.append({"start": pointer, "size": capacity + 1, "type": element, "count": length + 1,
                                       "owner": address, "library": "string"})
             return node
-        except (gdb.error, gdb.MemoryError, IndexError, RuntimeError):
+        except (gdb.error, gdb.MemoryError, IndexError, RuntimeError, TypeError):
             return None
 
 

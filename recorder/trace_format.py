@@ -10,6 +10,8 @@ object's keys, {"l": length, "i": {index: patch}} resizes a list and changes
 its items.
 
 A step's memory, beside what gdb prints:
+- Where the model cannot be made, a variable or a step says why in
+  "model_lost", and keeps what it has always held.
 - A variable that is more than a row of cells (an array of arrays, of
   pointers or of structs, a struct or class, a library container) keeps its
   "text" and has a "model": a scalar is {"value": text}; a pointer

@@ -373,12 +373,12 @@ def describe(symbol, frame, lives, is_set=True, decoder=None):
                 known = TEXTS[(start, str(kind))] = (whole, as_text(value, raw=True))
             seen["text"] = known[1]
             if decoder is not None:
-                seen["model"] = model_of(decoder, value.type, whole, start)
+                modelled(seen, decoder, value.type, whole, start)
         else:
             seen["text"] = as_text(value)
             if decoder is not None and "address" in seen:
                 start = int(value.address)
-                seen["model"] = model_of(decoder, value.type, memory(start, kind.sizeof), start)
+                modelled(seen, decoder, value.type, memory(start, kind.sizeof), start)
     except (gdb.MemoryError, gdb.error) as error:
         seen["text"] = "<%s>" % error
     return seen
@@ -444,6 +444,14 @@ class Life:
 
     def holds(self, address):
         return self.start <= address < self.start + self.size
+
+
+def modelled(seen, decoder, kind, whole, start):
+    """A variable with its model, or where it cannot be made, why."""
+    try:
+        seen["model"] = model_of(decoder, kind, whole, start)
+    except Exception as error:
+        seen["model_lost"] = "%s: %s" % (type(error).__name__, error)
 
 
 def model_of(decoder, kind, whole, start):
@@ -853,18 +861,29 @@ def snapshot(declarations, pointer_size, origins):
         if seen["kind"] in ("pointer", "reference") and "value" in seen:
             pointers.append((int(seen["value"], 16), value.type.strip_typedefs().target()))
     pointers += [(address, want) for _, address, want, _ in decoder.pointers]
-    step["heap"] = show_heap(decoder, places, pointers)
-    if frames:
-        step["constants"] = show_constants(decoder, places, pointers, frames[-1])
+    # The model is drawn beside what the page has always shown: where it
+    # cannot be made, the step says why and keeps the rest.
+    try:
+        step["heap"] = show_heap(decoder, places, pointers)
+        if frames:
+            step["constants"] = show_constants(decoder, places, pointers, frames[-1])
+    except Exception as error:
+        step["heap"], step["model_lost"] = [], "%s: %s" % (type(error).__name__, error)
     for (_, seen), value in zip(variables, VALUES):
         if seen["kind"] in ("pointer", "reference"):
             seen["target"] = resolve(variables, seen, origins)
             if seen["target"].get("nowhere") and seen["kind"] == "pointer" and "text" not in seen and value is not None:
                 seen["target"].update(pointee(value))
-            if "value" in seen:
-                placed(seen["target"], int(seen["value"], 16), value.type.strip_typedefs().target(), places)
+            if "value" in seen and "model_lost" not in step:
+                try:
+                    placed(seen["target"], int(seen["value"], 16), value.type.strip_typedefs().target(), places)
+                except Exception as error:
+                    step["model_lost"] = "%s: %s" % (type(error).__name__, error)
     for node, address, want, _ in decoder.pointers:
-        node["target"] = node_target(address, want, places)
+        try:
+            node["target"] = node_target(address, want, places)
+        except Exception as error:
+            step["model_lost"] = "%s: %s" % (type(error).__name__, error)
     if not step["heap"]:
         del step["heap"]
     if not step.get("constants"):
