@@ -532,6 +532,13 @@ def SaysWhatCppSaysOfEachRun(work):
            "main.cpp by the README's command ended %s: %s" % (trace["end"], said))
 
 
+def pointers_in(node):
+    """The pointers a model holds, anywhere in it."""
+    if "pointer" in node:
+        return [node]
+    return [leaf for part in node.get("cells", []) + node.get("fields", []) for leaf in pointers_in(part)]
+
+
 def printed(trace):
     return trace["end"].get("stdout", "").split("\n")[:-1]
 
@@ -687,13 +694,18 @@ def vector_string(trace, name):
     until a push_back moves it, and dangles after; a string changed in
     place holds its new text."""
     first, grown, text = printed(trace)
-    capacity, value = map(int, first.split())
+    capacity, value, through = map(int, first.split())
     before = steps_at(trace, line_of(name, "v.push_back(30);"))[0]
     v = variable(before, "v")["model"]
     target = variable(before, "second")["target"]
     storage = block_at(before, v.get("storage"))
     expect(v.get("capacity") == capacity and target.get("heap") == v.get("storage") and target.get("index") == 1,
            "%s: second ends at %s, v is %s, not element 1 of its storage of capacity %d" % (name, target, v, capacity))
+    # The iterator is the library's struct around a pointer to the element.
+    iterator = [leaf.get("target") for leaf in pointers_in(variable(before, "at")["model"])]
+    expect(len(iterator) == 1 and iterator[0].get("heap") == v.get("storage") and iterator[0].get("index") == 1
+           and storage is not None and storage["cells"][1]["value"] == str(through),
+           "%s: the iterator ends at %s, not element 1 of v's storage" % (name, iterator))
     expect(storage is not None and storage["cells"][1]["value"] == str(value),
            "%s: v's storage is %s, not holding %d" % (name, storage, value))
     moved = after(trace, line_of(name, "v.push_back(30);"))
@@ -701,6 +713,9 @@ def vector_string(trace, name):
     target = variable(moved, "second")["target"]
     expect(v.get("capacity") == int(grown) and v.get("size") == 3, "%s: v after push_back is %s" % (name, v))
     expect(target.get("dangling") == "deleted", "%s: second after the storage moved ends at %s" % (name, target))
+    iterator = [leaf.get("target") for leaf in pointers_in(variable(moved, "at")["model"])]
+    expect([each.get("dangling") for each in iterator] == ["deleted"],
+           "%s: the iterator after the storage moved ends at %s" % (name, iterator))
     changed = after(trace, line_of(name, "s[0] = 'b';"))
     s = variable(changed, "s")["model"]
     expect(s.get("string") == text and s.get("in_place"), "%s: s after s[0] = 'b' is %s, not %s" % (name, s, text))
