@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Checks the recorder (recorder/runner.py) as a learner runs it, on the
 small programs beside this file and on every exercise: where pointers
-point and which cells lines read, across frames; code inlined from a
-header; a step limit, a crash, a program that does not compile, standard
+point and which cells lines read, across frames; arrays of arrays, of
+strings and of structs, the heap, a list, a vector and a string, where each
+program prints where its pointers end; code inlined from a header; a step
+limit, a crash, a program that does not compile, standard
 input; under Wine, recordings that leave nothing for the next. Each check
 reads the trace the runner wrote, through the format's own reader, and
 finds a fixture's lines by their text.
