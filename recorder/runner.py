@@ -10,7 +10,7 @@ OUTPUT is a folder, which the runner makes a step-through page of its own
 that opens from file://; or a .js file, which such a page loads with a
 script tag; or a .json file. The program is compiled unoptimized, with debug
 information (statically where its machine says so), and run under tracer.py
-in gdb, its standard input FILE or none, for at most N steps (1000) and S
+in gdb, its standard input FILE or none, for at most N steps (20000) and S
 seconds (120) from its first line: a program stopped there keeps its steps
 so far, and one that crashes ends at the line that crashed. A program that
 does not compile gets its compiler's own message and exit status 1, and
@@ -147,7 +147,7 @@ def compile_error(setup, machine, source, message):
             "end": {"compile_error": message.replace(source, os.path.basename(source))}}
 
 
-def record(source, machine="x86-64", stdin=None, limit=1000, seconds=120, also=(), layer=None, facts=None,
+def record(source, machine="x86-64", stdin=None, limit=20000, seconds=120, also=(), layer=None, facts=None,
            build=None, compile_error_recorded=False, compiler=None):
     """The trace of a run of source, whole, every step in full, with the
     layer that the module at path layer makes of it, given the build's
@@ -248,11 +248,11 @@ def run_under_gdb(setup, machine, source, stdin, limit, seconds, layer, program,
         stop_all(gdb, emulator, setup, config)
     with open(said_path, "rb") as text:
         said = text.read().decode(errors="replace").strip()
-    records = []
+    records, rows = [], {}
     with open(paths["trace.jsonl"]) as text:
         for line in text:
             if line.endswith("\n"):
-                records.append(json.loads(line))
+                records.append(trace_format.with_rows(json.loads(line), rows))
     return records, said, timed_out
 
 
@@ -717,7 +717,7 @@ def refusing(action, *arguments):
 def parsed(arguments):
     """What the command line asks record() for, and the output it names;
     None for a command line the runner does not take."""
-    options = {"--stdin": None, "--steps": "1000", "--seconds": "120", "--machine": None, "--with": None,
+    options = {"--stdin": None, "--steps": "20000", "--seconds": "120", "--machine": None, "--with": None,
                "--layer": None, "--facts": None, "--build": None, "--compiler": None}
     switches = {"--compile-error-recorded": False}
     rest = []

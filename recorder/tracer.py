@@ -19,10 +19,16 @@ import sys
 
 import gdb
 
-CONFIG = json.load(open(os.environ["TRACER_CONFIG"]))
-MACHINE = CONFIG["machine"]
-SOURCE = os.path.realpath(CONFIG["source"])
-OUT = open(CONFIG["trace"], "w")
+# gdb runs this file as a script: its neighbours are imported from beside it.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import heap  # noqa: E402
+import memory_model  # noqa: E402
+
+# What the runner asked for, the machine's entry, the program's source and
+# the trace file, once main() has read the runner's file.
+CONFIG = MACHINE = SOURCE = OUT = None
+# How the machine's disassembly writes a register: %rax, or r2.
+REGISTER_PREFIX = "%"
 
 SCALARS = {gdb.TYPE_CODE_INT, gdb.TYPE_CODE_CHAR, gdb.TYPE_CODE_BOOL, gdb.TYPE_CODE_FLT, gdb.TYPE_CODE_ENUM}
 REFERENCES = {gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF}
@@ -33,7 +39,7 @@ VALUES = []
 
 
 def emit(record):
-    OUT.write(json.dumps(record) + "\n")
+    OUT.write(encode(record) + "\n")
     OUT.flush()
 
 
@@ -50,9 +56,9 @@ def memory(address, size):
     return bytes(gdb.selected_inferior().read_memory(address, size))
 
 
-def as_text(value):
+def as_text(value, raw=False):
     try:
-        text = value.format_string()
+        text = value.format_string(raw=raw)
     except gdb.error as error:
         text = "<%s>" % error
     return text if len(text) <= TEXT_LIMIT else text[:TEXT_LIMIT] + "..."
@@ -62,6 +68,9 @@ def as_text(value):
 # bytes, read as one block, and gdb formats each value it has not seen yet
 # once, rather than a value read per cell at every step.
 CELL_TEXTS = {}
+# The text of each variable that holds no pointer, by its place and type,
+# with the bytes it was made from.
+TEXTS = {}
 
 
 def cell_text(element, data):
@@ -69,6 +78,126 @@ def cell_text(element, data):
     text = CELL_TEXTS.get(key)
     if text is None:
         text = CELL_TEXTS[key] = as_text(gdb.Value(data, element))
+    return text
+
+
+class Rows:
+    """Each array's cells as the step before showed them, by the array's
+    place and type: a step builds anew only the cells whose bytes, or
+    whether they are set, changed since, and keeps each row's encoding,
+    so that a step over a large array costs the cells it changed."""
+
+    def __init__(self):
+        self.known = {}
+        self.encoded = {}
+        # What the trace file last holds of each row, and each row's
+        # cells changed from the list before it.
+        self.sent = {}
+        self.changed = {}
+
+    def cell(self, start, element, piece, is_set):
+        if not is_set:
+            return {"address": hexa(start), "unset": True}
+        return {"address": hexa(start), "value": cell_text(element, piece), "bytes": piece.hex()}
+
+    def cells(self, start, element, size, count, whole, cells_set):
+        return self.row((start, str(element), count), size, count, whole, cells_set,
+                        lambda k, piece, is_set: self.cell(start + k * size, element, piece, is_set))
+
+    def model(self, decoder, start, kind, whole):
+        """An array's model whose elements hold no pointer, as its row:
+        each element decoded again only where its bytes changed."""
+        element = kind.strip_typedefs().target()
+        size = element.sizeof
+        count = kind.sizeof // size
+        cells = self.row((start, "model " + str(kind), count), size, count, whole, None,
+                         lambda k, piece, is_set: decoder.node(element, piece, start + k * size))
+        return {"element_type": str(element.unqualified()), "cells": cells}
+
+    def row(self, key, size, count, whole, cells_set, make):
+        was = self.known.get(key)
+        setness = cells_set if cells_set is not None else (True,) * count
+        if was is not None and was[0] == whole and was[1] == setness:
+            return was[2]
+        if was is None or was[1] != setness:
+            changed = range(count)
+        else:
+            # The bytes that differ, found at once: the lowest and highest
+            # set bits of the two rows' difference.
+            difference = int.from_bytes(whole, "little") ^ int.from_bytes(was[0], "little")
+            low = ((difference & -difference).bit_length() - 1) // 8
+            high = (difference.bit_length() - 1) // 8
+            changed = range(low // size, high // size + 1)
+        cells = list(was[2]) if was is not None else [None] * count
+        texts = list(was[3]) if was is not None else [None] * count
+        for k in changed:
+            piece = whole[k * size:(k + 1) * size]
+            if was is None or was[1][k] != setness[k] or was[0][k * size:(k + 1) * size] != piece:
+                cells[k] = make(k, piece, setness[k])
+                texts[k] = json.dumps(cells[k])
+        if was is not None:
+            self.encoded.pop(id(was[2]), None)
+            self.changed.pop(id(was[2]), None)
+            self.changed[id(cells)] = (was[2], [k for k in changed if cells[k] is not was[2][k]])
+        self.known[key] = (whole, setness, cells, texts)
+        self.encoded[id(cells)] = (cells, key)
+        return cells
+
+    def written(self, cells):
+        """A row as the trace file holds it: whole the first time, then
+        only the cells changed since the file last held it, or nothing
+        where none did, which trace_format.with_rows makes whole again."""
+        key = self.encoded[id(cells)][1]
+        texts = self.known[key][3]
+        row = '{"row": %s' % json.dumps("%x:%s:%d" % key)
+        last = self.sent.get(key)
+        self.sent[key] = cells
+        if last is cells:
+            return row + "}"
+        before = self.changed.get(id(cells))
+        if last is not None and before is not None and before[0] is last:
+            return row + ', "cells": {%s}}' % ", ".join('"%d": %s' % (k, texts[k]) for k in before[1])
+        return row + ', "all": [%s]}' % ", ".join(texts)
+
+
+ROWS = Rows()
+
+
+def encode(record):
+    """A record as JSON, each array's row of cells as what changed since
+    the file last held it, each cell as it was encoded when it changed."""
+    rows = []
+    if record.get("kind") != "step":
+        return json.dumps(record)
+
+    # A step's rows are its variables' cells, their models' and the
+    # heap's blocks'.
+    def token(seen):
+        if "cells" in seen:
+            seen = {**seen, "cells": row_token(seen["cells"], rows)}
+        if "cells" in seen.get("model", {}):
+            seen = {**seen, "model": {**seen["model"], "cells": row_token(seen["model"]["cells"], rows)}}
+        return seen
+
+    frames = [{**frame, "variables": [token(seen) for seen in frame["variables"]]} for frame in record["frames"]]
+    written = {**record, "frames": frames, "globals": [token(seen) for seen in record["globals"]]}
+    if "heap" in record:
+        written["heap"] = [token(block) for block in record["heap"]]
+    return finished(json.dumps(written), rows)
+
+
+def row_token(value, rows):
+    """A row of cells as a token that stands for its text, or as it is."""
+    known = ROWS.encoded.get(id(value))
+    if known is not None and known[0] is value:
+        rows.append(ROWS.written(value))
+        return "\0row%d" % (len(rows) - 1)
+    return value
+
+
+def finished(text, rows):
+    for k, row in enumerate(rows):
+        text = text.replace('"\\u0000row%d"' % k, row, 1)
     return text
 
 
@@ -128,6 +257,10 @@ def symbols_of(frame):
     block = frame.block()
     while block is not None:
         for symbol in block:
+            # A function's static lives as long as the program, among
+            # the globals.
+            if symbol.addr_class == gdb.SYMBOL_LOC_STATIC and not symbol.is_argument:
+                continue
             if (symbol.is_variable or symbol.is_argument) and symbol.name not in seen:
                 seen.add(symbol.name)
                 found.append(symbol)
@@ -138,21 +271,32 @@ def symbols_of(frame):
                                                         key=lambda s: s.line)
 
 
-def globals_of(frame):
-    """The variables the program's own file defines outside any function."""
+def globals_of(frames):
+    """The variables the program's own file defines outside any function,
+    then the statics of the functions on the stack, each once."""
     found = []
-    for block in (frame.block().global_block, frame.block().static_block):
+    for block in (frames[-1].block().global_block, frames[-1].block().static_block):
         for symbol in block:
             if symbol.is_variable and symbol.symtab is not None and symbol.symtab.fullname() == SOURCE:
                 found.append(symbol)
-    return sorted(found, key=lambda s: s.line)
+    statics = []
+    for frame in frames:
+        inner = frame.block()
+        while inner is not None:
+            statics += [symbol for symbol in inner if symbol.addr_class == gdb.SYMBOL_LOC_STATIC
+                        and symbol.is_variable and symbol not in statics]
+            if inner.function is not None:
+                break
+            inner = inner.superblock
+    return sorted(found, key=lambda s: s.line) + statics
 
 
-def describe(symbol, frame, lives, is_set=True):
+def describe(symbol, frame, lives, is_set=True, decoder=None):
     """A variable as the page shows it: a scalar, a one-dimensional array
     of scalars, a pointer or reference, or else gdb's own text. lives says
     which of its cells this lifetime of its frame has set; a parameter and
-    a global are set, a reference once its line has run."""
+    a global are set, a reference once its line has run. What gdb prints
+    as text has its model too, decoded from its bytes."""
     try:
         value = symbol.value(frame) if frame is not None else symbol.value()
     except gdb.error:
@@ -208,13 +352,7 @@ def describe(symbol, frame, lives, is_set=True):
         elif seen["kind"] == "array":
             whole = memory(int(value.address), kind.sizeof)
             size = seen["element"]
-            start = int(value.address)
-            seen["cells"] = [{"address": hexa(start + k * size),
-                              "value": cell_text(element, whole[k * size:(k + 1) * size]),
-                              "bytes": whole[k * size:(k + 1) * size].hex()}
-                             if cells_set is None or cells_set[k]
-                             else {"address": hexa(start + k * size), "unset": True}
-                             for k in range(seen["count"])]
+            seen["cells"] = ROWS.cells(int(value.address), element, size, seen["count"], whole, cells_set)
             # gdb gives C++'s char the code of an integer.
             if size == 1 and str(element.unqualified()) in ("char", "signed char", "unsigned char", "char8_t"):
                 seen["string"] = whole.split(b"\0")[0].decode(errors="replace")
@@ -225,8 +363,22 @@ def describe(symbol, frame, lives, is_set=True):
                 seen["text"] = as_text(value)
         elif seen["kind"] == "reference":
             seen["value"] = hexa(int(value.referenced_value().address))
+        elif "address" in seen and memory_model.pointer_free(kind):
+            # What holds no pointer is its bytes alone: its text and model
+            # are made again only when they change.
+            start = int(value.address)
+            whole = memory(start, kind.sizeof)
+            known = TEXTS.get((start, str(kind)))
+            if known is None or known[0] != whole:
+                known = TEXTS[(start, str(kind))] = (whole, as_text(value, raw=True))
+            seen["text"] = known[1]
+            if decoder is not None:
+                modelled(seen, decoder, value.type, whole, start)
         else:
             seen["text"] = as_text(value)
+            if decoder is not None and "address" in seen:
+                start = int(value.address)
+                modelled(seen, decoder, value.type, memory(start, kind.sizeof), start)
     except (gdb.MemoryError, gdb.error) as error:
         seen["text"] = "<%s>" % error
     return seen
@@ -240,6 +392,8 @@ class Life:
     def __init__(self, start, size, cell):
         self.start, self.size, self.cell = start, size, cell or size
         self.written = set()
+        self.newly = set()
+        self.last = None
         try:
             self.first = memory(start, size)
         except gdb.MemoryError:
@@ -250,24 +404,64 @@ class Life:
 
     def cells_set(self):
         """Each cell's whether it is set: written, or a byte of it changed,
-        as a library call that filled it changes it."""
+        as a library call that filled it changes it, at any step of its
+        lifetime so far. Worked out again only when the bytes or the cells
+        written have changed since."""
         try:
             now = memory(self.start, self.size)
         except gdb.MemoryError:
-            return [True] * self.count()
+            return (True,) * self.count()
         if self.first is None:
-            return [True] * self.count()
+            return (True,) * self.count()
         c = self.cell
-        return [k in self.written or now[k * c:(k + 1) * c] != self.first[k * c:(k + 1) * c]
-                for k in range(self.count())]
+        if self.last is None:
+            again = range(self.count())
+        elif self.last[0] == now and not self.newly:
+            return self.last[1]
+        else:
+            # The cells whose bytes differ from the last time, found at
+            # once from the two blocks' difference, and those written since.
+            again = set(self.newly)
+            difference = int.from_bytes(now, "little") ^ int.from_bytes(self.last[0], "little")
+            if difference:
+                low = ((difference & -difference).bit_length() - 1) // 8
+                again.update(range(low // c, (difference.bit_length() - 1) // 8 // c + 1))
+        found = list(self.last[1]) if self.last is not None else [False] * self.count()
+        # A cell once set stays set for the rest of its lifetime, whatever
+        # it is set to again, the bytes it first held among them.
+        for k in again:
+            found[k] = found[k] or k in self.written or now[k * c:(k + 1) * c] != self.first[k * c:(k + 1) * c]
+        found = tuple(found)
+        self.newly = set()
+        self.last = (now, found)
+        return found
 
     def wrote(self, start, end):
-        for k in range(self.count()):
-            if start < self.start + (k + 1) * self.cell and end > self.start + k * self.cell:
-                self.written.add(k)
+        first = max(0, (start - self.start) // self.cell)
+        last = min(self.count() - 1, (end - 1 - self.start) // self.cell)
+        self.written.update(range(first, last + 1))
+        self.newly.update(range(first, last + 1))
 
     def holds(self, address):
         return self.start <= address < self.start + self.size
+
+
+def modelled(seen, decoder, kind, whole, start):
+    """A variable with its model, or where it cannot be made, why."""
+    try:
+        seen["model"] = model_of(decoder, kind, whole, start)
+    except Exception as error:
+        seen["model_lost"] = "%s: %s" % (type(error).__name__, error)
+
+
+def model_of(decoder, kind, whole, start):
+    """A value's model: an array of elements that hold no pointer as a row
+    that costs what changed, anything else decoded whole."""
+    stripped = kind.strip_typedefs()
+    if stripped.code == gdb.TYPE_CODE_ARRAY and stripped.target().sizeof and stripped.sizeof \
+            and memory_model.pointer_free(stripped.target()):
+        return ROWS.model(decoder, start, stripped, whole)
+    return decoder.node(kind, whole, start)
 
 
 class Lifetimes:
@@ -434,6 +628,8 @@ class Freed:
 
 
 FREED = Freed()
+# The blocks the program's own lines take from the heap and give back.
+HEAP = None
 
 
 class Returned(gdb.FinishBreakpoint):
@@ -632,27 +828,66 @@ def read_file(path):
         return text.read().decode(errors="replace").replace("\r\n", "\n")
 
 
+# The constant data the run's pointers have reached, by its start: a
+# string literal's bytes, its '\0' last.
+CONSTANTS = {}
+# Every container's storage seen, by its start and size: once the library
+# gives it back, a pointer into it dangles.
+STORAGES = {}
+
+
 def snapshot(declarations, pointer_size, origins):
     frames = program_frames()
     LIFETIMES.begin(frames)
     step = {"frames": [], "globals": []}
     variables = []
     VALUES.clear()
+    decoder = memory_model.Decoder(MACHINE["byte_order"], cell_text)
     for depth, frame in enumerate(frames):
         innermost = depth == len(frames) - 1
-        shown = [describe(symbol, frame, LIFETIMES.at(depth), declarations.is_set(frame, symbol, innermost))
+        shown = [describe(symbol, frame, LIFETIMES.at(depth), declarations.is_set(frame, symbol, innermost), decoder)
                  for symbol in symbols_of(frame)]
         step["frames"].append({"function": frame.function().print_name if frame.function() else frame.name(),
                                "line": frame.find_sal().line, "variables": shown})
         variables += [(depth, seen) for seen in shown]
     if frames:
-        step["globals"] = [describe(symbol, None, None) for symbol in globals_of(frames[-1])]
+        step["globals"] = [describe(symbol, None, None, True, decoder) for symbol in globals_of(frames)]
         variables += [("global", seen) for seen in step["globals"]]
+    places = memory_model.Places()
+    pointers = []
+    for (where, seen), value in zip(variables, VALUES):
+        if value is not None and "address" in seen:
+            places.add(int(seen["address"], 16), value.type, {"frame": where, "name": seen["name"]}, seen["name"])
+        if seen["kind"] in ("pointer", "reference") and "value" in seen:
+            pointers.append((int(seen["value"], 16), value.type.strip_typedefs().target()))
+    pointers += [(address, want) for _, address, want, _ in decoder.pointers]
+    # The model is drawn beside what the page has always shown: where it
+    # cannot be made, the step says why and keeps the rest.
+    try:
+        step["heap"] = show_heap(decoder, places, pointers)
+        if frames:
+            step["constants"] = show_constants(decoder, places, pointers, frames[-1])
+    except Exception as error:
+        step["heap"], step["model_lost"] = [], "%s: %s" % (type(error).__name__, error)
     for (_, seen), value in zip(variables, VALUES):
         if seen["kind"] in ("pointer", "reference"):
             seen["target"] = resolve(variables, seen, origins)
             if seen["target"].get("nowhere") and seen["kind"] == "pointer" and "text" not in seen and value is not None:
                 seen["target"].update(pointee(value))
+            if "value" in seen and "model_lost" not in step:
+                try:
+                    placed(seen["target"], int(seen["value"], 16), value.type.strip_typedefs().target(), places)
+                except Exception as error:
+                    step["model_lost"] = "%s: %s" % (type(error).__name__, error)
+    for node, address, want, _ in decoder.pointers:
+        try:
+            node["target"] = node_target(address, want, places)
+        except Exception as error:
+            step["model_lost"] = "%s: %s" % (type(error).__name__, error)
+    if not step["heap"]:
+        del step["heap"]
+    if not step.get("constants"):
+        step.pop("constants", None)
     step["line"] = step["frames"][-1]["line"] if frames else 0
     step["pc"] = hexa(frames[-1].pc()) if frames else None
     step["stdout"] = read_file(CONFIG["stdout"])
@@ -661,7 +896,160 @@ def snapshot(declarations, pointer_size, origins):
     state = stream_state(pointer_size)
     if state:
         step["stdin_state"] = state
-    return step, variables
+    return step, variables, places
+
+
+def show_heap(decoder, places, pointers):
+    """The heap's blocks as the step shows them, each live one in cells of
+    the type the first pointer into it points at, and the blocks of the
+    containers' storage; each shown block is a place a pointer may end in,
+    and the pointers its cells hold lead on to further blocks."""
+    shown, typed = [], {}
+    # A container's storage may take the address of a block given back.
+    reused = {storage["start"] for storage in decoder.storages}
+    HEAP.blocks = [block for block in HEAP.blocks if not (block["freed"] and block["start"] in reused)]
+    for block in HEAP.blocks[-256:]:
+        entry = {"address": hexa(block["start"]), "size": block["size"], "by": block["by"], "line": block["line"]}
+        if block["freed"]:
+            entry.update(freed=True, freed_by=block["freed_by"])
+        shown.append(entry)
+        typed[block["start"]] = (block, entry)
+    storages, taken = list(decoder.storages), len(decoder.storages)
+    queue = list(pointers)
+    k = 0
+    while k < len(queue) or storages:
+        if storages:
+            storage = storages.pop(0)
+            start, want, count = storage["start"], storage["type"], storage["count"]
+            STORAGES[start] = storage["size"]
+            entry = {"address": hexa(start), "size": storage["size"], "by": storage["library"],
+                     "owner": hexa(storage["owner"])}
+            shown.append(entry)
+        else:
+            address, want = queue[k]
+            k += 1
+            block = HEAP.holding(address)
+            if block is None or block["start"] not in typed or typed[block["start"]][1].get("cells") is not None \
+                    or want.sizeof == 0 or want.strip_typedefs().code in (gdb.TYPE_CODE_VOID, gdb.TYPE_CODE_FUNC):
+                continue
+            start, entry = block["start"], typed[block["start"]][1]
+            count = max(1, block["size"] // want.sizeof)
+        kind = want.array(max(count, 1) - 1)
+        seen = len(decoder.pointers)
+        try:
+            node = model_of(decoder, kind, memory(start, count * want.sizeof), start) if count else {"cells": []}
+        except gdb.MemoryError:
+            continue
+        entry.update(node, element_type=str(want.unqualified()))
+        places.add(start, kind, {"heap": hexa(start)})
+        queue += [(address, target) for _, address, target, _ in decoder.pointers[seen:]]
+        storages += decoder.storages[taken:]
+        taken = len(decoder.storages)
+    # A storage the library gave back, as a vector that grew does, is
+    # shown freed while no block takes its address.
+    live = {area["start"] for area in places.areas}
+    for start, size in list(STORAGES.items())[-16:]:
+        if start not in live and start in FREED.blocks and HEAP.holding(start) is None:
+            shown.append({"address": hexa(start), "size": size, "by": "library", "freed": True})
+    for block in HEAP.blocks[-256:]:
+        if not block["freed"] and block["start"] not in live:
+            places.add(block["start"], gdb.lookup_type("unsigned char").array(max(block["size"], 1) - 1),
+                       {"heap": hexa(block["start"])})
+    return shown
+
+
+def show_constants(decoder, places, pointers, frame):
+    """The constant data the step's pointers to char reach, outside every
+    variable and block and the stack: a string literal's cells, its '\0'
+    last."""
+    try:
+        stack = int(frame.read_register("sp"))
+    except (gdb.error, ValueError):
+        stack = None
+    for address, want in pointers:
+        if not memory_model.is_char(want) or address == 0 or places.find(address, want) is not None:
+            continue
+        if stack is not None and stack - 4096 <= address < stack + (1 << 24):
+            continue
+        if any(start <= address < start + len(data) for start, data in CONSTANTS.items()):
+            continue
+        if HEAP.holding(address, freed=True) or LIFETIMES.dangling(address):
+            continue
+        try:
+            data = memory(address, 256)
+        except gdb.MemoryError:
+            continue
+        if b"\0" in data:
+            CONSTANTS[address] = data[:data.index(b"\0") + 1]
+    char = gdb.lookup_type("char")
+    shown = []
+    for start in sorted(CONSTANTS):
+        data = CONSTANTS[start]
+        kind = char.array(len(data) - 1)
+        node = decoder.node(kind, data, start)
+        shown.append({"address": hexa(start), **node})
+        places.add(start, kind, {"constant": hexa(start)})
+    return shown
+
+
+def freed_place(address):
+    """The block given back, or the container's storage the library gave
+    back, that an address lies in, by its start."""
+    block = HEAP.holding(address, freed=True)
+    if block is not None:
+        return block["start"]
+    for start, size in STORAGES.items():
+        if start <= address < start + size and start in FREED.blocks:
+            return start
+    return None
+
+
+def placed(target, address, want, places):
+    """A pointer's target with the path it ends at: within its variable,
+    or the heap's block or constant data that holds it, or the block it
+    dangles into."""
+    if "frame" in target:
+        # A row of cells, or a single variable, is named by its index
+        # already; an array of arrays, a struct and the like by a path.
+        area = places.area({"frame": target["frame"], "name": target["name"]})
+        kind = area["type"].strip_typedefs() if area is not None else None
+        if kind is not None and (kind.code == gdb.TYPE_CODE_ARRAY and kind.target().strip_typedefs().code in SCALARS
+                                 or kind.code in SCALARS | {gdb.TYPE_CODE_PTR}):
+            return
+        if area is not None:
+            found = places.past(area, address, want) if target.get("past_end") else places.inside(area, address, want)
+            if found:
+                target["path"] = found["path"]
+        return
+    if target.get("nowhere"):
+        found = places.find(address, want)
+        if found is not None:
+            target.update({key: value for key, value in found.items() if key != "offset"})
+            return
+        gone = freed_place(address)
+        if gone is not None:
+            target.clear()
+            target.update(dangling="deleted", heap=hexa(gone))
+    elif target.get("dangling") == "deleted":
+        gone = freed_place(address)
+        if gone is not None:
+            target["heap"] = hexa(gone)
+
+
+def node_target(address, want, places):
+    """Where a pointer kept in a cell or a field ends."""
+    if address == 0:
+        return {"null": True}
+    found = places.find(address, want)
+    if found is not None:
+        return found
+    gone = LIFETIMES.dangling(address)
+    if gone is not None:
+        return {"dangling": "returned", "function": gone["function"], "name": gone["name"]}
+    freed = freed_place(address)
+    if freed is not None or address in FREED.blocks:
+        return {"dangling": "deleted", "heap": hexa(freed if freed is not None else address)}
+    return {"nowhere": True}
 
 
 class Stops:
@@ -699,8 +1087,17 @@ REGISTER_FAMILY = {}
 
 def family(register):
     """A register's 64-bit name: %eax and %al are %rax."""
-    register = register.lstrip("%")
+    if REGISTER_PREFIX and register.startswith(REGISTER_PREFIX):
+        register = register[len(REGISTER_PREFIX):]
     return REGISTER_FAMILY.get(register, register)
+
+
+def is_register(operand):
+    """Whether an operand is a register, by the machine's way of writing
+    one: a prefix, or where it has none, a register's name."""
+    if REGISTER_PREFIX:
+        return operand.startswith(REGISTER_PREFIX)
+    return operand in REGISTER_FAMILY or operand in set(REGISTER_FAMILY.values())
 
 
 def operands_of(text):
@@ -749,6 +1146,7 @@ class Accesses:
             for member in members:
                 REGISTER_FAMILY[member] = name
         self.origins = {}
+        self.places = None
         self.reset()
 
     def note_set(self, frame, mnemonic, operands, pc, length):
@@ -764,7 +1162,7 @@ class Accesses:
         if not operands or self.calls(mnemonic):
             return
         target = operands[0 if self.written_first else len(operands) - 1]
-        if target.startswith("%"):
+        if is_register(target):
             self.set_registers.add(family(target))
             return
         found = self.memory_operand(target)
@@ -849,7 +1247,7 @@ class Accesses:
         if self.kinds["ignored"].match(mnemonic):
             return
         kind = next((k for k in ("forms_address", "reads_only", "stores") if self.kinds[k].match(mnemonic)), None)
-        registers = [k for k, operand in enumerate(operands) if operand.startswith("%")]
+        registers = [k for k, operand in enumerate(operands) if is_register(operand)]
         written = (0 if self.written_first else len(operands) - 1) if operands else None
         stored = False
         for position, operand in enumerate(operands):
@@ -868,7 +1266,7 @@ class Accesses:
                     else:
                         self.hold(into, self.held.get(base), self.origin.get(base))
                 return
-            target = cell_at(variables, address)
+            target = cell_at(variables, address, self.places)
             via = self.held.get(base) if base is not None and base not in self.frame_registers else FRAME
             # The variable the address was made from, by its start: an
             # access that lands outside it is undefined behaviour.
@@ -885,7 +1283,7 @@ class Accesses:
                 outside = outside_of(variables, made_from, address)
                 if outside is not None:
                     named = outside
-                if named is None:
+                if named is None or "name" not in named:
                     continue
                 via = {"name": named["name"], "frame": named["frame"]}
             else:
@@ -945,7 +1343,7 @@ class Accesses:
                     origin = start_of(variables, int(held["value"], 16))
                 self.hold(into, {held["kind"]: held["name"], "frame": where}, origin)
                 return
-        from_register = [family(operand) for operand in sources if operand.startswith("%")]
+        from_register = [family(operand) for operand in sources if is_register(operand)]
         if from_register and self.kinds["copies"].match(mnemonic) and not found:
             self.hold(into, self.held.get(from_register[0]), self.origin.get(from_register[0]))
             return
@@ -1018,8 +1416,10 @@ def store_width(mnemonic, operands):
     return None
 
 
-def cell_at(variables, address):
-    """The variable, and the cell of an array, an address lies in."""
+def cell_at(variables, address, places=None):
+    """The variable, and the cell of an array, an address lies in; given
+    the step's places, the path of the cell or field within a variable
+    that is more than a row of cells, or the cell of a heap's block."""
     for where, seen in variables:
         if "address" not in seen or seen["kind"] == "reference":
             continue
@@ -1028,7 +1428,15 @@ def cell_at(variables, address):
             cell = {"frame": where, "name": seen["name"]}
             if seen["kind"] == "array":
                 cell["index"] = (address - start) // seen["element"]
+            elif seen["kind"] == "text" and places is not None:
+                path = places.cell(cell, address)
+                if path:
+                    cell["path"] = path
             return cell
+    if places is not None:
+        for area in places.areas:
+            if "heap" in area["label"] and area["start"] <= address < area["start"] + area["size"]:
+                return {"heap": area["label"]["heap"], "path": places.cell(area["label"], address)}
     return None
 
 
@@ -1036,7 +1444,7 @@ def call_target(frame, text):
     """Where a call goes: the address it names, or the register it goes
     through, as a call through a function pointer does."""
     operands = text.split("#")[0]
-    through = re.search(r"\*%(\w+)\s*$", operands)
+    through = re.search(r"\*%s(\w+)\s*$" % re.escape(REGISTER_PREFIX), operands)
     if through:
         return int(frame.read_register(family(through.group(1))))
     found = re.search(r"\b0x([0-9a-f]+)\b", operands)
@@ -1097,6 +1505,8 @@ def run():
     gdb.execute("delete", to_string=True)
     stops.watch_catches()
     FREED.watch(gdb.newest_frame().architecture())
+    global HEAP
+    HEAP = heap.Heap(MACHINE["byte_order"], gdb.lookup_type("void").pointer().sizeof, MACHINE.get("stdio") == "msvcrt")
     # MinGW-w64's main starts at its brace, calling __main, the C++
     # run-time's start-up, before the first statement, where the other
     # machines' main starts.
@@ -1120,18 +1530,18 @@ def run():
     listing = Listing(frame)
     emit({"kind": "listing", "source": listing.source, "instructions": listing.instructions})
     if CONFIG.get("lesson"):
-        # main.cpp's lesson asks gdb what the recording cannot say: where
+        # A lesson's layer asks gdb what the recording cannot say: where
         # each variable lies from the frame's base, what an address names.
-        sys.path.insert(0, os.path.dirname(CONFIG["lesson"]))
-        import lesson
-        emit({"kind": "lesson", **lesson.from_gdb(frame, listing.instructions, listing.source, CONFIG["name"])})
+        layer = lesson_hook(CONFIG["lesson"], CONFIG.get("lesson_call", "from_gdb"))
+        emit({"kind": "lesson", **layer(frame, listing.instructions, listing.source, CONFIG["name"])})
     pointer_size = gdb.lookup_type("void").pointer().sizeof
     declarations = Declarations(listing)
     accesses = Accesses(pointer_size)
     inferior = gdb.selected_inferior()
     count = 0
     while True:
-        step, variables = snapshot(declarations, pointer_size, accesses.origins)
+        step, variables, places = snapshot(declarations, pointer_size, accesses.origins)
+        accesses.places = places
         count += 1
         if count > CONFIG["limit"]:
             emit({"kind": "end", "stopped": "limit", "limit": CONFIG["limit"]})
@@ -1149,6 +1559,9 @@ def run():
             did["threw"] = True
         if RETURNED:
             did["returned"] = RETURNED[-1]
+        if HEAP.said:
+            did["heap_calls"] = HEAP.said
+            HEAP.said = []
         # A crash is the line's that made it: the step shows the line, and
         # what the program had done before it.
         if end is not None and end.get("signal"):
@@ -1161,6 +1574,11 @@ def run():
         gdb.execute("kill", to_string=True)
 
 
+# Each instruction the run has stepped, by its address: the program's
+# code does not change as it runs.
+DISASSEMBLED = {}
+
+
 def advance(listing, accesses, stops, inferior, line, variables):
     """Runs the line about to run, one instruction at a time, stepping over
     calls into code that is not the program's own and into calls that are,
@@ -1171,7 +1589,9 @@ def advance(listing, accesses, stops, inferior, line, variables):
     while True:
         frame = gdb.newest_frame()
         pc = frame.pc()
-        instruction = frame.architecture().disassemble(pc)[0]
+        instruction = DISASSEMBLED.get(pc)
+        if instruction is None:
+            instruction = DISASSEMBLED[pc] = frame.architecture().disassemble(pc)[0]
         mnemonic = instruction["asm"].split()[0]
         accesses.before(frame, instruction, variables)
         stops.signal = None
@@ -1181,9 +1601,12 @@ def advance(listing, accesses, stops, inferior, line, variables):
         else:
             command = "stepi"
         given = arguments_of(frame, accesses.given) if command == "nexti" and accesses.calls(mnemonic) else []
+        if command == "nexti":
+            HEAP.before(frame, instruction["asm"], line)
         gdb.execute(command, to_string=True)
         if command == "nexti" and inferior.pid != 0 and stops.exit_code is None and not stops.signal:
             FREED.called(instruction["asm"])
+            HEAP.after(gdb.newest_frame())
             # A read of a failed stream writes nothing.
             if given and "failbit" not in stream_state(accesses.pointer_size):
                 LIFETIMES.filled(given)
@@ -1245,15 +1668,51 @@ def walk(frame):
         frame = frame.older()
 
 
-# Once the program has steps, whatever stops the recorder ends the
-# recording there, and the page shows the steps so far and why it stopped.
+def lesson_hook(path, name):
+    """The function a lesson's layer gives gdb's frame to, by the file the
+    runner names and the function's name there."""
+    import importlib.util
+    spec = importlib.util.spec_from_file_location(os.path.splitext(os.path.basename(path))[0], path)
+    module = importlib.util.module_from_spec(spec)
+    sys.path.insert(0, os.path.dirname(os.path.abspath(path)))
+    spec.loader.exec_module(module)
+    return getattr(module, name)
+
+
+def configure(path):
+    """Reads what the runner asks for from the file it names, opens the
+    trace and starts the run's state afresh."""
+    global CONFIG, MACHINE, SOURCE, OUT, REGISTER_PREFIX, LIFETIMES, FREED, ROWS
+    with open(path) as text:
+        CONFIG = json.load(text)
+    MACHINE = CONFIG["machine"]
+    SOURCE = os.path.realpath(CONFIG["source"])
+    REGISTER_PREFIX = MACHINE.get("instructions", {}).get("register_prefix", "%")
+    LIFETIMES, FREED, ROWS = Lifetimes(), Freed(), Rows()
+    for state in (VALUES, CELL_TEXTS, TEXTS, RETURNED, MSVCRT_STDOUT, CIN, CONSTANTS, STORAGES, REGISTER_FAMILY,
+                  DISASSEMBLED, STEPPED):
+        state.clear()
+    OUT = open(CONFIG["trace"], "w")
+
+
+# Each step's number once written: once the program has steps, whatever
+# stops the recorder ends the recording there, and the page shows the steps
+# so far and why it stopped.
 STEPPED = []
-try:
-    run()
-except Exception as error:
-    if not STEPPED:
-        emit({"kind": "end", "failed": str(error)})
-    else:
-        emit({"kind": "end", "lost": "%s: %s" % (type(error).__name__, error) if not isinstance(error, gdb.error)
-              else str(error)})
-OUT.close()
+
+
+def main():
+    configure(os.environ["TRACER_CONFIG"])
+    try:
+        run()
+    except Exception as error:
+        if not STEPPED:
+            emit({"kind": "end", "failed": str(error)})
+        else:
+            emit({"kind": "end", "lost": "%s: %s" % (type(error).__name__, error)
+                  if not isinstance(error, gdb.error) else str(error)})
+    OUT.close()
+
+
+if __name__ == "__main__":
+    main()

@@ -15,7 +15,8 @@ set(recorder_cases
     GivesStandardInputFromAFileOrNone
     PageReaderExpandsAsThePythonReaderDoes
     TraceOfEachProgramHoldsWhatItPrints
-    SaysWhatCppSaysOfEachRun)
+    SaysWhatCppSaysOfEachRun
+    FollowsPointersThroughAFirstCoursesMemory)
 set(recorder_machines_file ${PROJECT_SOURCE_DIR}/recorder/machines.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${recorder_machines_file})
 file(READ ${recorder_machines_file} recorder_machines)

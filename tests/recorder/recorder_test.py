@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Checks the recorder (recorder/runner.py) as a learner runs it, on the
 small programs beside this file and on every exercise: where pointers
-point and which cells lines read, across frames; code inlined from a
-header; a step limit, a crash, a program that does not compile, standard
+point and which cells lines read, across frames; arrays of arrays, of
+strings and of structs, the heap, a list, a vector and a string, where each
+program prints where its pointers end; code inlined from a header; a step
+limit, a crash, a program that does not compile, standard
 input; under Wine, recordings that leave nothing for the next. Each check
 reads the trace the runner wrote, through the format's own reader, and
 finds a fixture's lines by their text.
@@ -17,6 +19,7 @@ compiler, gdb or a static C++ library is missing. A case that fails shows
 what the runner said of each recording it asked for."""
 
 import concurrent.futures
+import glob
 import hashlib
 import json
 import os
@@ -150,9 +153,9 @@ def ShowsOtherKindsAsGdbPrintsThem(work):
                "%s is shown as %s %r, not as text holding %s" % (each, shown[each]["kind"], shown[each].get("text"), text))
     expect(shown["alias"]["target"] == {"frame": "global", "name": "counter"},
            "alias refers to %s, not the global counter" % shown["alias"]["target"])
-    expect(shown["text"]["target"] == {"nowhere": True, "string": "hello"},
+    expect({"nowhere": True, "string": "hello"}.items() <= shown["text"]["target"].items(),
            "text points at %s, not at a string hello outside every variable" % shown["text"]["target"])
-    expect(shown["heap"]["target"] == {"nowhere": True, "text": "7"},
+    expect({"nowhere": True, "text": "7"}.items() <= shown["heap"]["target"].items(),
            "heap points at %s, not at a 7 outside every variable" % shown["heap"]["target"])
     counter = next(seen for seen in step["globals"] if seen["name"] == "counter")
     expect(counter["value"] == "3", "counter is %s before alias = 10" % counter["value"])
@@ -201,14 +204,29 @@ def PageReaderExpandsAsThePythonReaderDoes(work):
         scripts.append(os.path.join(work, os.path.basename(source) + ".js"))
         expect(run([*on_machine(), "--steps", "40", source, scripts[-1]]).returncode == 0,
                "%s not recorded" % source)
-    read = subprocess.run(["node", os.path.join(HERE, "expand.mjs")] + scripts, capture_output=True, text=True)
+    # A loop's passes, whose facts are stored against the last pass's.
+    loop = os.path.join(work, "loop.cpp")
+    with open(os.path.join(ROOT, "bench", "loop.cpp")) as text, open(loop, "w") as out:
+        out.write(text.read().replace("cells = 1000;", "cells = 6;"))
+    scripts.append(os.path.join(work, "loop.js"))
+    expect(run([*on_machine(), loop, scripts[-1]]).returncode == 0, "the loop not recorded")
+    # The page's committed recordings, as they were written before.
+    committed = sorted(glob.glob(os.path.join(ROOT, "docs", "steps", "recordings*.js")))
+    read = subprocess.run(["node", os.path.join(HERE, "expand.mjs")] + scripts + committed, capture_output=True,
+                          text=True)
     expect(read.returncode == 0, "expand.mjs failed: %s" % read.stderr)
     by_page = json.loads(read.stdout) if read.returncode == 0 else []
-    for script, seen in zip(scripts, by_page):
+    by_python = []
+    for script in scripts + committed:
         with open(script) as text:
-            by_python = trace_format.from_script(text.read())
-        expect(seen == by_python, "%s: the page's reader and the Python reader differ" % os.path.basename(script))
-    expect(len(by_page) == len(scripts), "the page's reader gave %d recordings of %d" % (len(by_page), len(scripts)))
+            held = text.read()
+        # A file of the page's holds several recordings, one after another.
+        for part in held.split(trace_format.PREFIX)[1:]:
+            by_python.append(trace_format.from_script(trace_format.PREFIX + part))
+    for k, (seen, expected) in enumerate(zip(by_page, by_python)):
+        expect(seen == expected, "recording %d (%s): the page's reader and the Python reader differ"
+               % (k, expected.get("program")))
+    expect(len(by_page) == len(by_python), "the page's reader gave %d recordings of %d" % (len(by_page), len(by_python)))
 
 
 def ParameterPointsIntoTheCallersFrame(work):
@@ -453,7 +471,8 @@ def SaysWhatCppSaysOfEachRun(work):
     expect([warning["line"] for warning in trace.get("warnings", [])] == [line_of(name, "return &local;")],
            "%s: the compiler's warnings are %s" % (name, trace.get("warnings")))
     block = variable(after(trace, line_of(name, "delete block;")), "block")
-    expect(block["target"] == {"dangling": "deleted"}, "%s: block once deleted points at %s" % (name, block["target"]))
+    expect(block["target"].get("dangling") == "deleted",
+           "%s: block once deleted points at %s" % (name, block["target"]))
 
     name = "outside.cpp"
     trace, _ = record(work, name)
@@ -516,6 +535,255 @@ def SaysWhatCppSaysOfEachRun(work):
            "main.cpp by the README's command ended %s: %s" % (trace["end"], said))
 
 
+def pointers_in(node):
+    """The pointers a model holds, anywhere in it."""
+    if "pointer" in node:
+        return [node]
+    return [leaf for part in node.get("cells", []) + node.get("fields", []) for leaf in pointers_in(part)]
+
+
+def printed(trace):
+    return trace["end"].get("stdout", "").split("\n")[:-1]
+
+
+def block_at(step, address):
+    return next((block for block in step.get("heap", []) if block["address"] == address), None)
+
+
+def field(node, name):
+    return next(each for each in node["fields"] if each["name"] == name)
+
+
+def grid_walk(trace, name):
+    """Each pointer ends at the row or element the program printed it at,
+    and once past the end at one past the last of each."""
+    lines = printed(trace)
+    elements = [tuple(map(int, line.split()[1:])) for line in lines if line.startswith("e ")]
+    rows = [int(line.split()[1]) for line in lines if line.startswith("row ")]
+    at_e = steps_at(trace, line_of(name, 'std::printf("e %d %d\\n"'))
+    expect(len(at_e) == len(elements) == 6, "%s: %d steps print e, %d lines" % (name, len(at_e), len(elements)))
+    for step, (r, c) in zip(at_e, elements):
+        target = variable(step, "e")["target"]
+        expect(target.get("path") == "grid[%d][%d]" % (r, c) and target.get("name") == "grid",
+               "%s: e printed at [%d][%d] ends at %s" % (name, r, c, target))
+    at_row = steps_at(trace, line_of(name, 'std::printf("row %d\\n"'))
+    expect(len(at_row) == len(rows) == 2, "%s: %d steps print row, %d lines" % (name, len(at_row), len(rows)))
+    for step, r in zip(at_row, rows):
+        target = variable(step, "row")["target"]
+        expect(target.get("path") == "grid[%d]" % r, "%s: row printed at %d ends at %s" % (name, r, target))
+    end = steps_at(trace, line_of(name, 'std::printf("end\\n");'))[0]
+    last_r, last_c = elements[-1]
+    for pointer, path in (("e", "grid[%d][%d]" % (last_r, last_c + 1)), ("row", "grid[%d]" % (rows[-1] + 1))):
+        target = variable(end, pointer)["target"]
+        expect(target.get("past_end") and target.get("path") == path,
+               "%s: %s after its loop ends at %s, not one past the end at %s" % (name, pointer, target, path))
+    cells = [[cell["value"] for cell in row["cells"]] for row in variable(end, "grid")["model"]["cells"]]
+    expect(cells == [["1", "2", "3"], ["4", "5", "6"]], "%s: grid's cells are %s" % (name, cells))
+
+
+def words_walk(trace, name):
+    """The pointer to the pointers ends at the word it printed, and that
+    word's pointer at the first of its characters in constant data, which
+    end with a '\\0'."""
+    lines = [line.split() for line in printed(trace)]
+    at = steps_at(trace, line_of(name, "std::printf("))
+    expect(len(at) == len(lines) == 3, "%s: %d steps print, %d lines" % (name, len(at), len(lines)))
+    for step, (index, letter, word) in zip(at, lines):
+        target = variable(step, "w")["target"]
+        expect(target.get("path") == "words[%s]" % index, "%s: w printed at %s ends at %s" % (name, index, target))
+        cell = variable(step, "words")["model"]["cells"][int(index)]
+        constant = next((each for each in step.get("constants", [])
+                         if each["address"] == cell.get("target", {}).get("constant")), None)
+        expect(constant is not None and cell["target"].get("index") == 0,
+               "%s: words[%s] ends at %s, not the first of a string's cells" % (name, index, cell.get("target")))
+        if constant:
+            expect(constant["string"] == word and len(constant["cells"]) == len(word) + 1
+                   and constant["cells"][0]["value"].endswith("'%s'" % letter)
+                   and constant["cells"][-1]["value"].startswith("0 "),
+                   "%s: words[%s]'s string is %s, not %s and its '\\0'" % (name, index, constant, word))
+
+
+def points_walk(trace, name):
+    """-> writes the field of the struct the walking pointer ends at, which
+    the pointer to it moves on; a pointer to a field ends at that field."""
+    indexes = [int(line) for line in printed(trace) if not line.startswith("y ")]
+    at = steps_at(trace, line_of(name, "pp->x = 10 * k;"))
+    expect(len(at) == len(indexes) == 3, "%s: %d steps at pp->x, %d lines" % (name, len(at), len(indexes)))
+    for step, k in zip(at, indexes):
+        expect(variable(step, "pp")["target"].get("path") == "pts[%d]" % k,
+               "%s: pp printed at %d ends at %s" % (name, k, variable(step, "pp")["target"]))
+        expect(variable(step, "handle")["target"] == {"frame": 0, "name": "pp"},
+               "%s: handle ends at %s, not pp" % (name, variable(step, "handle")["target"]))
+        path = "pts[%d].x" % k
+        writes = [fact["cell"] for fact in facts(step, "write") if fact["cell"].get("name") == "pts"]
+        expect(writes == [{"frame": 0, "name": "pts", "path": path}], "%s: pp->x writes %s, not %s" % (name, writes, path))
+        parts = [part for fact in facts(step, "changed") if fact["name"] == "pts" for part in fact.get("parts", [])]
+        expect([(part["path"], part["to"]) for part in parts] == [(path, str(10 * k))],
+               "%s: the change of %s is said as %s" % (name, path, parts))
+        expect(field(variable(after(trace, step["line"]) if k == 0 else trace["steps"][trace["steps"].index(step) + 1],
+                              "pts")["model"]["cells"][k], "x")["value"] == str(10 * k),
+               "%s: %s is not %d after the write" % (name, path, 10 * k))
+    y = steps_at(trace, line_of(name, 'std::printf("y %d'))[0]
+    expect(variable(y, "field")["target"].get("path") == "pts[1].y",
+           "%s: field ends at %s, not pts[1].y" % (name, variable(y, "field")["target"]))
+    expect(printed(trace)[-1] == "y " + field(variable(y, "pts")["model"]["cells"][1], "y")["value"],
+           "%s: pts[1].y is not what the program read through field" % name)
+
+
+def heap_blocks(trace, name):
+    """Each block is made at its line with the size the program printed,
+    its cells written through the pointer, given back with the pointer
+    left dangling; the delete that does not match its new is named, and
+    the block never given back is leaked."""
+    sizes = [int(line) for line in printed(trace)[:2]]
+    made = after(trace, line_of(name, "double *d = new double[n];"))
+    d = variable(made, "d")["target"]
+    block = block_at(made, d.get("heap"))
+    expect(block is not None and d.get("index") == 0 and block["size"] == sizes[0] and block["by"] == "new[]",
+           "%s: d after new[] ends at %s in %s, not the first cell of a block of %d bytes" % (name, d, block, sizes[0]))
+    written = after(trace, line_of(name, "d[2] = 2.5;"))
+    cells = [cell["value"] for cell in block_at(written, d.get("heap"))["cells"]] if block else []
+    expect(len(cells) == 4 and cells[2] == "2.5", "%s: d's block after d[2] = 2.5 is %s" % (name, cells))
+    changes = [(fact["heap"], [(part["path"], part["to"]) for part in fact["parts"]])
+               for fact in ran_at(trace, "d[2] = 2.5;", name) if fact["fact"] == "changed" and "heap" in fact]
+    expect(changes == [(d.get("heap"), [("[2]", "2.5")])], "%s: d[2] = 2.5 is said as %s" % (name, changes))
+    gone = after(trace, line_of(name, "delete[] d;"))
+    expect(variable(gone, "d")["target"] == {"dangling": "deleted", "heap": d.get("heap")},
+           "%s: d after delete[] ends at %s" % (name, variable(gone, "d")["target"]))
+    expect((block_at(gone, d.get("heap")) or {}).get("freed"), "%s: d's block is not freed after delete[]" % name)
+    freed = {(fact["by"], fact["allocated_by"], fact.get("mismatched", False))
+             for step in trace["steps"] for fact in facts(step, "freed")}
+    expect(freed == {("delete[]", "new[]", False), ("delete", "new[]", True), ("free", "malloc", False)},
+           "%s: the blocks given back are said as %s" % (name, freed))
+    last = trace["steps"][-1]
+    kept = variable(last, "kept")
+    leaked = facts(last, "leaked")
+    expect(leaked == [{"fact": "leaked", "blocks": [{"heap": kept["value"], "size": sizes[1], "by": "new",
+                                                     "line": line_of(name, "int *kept = new int(42);")}]}],
+           "%s: the leak is said as %s" % (name, leaked))
+    expect(block_at(last, kept["value"])["cells"][0]["value"] == printed(trace)[2],
+           "%s: kept's block does not hold what the program printed" % name)
+
+
+def linked_list(trace, name):
+    """The walking pointer ends at the node whose value it printed, each
+    node's next at the node after it; the node never given back leaks."""
+    values = [line for line in printed(trace) if not line.startswith("left")]
+    at = steps_at(trace, line_of(name, 'std::printf("%d\\n", at->value);'))
+    expect(len(at) == len(values) == 3, "%s: %d steps print, %d lines" % (name, len(at), len(values)))
+    for k, (step, value) in enumerate(zip(at, values)):
+        target = variable(step, "at")["target"]
+        node = block_at(step, target.get("heap"))
+        expect(node is not None and target.get("index") == 0 and field(node["cells"][0], "value")["value"] == value,
+               "%s: at printed %s ends at %s, in %s" % (name, value, target, node))
+        if node is not None:
+            following = field(node["cells"][0], "next")["target"]
+            later = variable(at[k + 1], "at")["target"].get("heap") if k + 1 < len(at) else None
+            expect(following.get("heap") == later if later else following == {"null": True},
+                   "%s: the next of the node of %s ends at %s" % (name, value, following))
+    last = trace["steps"][-1]
+    leaked = facts(last, "leaked")
+    second = variable(last, "second")["value"]
+    expect(len(leaked) == 1 and [block["heap"] for block in leaked[0]["blocks"]] == [second],
+           "%s: the leak is said as %s, not the second node's block" % (name, leaked))
+    expect("left " + field(block_at(last, second)["cells"][0], "value")["value"] == printed(trace)[-1],
+           "%s: the node left does not hold what the program printed last" % name)
+    expect(variable(last, "head")["target"].get("dangling") == "deleted",
+           "%s: head after delete ends at %s" % (name, variable(last, "head")["target"]))
+
+
+def vector_string(trace, name):
+    """A pointer into a vector ends at its element in the vector's storage
+    until a push_back moves it, and dangles after; a string changed in
+    place holds its new text."""
+    first, grown, text = printed(trace)
+    capacity, value, through = map(int, first.split())
+    before = steps_at(trace, line_of(name, "v.push_back(30);"))[0]
+    v = variable(before, "v")["model"]
+    target = variable(before, "second")["target"]
+    storage = block_at(before, v.get("storage"))
+    expect(v.get("capacity") == capacity and target.get("heap") == v.get("storage") and target.get("index") == 1,
+           "%s: second ends at %s, v is %s, not element 1 of its storage of capacity %d" % (name, target, v, capacity))
+    # The iterator is the library's struct around a pointer to the element.
+    iterator = [leaf.get("target") for leaf in pointers_in(variable(before, "at")["model"])]
+    expect(len(iterator) == 1 and iterator[0].get("heap") == v.get("storage") and iterator[0].get("index") == 1
+           and storage is not None and storage["cells"][1]["value"] == str(through),
+           "%s: the iterator ends at %s, not element 1 of v's storage" % (name, iterator))
+    expect(storage is not None and storage["cells"][1]["value"] == str(value),
+           "%s: v's storage is %s, not holding %d" % (name, storage, value))
+    moved = after(trace, line_of(name, "v.push_back(30);"))
+    v = variable(moved, "v")["model"]
+    target = variable(moved, "second")["target"]
+    expect(v.get("capacity") == int(grown) and v.get("size") == 3, "%s: v after push_back is %s" % (name, v))
+    expect(target.get("dangling") == "deleted", "%s: second after the storage moved ends at %s" % (name, target))
+    iterator = [leaf.get("target") for leaf in pointers_in(variable(moved, "at")["model"])]
+    expect([each.get("dangling") for each in iterator] == ["deleted"],
+           "%s: the iterator after the storage moved ends at %s" % (name, iterator))
+    changed = after(trace, line_of(name, "s[0] = 'b';"))
+    s = variable(changed, "s")["model"]
+    expect(s.get("string") == text and s.get("in_place"), "%s: s after s[0] = 'b' is %s, not %s" % (name, s, text))
+
+
+def reference_parameter(trace, name):
+    """The reference is another name for what it was given, in the
+    caller's frame, and a write through it writes there."""
+    at = steps_at(trace, line_of(name, "n *= 2;"))
+    expected = [{"frame": 0, "name": "count"}, {"frame": 0, "name": "cells", "index": 1},
+                {"frame": 0, "name": "at", "path": "at.y"}]
+    expect(len(at) == 3, "%s: %d steps at n *= 2" % (name, len(at)))
+    for step, target in zip(at, expected):
+        seen = variable(step, "n")
+        # What else lies at the address (the end of cells, before count) is said beside it.
+        named = {key: value for key, value in seen["target"].items() if key in ("frame", "name", "index", "path")}
+        expect(seen["kind"] == "reference" and named == target,
+               "%s: n refers to %s, not %s" % (name, seen["target"], target))
+        writes = [fact["cell"] for fact in facts(step, "write")]
+        expect(target in writes, "%s: n *= 2 writes %s, not %s" % (name, writes, target))
+    count, cell, y, calls = map(int, printed(trace)[0].split())
+    expect((count, cell, y) == (42, 4, 10), "%s: the program printed %s" % (name, printed(trace)))
+    # The function's static lives among the globals, counting every call.
+    for k, step in enumerate(at):
+        static = [seen for seen in step["globals"] if seen["name"] == "calls"]
+        expect([seen.get("value") for seen in static] == [str(k)]
+               and all(seen["name"] != "calls" for seen in step["frames"][-1]["variables"]),
+               "%s: at call %d of %d the static is %s among the globals, the frame holding %s"
+               % (name, k + 1, calls, static, [seen["name"] for seen in step["frames"][-1]["variables"]]))
+
+
+def row_rewritten(trace, name):
+    """Each time the row is shown, its cells in the recording are the ones
+    the program printed, a cell or two changed at a time."""
+    lines = [line.split() for line in printed(trace)]
+    at = [step for step in trace["steps"] if len(step["frames"]) == 2
+          and step["line"] == line_of(name, 'std::printf("%d %d %d')]
+    expect(len(at) == len(lines[:-1]) == 4, "%s: %d steps show the row, %d lines" % (name, len(at), len(lines)))
+    for step, values in zip(at, lines):
+        cells = [cell.get("value") for cell in variable(step, "row", 0)["cells"]]
+        expect(cells == values, "%s: the row is %s where the program printed %s" % (name, cells, values))
+    # The fill leaves the last cell as it was: never set.
+    filled = variable(after(trace, line_of(name, "std::fill_n(filled, 3, 7);")), "filled")["cells"]
+    expect([cell.get("value") for cell in filled[:3]] == lines[-1][1:] and [cell.get("unset", False) for cell in filled]
+           == [False, False, False, True], "%s: the filled row is %s where the program printed %s and left its last"
+           " cell" % (name, filled, lines[-1][1:]))
+
+
+def FollowsPointersThroughAFirstCoursesMemory(work):
+    """Small programs of a first course's memory, each printing what says
+    where its pointers must end: arrays of arrays, of strings and of
+    structs, the heap and a list built on it, a vector and a string, a
+    reference parameter."""
+    for name, check in [("grid_walk.cpp", grid_walk), ("words_walk.cpp", words_walk),
+                        ("points_walk.cpp", points_walk), ("heap_blocks.cpp", heap_blocks),
+                        ("linked_list.cpp", linked_list), ("vector_string.cpp", vector_string),
+                        ("reference_parameter.cpp", reference_parameter), ("row_rewritten.cpp", row_rewritten)]:
+        trace, _ = record(work, name)
+        expect(trace["end"].get("exit") == 0, "%s: the run ended %s" % (name, trace["end"]))
+        try:
+            check(trace, name)
+        except (KeyError, IndexError, StopIteration, TypeError, ValueError) as error:
+            expect(False, "%s: the recording lacks what the check reads: %s: %s" % (name, type(error).__name__, error))
+
+
 def cannot_build():
     """Why the machine's compiler cannot build a C++ program as the
     recorder does, with its flags; "" when it can."""
@@ -532,7 +800,7 @@ CASES = [PointerWalksAndReadsTheRightCells, ShowsOtherKindsAsGdbPrintsThem, Step
          ParameterPointsIntoTheCallersFrame, StopsAtTheStepLimitKeepingTheSteps,
          CrashEndsAtTheLineThatCrashed, RefusesWhatDoesNotCompileAndWritesNothing, GivesStandardInputFromAFileOrNone,
          TraceOfEachProgramHoldsWhatItPrints, PageReaderExpandsAsThePythonReaderDoes,
-         RecordingsUnderWineLeaveNothingForTheNext, SaysWhatCppSaysOfEachRun]
+         RecordingsUnderWineLeaveNothingForTheNext, SaysWhatCppSaysOfEachRun, FollowsPointersThroughAFirstCoursesMemory]
 
 
 def main(arguments):

@@ -1,0 +1,118 @@
+"""The blocks a program takes from the heap and gives back, as its own
+lines call new, new[], malloc, calloc and realloc, and delete, delete[] and
+free: each block's address and size read from the call's arguments and
+result through gdb, the line that made it, how it was made and how it was
+given back, so that a pointer into a block ends in it, one into a block
+given back dangles, a block never given back is named as leaked, and a
+delete that does not match its new is named."""
+
+import re
+
+import gdb
+
+# Each call of the heap's by its name in the call's instruction, as gdb
+# writes it demangled or not: what it does and its kind.
+CALLS = [
+    (re.compile(r"<(?:operator new\[\]|_Zna[jmy])"), "allocates", "new[]"),
+    (re.compile(r"<(?:operator new\b|_Znw[jmy])"), "allocates", "new"),
+    (re.compile(r"<(?:operator delete\[\]|_ZdaPv)"), "frees", "delete[]"),
+    (re.compile(r"<(?:operator delete\b|_ZdlPv)"), "frees", "delete"),
+    (re.compile(r"<(?:__libc_|_{0,2})malloc(?:@plt)?>"), "allocates", "malloc"),
+    (re.compile(r"<(?:__libc_|_{0,2})calloc(?:@plt)?>"), "allocates", "calloc"),
+    (re.compile(r"<(?:__libc_|_{0,2})realloc(?:@plt)?>"), "allocates", "realloc"),
+    (re.compile(r"<(?:__libc_|_{0,2})free(?:@plt)?>"), "frees", "free"),
+]
+# What gives back what each way of allocating made.
+MATCHING = {"new": "delete", "new[]": "delete[]", "malloc": "free", "calloc": "free", "realloc": "free"}
+# A call's first two arguments as it is made, and its result, by gdb's
+# name of the architecture; i386 passes them on the stack.
+ARGUMENTS = {"i386:x86-64": ("rdi", "rsi"), "s390:64-bit": ("r2", "r3")}
+WINDOWS_ARGUMENTS = ("rcx", "rdx")
+RESULT = {"i386:x86-64": "rax", "i386": "eax", "s390:64-bit": "r2"}
+
+
+def call_of(text):
+    """What a call instruction does to the heap, if anything: its action
+    and kind."""
+    for pattern, action, kind in CALLS:
+        if pattern.search(text):
+            return action, kind
+    return None
+
+
+class Heap:
+    """The blocks of the run so far, in the order they were made; a block
+    given back stays, freed, until a new one takes its address."""
+
+    def __init__(self, byte_order, pointer_size, windows):
+        self.order, self.pointer_size, self.windows = byte_order, pointer_size, windows
+        self.blocks = []
+        self.pending = None
+        self.said = []
+
+    def arguments(self, frame):
+        mask = (1 << 8 * self.pointer_size) - 1
+        name = frame.architecture().name()
+        if name == "i386":
+            stack = int(frame.read_register("esp"))
+            memory = gdb.selected_inferior().read_memory(stack, 8)
+            return [int.from_bytes(bytes(memory[k:k + 4]), self.order) for k in (0, 4)]
+        registers = WINDOWS_ARGUMENTS if self.windows and name == "i386:x86-64" else ARGUMENTS.get(name)
+        if registers is None:
+            return None
+        return [int(frame.read_register(register)) & mask for register in registers]
+
+    def before(self, frame, text, line):
+        """At a call the line makes, about to be stepped over: what it asks
+        of the heap."""
+        self.pending = None
+        found = call_of(text)
+        if found is None:
+            return
+        try:
+            given = self.arguments(frame)
+        except (gdb.error, gdb.MemoryError, ValueError):
+            given = None
+        if given is None:
+            return
+        action, kind = found
+        self.pending = (action, kind, given, line)
+        if action == "frees" or kind == "realloc" and given[0]:
+            self.give_back(given[0], kind, line)
+
+    def after(self, frame):
+        """Once the call has returned: the block it made."""
+        if self.pending is None or self.pending[0] != "allocates":
+            self.pending = None
+            return
+        _, kind, given, line = self.pending
+        self.pending = None
+        try:
+            start = int(frame.read_register(RESULT[frame.architecture().name()])) & ((1 << 8 * self.pointer_size) - 1)
+        except (gdb.error, KeyError, ValueError):
+            return
+        if start == 0:
+            return
+        size = given[0] * given[1] if kind == "calloc" else given[1] if kind == "realloc" else given[0]
+        self.blocks = [block for block in self.blocks if not (block["freed"] and block["start"] == start)]
+        self.blocks.append({"start": start, "size": size, "by": kind, "line": line, "freed": False})
+
+    def give_back(self, address, kind, line):
+        if address == 0:
+            return
+        block = next((b for b in reversed(self.blocks) if b["start"] == address and not b["freed"]), None)
+        if block is None:
+            self.said.append({"fact": "freed", "address": "0x%x" % address, "by": kind, "unknown": True})
+            return
+        block.update(freed=True, freed_by=kind, freed_at=line)
+        said = {"fact": "freed", "address": "0x%x" % address, "by": kind, "allocated_by": block["by"]}
+        if MATCHING[block["by"]] != (kind if kind != "realloc" else "free"):
+            said["mismatched"] = True
+        self.said.append(said)
+
+    def holding(self, address, freed=False):
+        """The block an address lies in, live or, asked for, given back."""
+        for block in reversed(self.blocks):
+            if block["freed"] == freed and block["start"] <= address < block["start"] + max(block["size"], 1):
+                return block
+        return None

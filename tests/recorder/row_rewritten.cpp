@@ -1,0 +1,25 @@
+// A row of cells rewritten a cell at a time and then two at once, the row
+// printed after each change: each step shows the cells the run holds. Then
+// a row that a library call fills but for its last cell, printed.
+#include <algorithm>
+#include <cstdio>
+
+void show(const int *row)
+{
+	std::printf("%d %d %d %d %d %d\n", row[0], row[1], row[2], row[3], row[4], row[5]);
+}
+
+int main()
+{
+	int row[6] = {1, 2, 3, 4, 5, 6};
+	for (int k = 5; k >= 0; k -= 2) {
+		row[k] = 10 * k;
+		show(row);
+	}
+	row[1] = row[2] = 0;
+	show(row);
+	int filled[4];
+	std::fill_n(filled, 3, 7);
+	std::printf("filled %d %d %d\n", filled[0], filled[1], filled[2]);
+	return 0;
+}
