@@ -181,8 +181,8 @@ function(array_report_steps)
     endforeach()
 
     file(GLOB recorder_files CONFIGURE_DEPENDS ${recorder}/*.py ${recorder}/*.json)
-    file(GLOB page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/steps/*.html
-        ${PROJECT_SOURCE_DIR}/docs/steps/*.css ${PROJECT_SOURCE_DIR}/docs/steps/*.js
+    file(GLOB page_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/viewer/*.html
+        ${PROJECT_SOURCE_DIR}/viewer/*.css ${PROJECT_SOURCE_DIR}/viewer/*.js
         ${PROJECT_SOURCE_DIR}/docs/memory.svg)
     set(recordings "")
     foreach(program IN LISTS programs)

@@ -8,7 +8,9 @@ the loop ends; and main.cpp's names for the array, the pointer and the
 index, as the build's facts (facts.json) say them. The runner adds it as
 the recording's "lesson" (runner.py --layer lesson/lesson.py --facts
 facts.json); from_gdb runs inside gdb at main's first stop, for what only
-the debugger can say, and of() makes the rest from the recording.
+the debugger can say, and of() makes the rest from the recording: the view
+itself, step by step, as the page draws it, so that the page and the checks
+read one model.
 
 How a machine's instructions name main's frame and its cells is its
 "lesson" table in recorder/machines.json: the frame's base register and the
@@ -230,9 +232,11 @@ def loop_tests(code, loops):
     return tests
 
 
-def of(trace, gathered, facts):
-    """The lesson of a recording of main.cpp, with what gdb gathered and the
-    build's facts; None on a machine the lesson has no table for."""
+def facts_of(trace, gathered, facts):
+    """What the lesson knows of a recording of main.cpp beyond the
+    recording, with what gdb gathered and the build's facts: each
+    instruction's gloss and marks, the names, cells, sizes and slots, and
+    each loop's test; None on a machine the lesson has no table for."""
     setup = table_of(trace["machine"])
     if setup is None:
         return None
@@ -266,42 +270,47 @@ def of(trace, gathered, facts):
             "slots": slots, "instructions": instructions, "loop_tests": loop_tests(code, facts["loops"])}
 
 
-def view(recording):
-    """The steps the lesson's view shows, as docs/steps/lesson.js makes
-    them from the recording, for the checks of what every run of main.cpp
-    must give. Each step holds the index as i, the pointer as p and the
-    array as balance, whatever main.cpp names them, as the page reads
-    them."""
-    lesson = recording["lesson"]
+def of(trace, gathered, facts):
+    """The lesson's layer of a recording of main.cpp, as the runner stores
+    it: the names, the cells, sizes and slots, each instruction of main
+    once with its gloss and marks, and the steps the page shows, each
+    naming its line's instructions by address; None on a machine the
+    lesson has no table for. Each step holds the index as i, the pointer
+    as p and the array as balance, whatever main.cpp names them, as the
+    page reads them."""
+    lesson = facts_of(trace, gathered, facts)
+    if lesson is None:
+        return None
     names = lesson["names"]
-    code = main_code(recording["instructions"])
+    code = main_code(trace["instructions"])
     at = {address: k for k, (address, _, _) in enumerate(code)}
 
     def listed(entry):
         address, _, text = entry
         said = lesson["instructions"].get(address, {})
         mnemonic, _, operands = said.get("text", text).partition(" ")
-        return {"address": address, "mnemonic": mnemonic, "operands": operands, "marks": said.get("marks", []),
+        return {"mnemonic": mnemonic, "operands": operands, "marks": said.get("marks", []),
                 "gloss": said.get("gloss", mnemonic), **({"load": said["load"]} if "load" in said else {})}
 
     def instructions_from(pc, line):
         found, k = [], at.get(pc)
         while k is not None and k < len(code) and (not found or code[k][1] == line):
-            found.append(listed(code[k]))
+            found.append(code[k][0])
             k += 1
         return found
 
     def pairs(text):
         return [text[k:k + 2] for k in range(0, len(text), 2)]
 
+    instructions = {entry[0]: listed(entry) for entry in code}
     written, steps = set(), []
-    for each in recording["steps"]:
+    for each in trace["steps"]:
         variables = {seen["name"]: seen for seen in each["frames"][0]["variables"]}
 
         def shows(name):
             seen = variables.get(name)
             return seen is not None and not seen.get("unset") and (
-                name in written or "=" in recording["source"][seen["line"] - 1])
+                name in written or "=" in trace["source"][seen["line"] - 1])
 
         index = variables.get(names["index"])
         i = int(index["value"]) if index is not None and not index.get("unset") else None
@@ -316,7 +325,8 @@ def view(recording):
         if read and balance:
             source = read["via"].get("pointer") or read["via"].get("name")
             cell = balance[read["cell"]["index"]]
-            load = next((instruction["load"] for instruction in step["instructions"] if "load" in instruction), None)
+            load = next((instructions[address]["load"] for address in step["instructions"]
+                         if "load" in instructions[address]), None)
             base = step["p"] if source == names["pointer"] else lesson["cells"][names["array"]]
             step["read"] = {"via": "%s + %s" % (source, names["index"]), "index": read["cell"]["index"],
                             "address": cell["address"], "value": cell["value"],
@@ -325,6 +335,8 @@ def view(recording):
                                     "address": cell["address"], "from": source}}
         steps.append(step)
         written |= {fact["cell"]["name"] for fact in each["facts"] if fact["fact"] == "write"}
+    # The last pass of a loop goes from its line to the line after the
+    # loop: the test that ends it is a step between the two.
     whole = []
     for k, step in enumerate(steps):
         whole.append(step)
@@ -332,8 +344,20 @@ def view(recording):
         if test and step["i"] is not None and k + 1 < len(steps) and steps[k + 1]["line"] != step["line"] + 1:
             whole.append({**step, "i": step["i"] + 1, "loop_ends": True, "read": None,
                           "instructions": instructions_from(test, step["line"])})
+    return {"names": lesson["names"], "instruction_set": lesson["instruction_set"], "sizeof": lesson["sizeof"],
+            "cells": lesson["cells"], "slots": lesson["slots"], "instructions": instructions, "steps": whole}
+
+
+def view(recording):
+    """The steps the lesson's view shows, as the recording's lesson holds
+    them, with the recording's own machine, tools and source and each
+    step's instructions whole, for the checks of what every run of main.cpp
+    must give."""
+    lesson = recording["lesson"]
+    steps = [{**step, "instructions": [{"address": address, **lesson["instructions"][address]}
+                                       for address in step["instructions"]]} for step in lesson["steps"]]
     return {"machine": recording["machine"], "title": recording["title"],
             "instruction_set": lesson["instruction_set"], "compiler": recording["compiler"],
             "debugger": recording["debugger"], **({"emulator": recording["emulator"]} if "emulator" in recording else {}),
             "sizeof": lesson["sizeof"], "cells": lesson["cells"], "slots": lesson["slots"],
-            "source": recording["source"], "steps": whole}
+            "source": recording["source"], "steps": steps}

@@ -1,5 +1,5 @@
 """Writes a step-through page into a folder of its own, which opens from
-file:// as it stands: the page's files from docs/steps and a recordings.js
+file:// as it stands: the viewer's files (viewer/) and a recordings.js
 holding the recordings it shows, one script after another. The folder is
 written whole or not at all: a page that stood there before is replaced
 only once the new one is complete. As a command, it makes one page of
@@ -16,14 +16,14 @@ import tempfile
 import trace_format
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-PAGE = os.path.join(os.path.dirname(HERE), "docs", "steps")
+PAGE = os.path.join(os.path.dirname(HERE), "viewer")
 RECORDINGS = "recordings.js"
-PICTURE = "memory.svg"
+PICTURE = os.path.join(os.path.dirname(HERE), "docs", "memory.svg")
 
 
 def page_files(page=PAGE):
     """The page's own files: its HTML, styles and scripts, without the
-    recordings that a page of docs/steps' own shows."""
+    recordings that a built page holds beside them."""
     return sorted(name for name in os.listdir(page)
                   if name.endswith((".html", ".css", ".js")) and name != RECORDINGS)
 
@@ -38,14 +38,16 @@ def write(folder, traces, page=PAGE):
     try:
         for name in page_files(page):
             shutil.copyfile(os.path.join(page, name), os.path.join(made, name))
-        # The page's picture of the array lies beside docs/steps, in docs;
-        # a folder of its own holds a copy, and the page names it there.
-        shutil.copyfile(os.path.join(os.path.dirname(page), PICTURE), os.path.join(made, PICTURE))
+        # The picture of the array lies in docs, which the committed page in
+        # docs/steps names as ../memory.svg; a folder of its own holds a
+        # copy, and the page names it there.
+        picture = os.path.basename(PICTURE)
+        shutil.copyfile(PICTURE, os.path.join(made, picture))
         index = os.path.join(made, "index.html")
         with open(index) as text:
             html = text.read()
         with open(index, "w") as out:
-            out.write(html.replace('src="../%s"' % PICTURE, 'src="%s"' % PICTURE))
+            out.write(html.replace('src="../%s"' % picture, 'src="%s"' % picture))
         with open(os.path.join(made, RECORDINGS), "w") as out:
             out.write("".join(trace_format.as_script(trace) for trace in traces))
         umask = os.umask(0)

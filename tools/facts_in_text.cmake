@@ -14,7 +14,7 @@
 
 # The files that ship, or that a learner or packager reads, with the
 # facts in them.
-set(fact_files README.md BUILDING.md docs/performance.md docs/memory.svg docs/steps/index.html
+set(fact_files README.md BUILDING.md docs/performance.md docs/memory.svg viewer/index.html
     packaging/README-windows.txt array-report.1)
 
 # A text for a regular expression that finds it as it is.

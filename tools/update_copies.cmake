@@ -264,7 +264,7 @@ function(say prefix slot suffix value)
     set(text "${text}" PARENT_SCOPE)
 endfunction()
 
-# Every phrase of the page's sentences (docs/steps/*.js, which are keyed by
+# Every phrase of the page's sentences (viewer/*.js, which are keyed by
 # main.cpp's lines and shown by its scripts, so no mark can stand in them)
 # that says what main.cpp holds, rendered from its facts into text. A
 # semicolon, which would split a match, stands as <semicolon> meanwhile.
@@ -387,10 +387,10 @@ function(update_file file)
         set(name "the cells")
         copy_at("<!-- the cells, one for each element -->\n.*<!-- end of the cells -->"
             "<!-- the cells, one for each element -->\n${svg_cells}    <!-- end of the cells -->")
-    elseif(file STREQUAL "docs/steps/index.html")
+    elseif(file STREQUAL "viewer/index.html")
         set(name "the output shown without scripts")
         copy_at("<pre class=\"output\">[^<]*</pre>" "<pre class=\"output\">${output_as_html}</pre>")
-    elseif(file STREQUAL "docs/steps/lines.js")
+    elseif(file STREQUAL "viewer/lines.js")
         set(name "the declaration's sentence")
         copy_at("\"double ${name_pattern}\\[[0-9]+\\] = {[^}\n]*};\"" "\"${declaration}\"")
         # Each of the title's sentences, keyed by its line.
@@ -430,9 +430,37 @@ function(update_file file)
     endif()
 endfunction()
 
+# The committed page, docs/steps: the recordings, and beside them the
+# viewer's files as this command has written them, so that the page opens
+# from the source tree as it is shipped. Asked to check, a copy that is not
+# the viewer's file is named.
+function(page_copies)
+    file(GLOB viewer_files RELATIVE "${SOURCE_DIR}/viewer" "${SOURCE_DIR}/viewer/*.html"
+        "${SOURCE_DIR}/viewer/*.css" "${SOURCE_DIR}/viewer/*.js")
+    file(GLOB shipped RELATIVE "${SOURCE_DIR}/docs/steps" "${SOURCE_DIR}/docs/steps/*")
+    list(REMOVE_ITEM shipped recordings.js)
+    set(names ${viewer_files} ${shipped})
+    list(REMOVE_DUPLICATES names)
+    foreach(name IN LISTS names)
+        copy_read(viewer/${name} text)
+        copy_read(docs/steps/${name} was)
+        if(NOT EXISTS "${SOURCE_DIR}/viewer/${name}")
+            # A file the viewer no longer has.
+            list(APPEND stale "docs/steps/${name}")
+        elseif(NOT text STREQUAL was OR NOT EXISTS "${SOURCE_DIR}/docs/steps/${name}")
+            if(MODE STREQUAL "write")
+                copy_write(docs/steps/${name} "${text}")
+            else()
+                list(APPEND stale "docs/steps/${name}")
+            endif()
+        endif()
+    endforeach()
+    set(stale "${stale}" PARENT_SCOPE)
+endfunction()
+
 set(faults "")
 set(unmarked "")
-foreach(file ${fact_files} docs/steps/lines.js docs/steps/instructions.js bench/floor.c bench/peer.c)
+foreach(file ${fact_files} viewer/lines.js viewer/instructions.js bench/floor.c bench/peer.c)
     update_file(${file})
 endforeach()
 if(faults OR unmarked)
@@ -444,6 +472,7 @@ endif()
 
 if(MODE STREQUAL "check")
     update_worksheet()
+    page_copies()
     if(stale)
         list(JOIN stale "\n  " stale)
         message(FATAL_ERROR "not what the program shows:\n  ${stale}\n"
@@ -631,7 +660,7 @@ else()
 endif()
 
 # The page's listing of main.cpp, which it shows without scripts.
-copy_read(docs/steps/index.html page)
+copy_read(viewer/index.html page)
 file(READ "${SOURCE_DIR}/main.cpp" main_text)
 string(REPLACE "&" "&amp;" main_text "${main_text}")
 string(REPLACE "<" "&lt;" main_text "${main_text}")
@@ -650,7 +679,7 @@ string(SUBSTRING "${page}" ${end} -1 after_listing)
 string(APPEND listed "  <ol class=\"source listing\" aria-label=\"main.cpp\">\n    <li>${items}</li>\n  </ol>\n"
     "${after_listing}")
 if(NOT listed STREQUAL page)
-    copy_write(docs/steps/index.html "${listed}")
+    copy_write(viewer/index.html "${listed}")
 endif()
 
 # A listing of instructions written anew: each line found in main.cpp by
@@ -804,6 +833,7 @@ if(NOT readme STREQUAL readme_before)
     copy_write(README.md "${readme}")
 endif()
 update_worksheet()
+page_copies()
 
 if(gdb_home)
     file(REMOVE_RECURSE "${gdb_home}")

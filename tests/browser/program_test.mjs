@@ -30,6 +30,7 @@
 // skip, when the browser, puppeteer-core (npm ci in tests/browser), g++,
 // gdb or python3 is missing.
 
+import {AsyncLocalStorage} from "node:async_hooks";
 import {execFileSync, spawnSync} from "node:child_process";
 import {appendFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync} from "node:fs";
 import {createRequire} from "node:module";
@@ -154,9 +155,10 @@ if (!check(command === "recorder/runner.py yours.cpp yours-steps", "the README's
 	process.exit(1);
 
 const work = mkdtempSync(join(tmpdir(), "program-test-"));
-// The README's command runs from the project's folder: its recorder and the
-// page it copies are there.
+// The README's command runs from the project's folder: its recorder, the
+// viewer it copies and the picture beside them are there.
 symlinkSync(join(project, "recorder"), join(work, "recorder"));
+symlinkSync(join(project, "viewer"), join(work, "viewer"));
 symlinkSync(join(project, "docs"), join(work, "docs"));
 
 function record(source, folder, extra = []) {
@@ -223,9 +225,12 @@ page.write("machines-steps", [trace_format.from_script(open(name).read()) for na
 	console.log("not checked: yours.cpp on " + second + ": no i686-linux-gnu-g++");
 }
 
+// Each lane of the walks below has browsers of its own, so that the lanes
+// run side by side, each window with its own focus and storage.
+const lanes = new AsyncLocalStorage();
 const browsers = new Map();
 async function browserFor(scheme) {
-	const key = engine === "chromium" ? "one" : scheme;
+	const key = (engine === "chromium" ? "one" : scheme) + "/" + (lanes.getStore() || "");
 	if (!browsers.has(key)) {
 		browsers.set(key, await puppeteer.launch(launchOptions(engine, executable, {
 			protocolTimeout: 60000,
@@ -292,7 +297,7 @@ function shown(tab) {
 			steps: position ? Number(position[2]) : null,
 			line: position ? Number(position[3]) : null,
 			marked: [...document.querySelectorAll("#general-source li.current")].map((item) => Number(item.dataset.line)),
-			does: $("general-does").textContent,
+			does: $("does").textContent,
 			// Everything in the output pane but what waits, which is marked.
 			output: (() => {
 				const copy = $("general-output").cloneNode(true);
@@ -310,12 +315,12 @@ function shown(tab) {
 				return view ? [...view.querySelectorAll(".cell-wrap:not(.past-end) .cell")].map((each) => each.textContent) : null;
 			})(),
 			hash: window.location.hash,
-			ask: $("general-question").hidden || $("general-ask").hidden ? "" : $("general-ask").textContent,
-			feedback: $("general-feedback").textContent,
-			feedbackKind: $("general-feedback").className,
-			tally: $("general-tally").hidden ? null : $("general-tally-text").textContent,
+			ask: $("question").hidden || $("ask").hidden ? "" : $("ask").textContent,
+			feedback: $("feedback").textContent,
+			feedbackKind: $("feedback").className,
+			tally: $("tally").hidden ? null : $("tally-text").textContent,
 			// Where focus is: on one of the open question's choices, or elsewhere.
-			focus: document.activeElement?.closest("#general-choices, #general-stack") ? "question" : document.activeElement?.id || "body",
+			focus: document.activeElement?.closest("#choices, #general-stack") ? "question" : document.activeElement?.id || "body",
 			outputCount: $("general-output-count").textContent,
 			recorded: $("general-recorded").textContent,
 			// The output pane wraps what it holds, however long a line.
@@ -524,7 +529,7 @@ async function aLearnersVariation() {
 		for (let asked = 0; asked < 6 && now.ask !== ""; asked++) {
 			if (/Will the loop run again|Will it run at all/.test(now.ask)) {
 				if (!check(now.line in wanted, "a loop question at a loop's test only, " + where + ": " + now.ask)) {
-					await tab.click("#general-show-me");
+					await tab.click("#show-me");
 					now = await shown(tab);
 					continue;
 				}
@@ -534,7 +539,7 @@ async function aLearnersVariation() {
 					", " + where + ": " + now.ask);
 				const right = wanted[now.line][answered[now.line].length] || "no";
 				answered[now.line].push(right);
-				await tab.evaluate((label) => [...document.querySelectorAll("#general-choices button")]
+				await tab.evaluate((label) => [...document.querySelectorAll("#choices button")]
 					.find((button) => button.textContent === label)?.click(),
 				right === "no" ? "No, the loop ends" : first ? "Yes, its body runs" : "Yes, once more");
 				now = await shown(tab);
@@ -549,10 +554,10 @@ async function aLearnersVariation() {
 				}
 				check(right, "a cell the picture offers answers the question, " + where + ": " + now.ask);
 				if (!right)
-					await tab.click("#general-show-me");
+					await tab.click("#show-me");
 				now = await shown(tab);
 			} else {
-				await tab.click("#general-show-me");
+				await tab.click("#show-me");
 				now = await shown(tab);
 			}
 		}
@@ -638,10 +643,10 @@ async function smallPrograms() {
 	// The loop's test, answered wrongly: the hint names the test.
 	now = await visit(lineOf("\tfor (const int *q = v; q != v + 3; q++)"));
 	for (let tries = 0; tries < 3 && now.ask !== "" && !/Will it run at all/.test(now.ask); tries++) {
-		await tab.click("#general-show-me");
+		await tab.click("#show-me");
 		now = await shown(tab);
 	}
-	await tab.evaluate(() => [...document.querySelectorAll("#general-choices button")].find((button) => button.textContent === "No, the loop ends")?.click());
+	await tab.evaluate(() => [...document.querySelectorAll("#choices button")].find((button) => button.textContent === "No, the loop ends")?.click());
 	now = await shown(tab);
 	check(now.feedback.startsWith("Not right") && now.feedback.includes("q != v + 3"), "several.cpp, the loop's test answered wrongly: " + JSON.stringify(now.feedback));
 	// Two reads of pts, told apart.
@@ -653,7 +658,7 @@ async function smallPrograms() {
 	for (const [width, height] of [[375, 740], [1280, 800]]) {
 		const chatty = await openTab(width, height);
 		await chatty.goto(pathToFileURL(join(work, "chatty-steps", "index.html")).href + "?predict=off#chatty.cpp/x86-64/1");
-		await chatty.click("#general-last");
+		await chatty.click("#last");
 		const end = await shown(chatty);
 		const longest = Math.max(0, ...(end.does.match(/"(?:[^"\\]|\\.)*"/g) || []).map((text) => text.length));
 		check(end.wide <= width && end.outputWraps && longest <= 64 && end.waiting.length > 1000,
@@ -688,17 +693,17 @@ async function everyStepPredicting(width, height) {
 		const output = $("general-output");
 		const lines = [...output.querySelectorAll(".line, .waiting-text")];
 		const newest = lines[lines.length - 1]?.getBoundingClientRect();
-		const open = !$("general-question").hidden && !$("general-ask").hidden;
-		const question = [$("general-ask"), $("general-choices"), $("general-feedback")].filter((part) => part.getClientRects().length > 0 &&
-			part.getBoundingClientRect().height > 0 && (part.id !== "general-feedback" || part.classList.contains("wrong")));
+		const open = !$("question").hidden && !$("ask").hidden;
+		const question = [$("ask"), $("choices"), $("feedback")].filter((part) => part.getClientRects().length > 0 &&
+			part.getBoundingClientRect().height > 0 && (part.id !== "feedback" || part.classList.contains("wrong")));
 		return {
-			ask: open ? $("general-ask").textContent : "",
+			ask: open ? $("ask").textContent : "",
 			marked: !!marked && around.every((rect) => inWindow(rect) && within(rect, source.getBoundingClientRect())),
 			question: !open || question.every((part) => inWindow(part.getBoundingClientRect())),
 			newest: !newest || inWindow(newest) && within(newest, output.getBoundingClientRect()),
 			scrolled: window.scrollY,
 			outputTop: Math.round(output.getBoundingClientRect().top + window.scrollY),
-			wrong: $("general-feedback").classList.contains("wrong"),
+			wrong: $("feedback").classList.contains("wrong"),
 			steps: Number(/of (\d+)/.exec($("general-position").textContent)?.[1] ?? 0),
 		};
 	});
@@ -721,8 +726,8 @@ async function everyStepPredicting(width, height) {
 				break;
 			// Clicked where they are, as a thumb would, without scrolling.
 			await tab.evaluate((wrong) => {
-				const last = document.querySelector("#general-choices button:last-child") || [...document.querySelectorAll("#general-stack button.cell")].pop();
-				(wrong ? document.getElementById("general-show-me") : last).click();
+				const last = document.querySelector("#choices button:last-child") || [...document.querySelectorAll("#general-stack button.cell")].pop();
+				(wrong ? document.getElementById("show-me") : last).click();
 			}, now.wrong);
 		}
 		await tab.keyboard.press("ArrowRight");
@@ -931,9 +936,9 @@ async function machineMenu() {
 		return;
 	const tab = await openTab();
 	await tab.goto(machines + "?predict=off#yours.cpp/x86-64/4");
-	equal(JSON.stringify(await tab.$$eval("#general-machine option", (all) => all.map((each) => each.value))),
+	equal(JSON.stringify(await tab.$$eval("#machine option", (all) => all.map((each) => each.value))),
 		JSON.stringify(["x86-64", second]), "the machine menu, the program's machines in the page's order");
-	await tab.select("#general-machine", second);
+	await tab.select("#machine", second);
 	const now = await shown(tab);
 	check(now.step === 4 && now.hash === "#yours.cpp/" + second + "/4", "a machine chosen keeps the step: " + now.hash);
 	await tab.close();
@@ -942,7 +947,7 @@ async function machineMenu() {
 // A link that names what the page has not says so, and shows what it has.
 async function linksSayWhatTheyLack() {
 	const tab = await openTab();
-	const notice = () => tab.evaluate(() => document.getElementById("general-notice").hidden ? "" : document.getElementById("general-notice-text").textContent);
+	const notice = () => tab.evaluate(() => document.getElementById("notice").hidden ? "" : document.getElementById("notice-text").textContent);
 	await tab.goto(yours + "?predict=off#yours.cpp/vax/999");
 	const said = await notice();
 	const now = await shown(tab);
@@ -967,7 +972,7 @@ async function fixturesEnd() {
 	for (const each of cases) {
 		await tab.goto("about:blank");
 		await tab.goto(page + "?predict=off#" + each.file + "/x86-64/1");
-		await tab.click("#general-last");
+		await tab.click("#last");
 		now = await shown(tab);
 		equal(now.step, now.steps, each.file + ": » goes to the last step");
 		check(now.hash.startsWith("#" + each.file + "/x86-64/" + now.steps), each.file + ": the fragment names the moment: " + now.hash);
@@ -1018,13 +1023,13 @@ async function predictEverything() {
 		return !!found;
 	}, target);
 	const clickChoice = (label) => tab.evaluate((label) => {
-		const found = [...document.querySelectorAll("#general-choices button")].find((button) => button.textContent === label);
+		const found = [...document.querySelectorAll("#choices button")].find((button) => button.textContent === label);
 		if (found)
 			found.click();
 		return !!found;
 	}, label);
 	const wrongChoice = (label) => tab.evaluate((label) => {
-		const found = [...document.querySelectorAll("#general-choices button")].find((button) => button.textContent !== label);
+		const found = [...document.querySelectorAll("#choices button")].find((button) => button.textContent !== label);
 		if (found)
 			found.click();
 		return !!found;
@@ -1100,15 +1105,15 @@ async function predictEverything() {
 	equal(kinds.size, 4, "a question of each kind was asked");
 	equal(now.tally, right + " of " + asked + " right first time", "the tally");
 	// Start again forgets the answers and goes to the first step.
-	await tab.click("#general-again");
+	await tab.click("#again");
 	now = await shown(tab);
 	equal(now.hash, "#yours.cpp/x86-64/1", "Start again goes to");
 	equal(now.tally, "0 of 0 right first time", "the tally after Start again");
 	// The switch is kept for the next visit that does not say.
-	await tab.click("#general-predict");
+	await tab.click("#predict");
 	await tab.goto("about:blank");
 	await tab.goto(yours);
-	check(!(await tab.$eval("#general-predict", (box) => box.checked)), "Predict stays off once switched off");
+	check(!(await tab.$eval("#predict", (box) => box.checked)), "Predict stays off once switched off");
 	await tab.close();
 }
 
@@ -1226,23 +1231,34 @@ async function screenshotsOf() {
 	}
 }
 
+// Three lanes side by side: the random program walked, then the audit at
+// the steps the walk found; Predict at every step and every question; and
+// the rest.
 try {
-	await walkTheRandomProgram(1280, 800);
-	await walkTheRandomProgram(375, 740);
-	await aLearnersVariation();
-	await smallPrograms();
-	await everyStepPredicting(375, 740);
-	await everyStepPredicting(1280, 800);
-	await trueAtEveryStep();
-	if (machines)
-		await walkTheRandomProgram(1280, 800, machines, "#yours.cpp/" + second + "/1");
-	await machineMenu();
-	await linksSayWhatTheyLack();
-	await fixturesEnd();
-	await predictEverything();
-	await besideTheLesson();
-	await audits();
-	await screenshotsOf();
+	await Promise.all([
+		lanes.run("walks", async () => {
+			await walkTheRandomProgram(1280, 800);
+			await walkTheRandomProgram(375, 740);
+			if (machines)
+				await walkTheRandomProgram(1280, 800, machines, "#yours.cpp/" + second + "/1");
+			await audits();
+		}),
+		lanes.run("predicting", async () => {
+			await everyStepPredicting(375, 740);
+			await everyStepPredicting(1280, 800);
+			await predictEverything();
+		}),
+		lanes.run("rest", async () => {
+			await aLearnersVariation();
+			await smallPrograms();
+			await trueAtEveryStep();
+			await machineMenu();
+			await linksSayWhatTheyLack();
+			await fixturesEnd();
+			await besideTheLesson();
+			await screenshotsOf();
+		}),
+	]);
 } finally {
 	for (const browser of browsers.values())
 		await browser.close();
