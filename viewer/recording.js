@@ -32,13 +32,25 @@
 		return result;
 	}
 
+	// Each step's facts are patched against those of the last step before
+	// it at the same instruction, where the recording says so.
 	function expand(stored) {
 		const steps = stored.first === null ? [] : [stored.first];
-		for (const change of stored.changes)
-			steps.push(apply(steps[steps.length - 1], change));
+		const byPc = stored.facts_from === "same pc";
+		const lastAt = new Map();
+		for (const change of stored.changes) {
+			let was = steps[steps.length - 1];
+			if (byPc) {
+				lastAt.set(was.pc, was.facts);
+				const pc = change.d && "pc" in change.d ? apply(was.pc, change.d.pc) : was.pc;
+				if (lastAt.has(pc) && lastAt.get(pc) !== undefined)
+					was = {...was, facts: lastAt.get(pc)};
+			}
+			steps.push(apply(was, change));
+		}
 		const whole = {};
 		for (const [key, value] of Object.entries(stored))
-			if (key !== "first" && key !== "changes")
+			if (key !== "first" && key !== "changes" && key !== "facts_from")
 				whole[key] = value;
 		whole.steps = steps;
 		return whole;
