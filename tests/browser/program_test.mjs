@@ -154,9 +154,10 @@ if (!check(command === "recorder/runner.py yours.cpp yours-steps", "the README's
 	process.exit(1);
 
 const work = mkdtempSync(join(tmpdir(), "program-test-"));
-// The README's command runs from the project's folder: its recorder and the
-// page it copies are there.
+// The README's command runs from the project's folder: its recorder, the
+// viewer it copies and the picture beside them are there.
 symlinkSync(join(project, "recorder"), join(work, "recorder"));
+symlinkSync(join(project, "viewer"), join(work, "viewer"));
 symlinkSync(join(project, "docs"), join(work, "docs"));
 
 function record(source, folder, extra = []) {

@@ -306,14 +306,14 @@ TEST(Readme, BuildsByHandAsShown)
 }
 
 // A folder laid out as a clone is for the README's command for a program
-// of one's own: the recorder and the page it copies, and nothing else.
+// of one's own: the recorder, the viewer it copies and the picture, and
+// nothing else.
 void copy_recorder(const TempDir &dir)
 {
 	namespace fs = std::filesystem;
 	fs::create_directories(dir.path() + "/docs");
 	fs::copy(project_file("recorder"), dir.path() + "/recorder", fs::copy_options::recursive);
-	fs::copy(project_file("docs/steps"), dir.path() + "/docs/steps",
-	         fs::copy_options::recursive);
+	fs::copy(project_file("viewer"), dir.path() + "/viewer", fs::copy_options::recursive);
 	fs::copy(project_file("docs/memory.svg"), dir.path() + "/docs/memory.svg");
 }
 
