@@ -1,0 +1,1188 @@
+// Steps through any program the recorder recorded, as recordings.js holds
+// them: every one but main.cpp's lesson, which steps.js shows. The beginner's
+// view comes first: the code with the line about to run, every frame on the
+// stack with its variables (a scalar as a box, an array as a row of cells, a
+// pointer as a box with an arrow into the cell it points at), the output,
+// and what the line that just ran did, in sentences made from the step's
+// facts; the machine's detail waits behind disclosures. With Predict on, a
+// step whose line moves a pointer, reads a cell through a pointer or an
+// array's name, prints, or tests a loop asks first, from the recording
+// alone. The fragment #PROGRAM/MACHINE/STEP[/DETAIL] names the moment shown.
+"use strict";
+
+(function () {
+	const page = window.arrayReportPage;
+	const root = document.getElementById("general");
+	if (!page || !root)
+		return;
+	const {element, drawn, codeLine, decoded} = page;
+	const $ = (id) => document.getElementById(id);
+	const recordings = page.recordings.filter((each) => !each.lesson);
+	const programs = page.programs();
+	const menu = $("program");
+	const machineMenu = $("general-machine");
+	const slider = $("general-step");
+	const buttons = ["first", "previous", "next", "last"].map((name) => $("general-" + name));
+	const stack = $("general-stack");
+	const arrows = $("general-arrows");
+	const predictSwitch = $("general-predict");
+	const disclosures = [...root.querySelectorAll("details[data-name]")];
+	const heading = document.querySelector("h1");
+	const lessonHeading = heading ? heading.firstChild.textContent : "";
+	let recording = null;
+	let step = 0;
+	let linkedDetail = null;
+	let shownOutput = null;
+
+	for (const name of programs)
+		menu.append(element("option", {value: name}, name));
+	// One program needs no menu.
+	$("program-choice").hidden = programs.length < 2;
+
+	function machinesOf(program) {
+		return recordings.filter((each) => each.program === program);
+	}
+
+	// Reads the fragment; what it names that the page has not is said in
+	// the notice, and the rest kept.
+	function fromFragment() {
+		const said = [];
+		const parts = window.location.hash.replace(/^#/, "").split("/").map(decoded);
+		const program = page.namedProgram();
+		const all = machinesOf(program);
+		// The program's name may be written in another case.
+		const mine = (parts[0] || "").toLowerCase() === program.toLowerCase();
+		if (parts[0] && !mine)
+			said.push("This page has no program called “" + parts[0] + "”, so it shows " + program + ".");
+		const name = mine ? parts[1] || "" : "";
+		const named = all.find((each) => each.machine === name) ||
+			all.find((each) => each.machine.toLowerCase() === name.toLowerCase());
+		recording = named || all[0];
+		if (name !== "" && !named)
+			said.push(program + " has no recording on a machine called “" + name + "”, so it shows " + recording.machine + ".");
+		const wanted = mine ? parts[2] || "" : "";
+		const count = recording.steps.length;
+		if (/^\d+$/.test(wanted) && Number(wanted) >= 1 && Number(wanted) <= count) {
+			step = Number(wanted) - 1;
+		} else {
+			step = /^\d+$/.test(wanted) && Number(wanted) > count ? Math.max(0, count - 1) : 0;
+			if (wanted !== "" && count > 0)
+				said.push(program + " on " + recording.machine + " has no step “" + wanted + "”, so this is step " + (step + 1) +
+					(step === 0 ? ", its first." : ", its last."));
+		}
+		const detail = mine ? (parts[3] || "").toLowerCase() : "";
+		const opened = disclosures.find((each) => each.dataset.name === detail);
+		linkedDetail = null;
+		if (opened) {
+			opened.open = true;
+			linkedDetail = detail;
+		} else if (detail !== "") {
+			said.push("This page has no detail called “" + detail + "”, so only the step is shown.");
+		}
+		return said.join(" ");
+	}
+
+	function fragment() {
+		return "#" + encodeURIComponent(recording.program) + "/" + recording.machine +
+			(recording.steps.length > 0 ? "/" + (step + 1) : "") + (linkedDetail ? "/" + linkedDetail : "");
+	}
+
+	function toFragment() {
+		if (window.location.hash !== fragment())
+			history.replaceState(null, "", fragment());
+	}
+
+	function say(text) {
+		$("general-notice-text").textContent = text;
+		$("general-notice").hidden = text === "";
+	}
+
+	// How values, names and places are said.
+	function functionName(frame) {
+		return frame.function.replace(/\(.*$/, "");
+	}
+
+	// gdb writes a char as its code and the character: 's' says enough;
+	// and a double to 17 digits, where the fewest digits that give the same
+	// double back say it shorter (3.4 for 3.3999999999999999). The detail
+	// has gdb's own.
+	function valueText(value) {
+		if (value === null || value === undefined)
+			return "?";
+		if (/^-?\d+\.\d+(e[-+]?\d+)?$|^-?\d+e[-+]?\d+$/.test(String(value)) && Number.isFinite(Number(value)))
+			return String(Number(value));
+		const character = /^-?\d+ ('(?:[^'\\]|\\.+)')$/.exec(value);
+		return character ? character[1].replace(/^'\\0+'$/, "'\\0'") : String(value);
+	}
+
+	function variablesOf(at) {
+		const found = new Map();
+		at.frames.forEach((frame, depth) => {
+			for (const seen of frame.variables)
+				found.set(depth + ":" + seen.name, seen);
+		});
+		for (const seen of at.globals || [])
+			found.set("global:" + seen.name, seen);
+		return found;
+	}
+
+	// A variable's name as said at a step: another frame's with its
+	// function's name, a global's as such.
+	function named(frame, name, at) {
+		if (frame === "global")
+			return "the global " + name;
+		if (at.frames.length > 1 && frame !== at.frames.length - 1 && at.frames[frame])
+			return functionName(at.frames[frame]) + "'s " + name;
+		return name;
+	}
+
+	function cellWords(cell, at) {
+		return named(cell.frame, cell.name, at) + (cell.index !== undefined ? "[" + cell.index + "]" : "");
+	}
+
+	function targetWords(target, at) {
+		if (target.null)
+			return "nothing: it is null";
+		if (target.unset)
+			return "nowhere yet: it is not set";
+		if (target.dangling)
+			return danglingWords(target);
+		if (target.nowhere) {
+			if (target.string !== undefined)
+				return "the text “" + target.string + "”, which is none of the variables shown";
+			if (target.text !== undefined)
+				return "a value " + target.text + " that is none of the variables shown";
+			return "an address none of the variables shown lies at";
+		}
+		let said = target.past_end
+			? "one past the end of " + named(target.frame, target.name, at) + ", where no cell of it is (it may hold that address, never read there)"
+			: cellWords(target, at) + (target.offset ? ", " + target.offset + " bytes into it" : "");
+		if (target.also_past_end_of)
+			said += " (an address that is also just past the end of " + named(target.also_past_end_of.frame, target.also_past_end_of.name, at) + ")";
+		if (target.also_at)
+			said += " (where " + cellWords(target.also_at, at) + " also lies)";
+		return said;
+	}
+
+	function quoted(text) {
+		return JSON.stringify(text);
+	}
+
+	function counted(count, noun) {
+		return count + " " + noun + (count === 1 ? "" : "s");
+	}
+
+	// Output quoted in a sentence: a long one by its start and its end, so
+	// that the sentence stays a sentence; the pane shows it whole.
+	const excerptLength = 60;
+	function excerpt(text) {
+		if (text.length <= excerptLength)
+			return quoted(text);
+		return quoted(text.slice(0, excerptLength / 2)) + " … " + quoted(text.slice(-excerptLength / 4)) +
+			" (" + counted(text.length, "character") + " in all)";
+	}
+
+	// A pointer whose target is gone: its address is kept, the place is
+	// not the program's any more, and reading it is undefined behaviour.
+	function danglingWords(target) {
+		return target.dangling === "deleted"
+			? "a block that was deleted: it dangles, and reading through it is undefined behaviour"
+			: "where " + target.function.replace(/\(.*$/, "") + "'s " + target.name + " was, in a frame that has returned: it dangles, and reading through it is undefined behaviour";
+	}
+
+	// An access outside the array (or the one variable) its address was
+	// made from, as the run made it: undefined behaviour, and what lay there.
+	function outsideWords(fact, at) {
+		const outside = fact.outside;
+		const name = named(outside.frame, outside.name, at);
+		const where = outside.count === 1 && outside.index !== 0 ? (outside.index < 0 ? "before " : "past ") + name
+			: name + "[" + outside.index + "]";
+		const side = outside.index < 0 ? "before the start of " : "past the end of ";
+		const landed = fact.cell ? cellWords(fact.cell, at) + (fact.indeterminate ? ", which is not set yet," : "") + " lies there"
+			: "none of the variables shown lies there";
+		return "Undefined behaviour: the line " + (fact.fact === "read" ? "read " : "wrote ") + where + ", " + side + name +
+			(outside.count > 1 ? ", which has " + outside.count + " cells" : "") + ". The run " +
+			(fact.fact === "read" ? "read whatever was there" : "wrote there all the same") + ": " + landed + ".";
+	}
+
+	// A read of a cell no line has set in this lifetime of its frame.
+	function indeterminateWords(fact, at) {
+		return "Undefined behaviour: it read " + cellWords(fact.cell, at) + ", which is not set yet, so its value is " +
+			"indeterminate: the run took whatever bytes were there.";
+	}
+
+	// How std::cin stands after a read: a failed one leaves what it read
+	// into as it was.
+	function streamWords(fact) {
+		if (fact.state.length === 0)
+			return "std::cin is good again: no error state is set.";
+		const failed = fact.state.includes("failbit") || fact.state.includes("badbit");
+		return (failed ? "The read failed: " : "") + "std::cin's state is now " + joined(fact.state) +
+			(failed ? ", so what it was to read into keeps the value it had, and every read after fails until the state is cleared." : ".");
+	}
+
+	// A throw, followed to the catch that takes it.
+	function thrownWords(fact) {
+		const left = fact.left.map((name) => name.replace(/\(.*$/, ""));
+		return "It throws: " + (left.length ? joined(left) + (left.length === 1 ? "'s frame leaves" : "'s frames leave") + " the stack, and " : "") +
+			fact.caught_in.replace(/\(.*$/, "") + "'s catch takes it, at line " + fact.line + ".";
+	}
+
+	function joined(list) {
+		return list.length < 2 ? list.join("") : list.slice(0, -1).join(", ") + " and " + list[list.length - 1];
+	}
+
+	// An access through an array's name that lands outside the array, as
+	// a[3] of an array of three does: the cell the program named, and what
+	// really lies there.
+	function beyond(fact, at) {
+		const all = variablesOf(at);
+		const array = all.get(fact.via.frame + ":" + fact.via.name);
+		const landed = all.get(fact.cell.frame + ":" + fact.cell.name);
+		if (!array || array.kind !== "array" || !landed || !landed.address)
+			return null;
+		const address = fact.cell.index !== undefined && landed.cells ? parseInt(landed.cells[fact.cell.index].address, 16) : parseInt(landed.address, 16);
+		const index = Math.floor((address - parseInt(array.address, 16)) / array.element);
+		const name = named(fact.via.frame, fact.via.name, at);
+		return name + "[" + index + "] lies " + (index < 0 ? "before the start of " : "past the end of ") + name +
+			", which has " + array.count + " cells: the line " + (fact.fact === "read" ? "read " : "wrote ") +
+			cellWords(fact.cell, at) + " there.";
+	}
+
+	// What a line did, from its facts, said of at, its step.
+	function factSentences(facts, at) {
+		const said = [];
+		const throughPointer = new Set(facts.filter((fact) => fact.via && (fact.via.pointer || fact.via.reference))
+			.map((fact) => fact.via.frame + ":" + (fact.via.pointer || fact.via.reference)));
+		// A variable read both by its name and through a pointer, as
+		// pts[0].x + pp->y reads two parts of pts, says which read is which.
+		const readThrough = new Set(facts.filter((fact) => fact.fact === "read" && fact.cell && fact.via && (fact.via.pointer || fact.via.reference))
+			.map((fact) => cellKey(fact.cell.frame, fact.cell.name, fact.cell.index)));
+		// A store may fill several cells at once, which the access names by
+		// its first: the array's change says each cell.
+		const changedArrays = new Set(facts.filter((fact) => fact.fact === "changed" && Array.isArray(fact.to))
+			.map((fact) => fact.frame + ":" + fact.name));
+		const accesses = {read: [], write: []};
+		const outsides = [];
+		for (const fact of facts.filter((each) => each.fact === "read" || each.fact === "write")) {
+			const cell = fact.cell;
+			const via = fact.via;
+			if (fact.outside || !cell) {
+				const said = fact.outside ? outsideWords(fact, at) : null;
+				if (said && !outsides.includes(said))
+					outsides.push(said);
+				continue;
+			}
+			if (fact.indeterminate) {
+				const said = indeterminateWords(fact, at);
+				if (!outsides.includes(said))
+					outsides.push(said);
+			}
+			let words = cellWords(cell, at);
+			const outside = via.name !== undefined && via.name !== cell.name ? beyond(fact, at) : null;
+			if (outside) {
+				if (!outsides.includes(outside))
+					outsides.push(outside);
+				continue;
+			}
+			if (via.pointer)
+				words += " through the pointer " + named(via.frame, via.pointer, at);
+			else if (via.reference)
+				words += " through the reference " + named(via.frame, via.reference, at);
+			else if (via.address)
+				words += " through an address the line worked out";
+			else if (cell.index !== undefined && fact.fact === "write" && changedArrays.has(cell.frame + ":" + cell.name))
+				continue;
+			else if (cell.index !== undefined)
+				words += " by the array's name";
+			else if (fact.fact === "read" && throughPointer.has(cell.frame + ":" + cell.name))
+				continue;
+			else if (fact.fact === "write")
+				continue;
+			else if (readThrough.has(cellKey(cell.frame, cell.name, cell.index)))
+				words += " by its name";
+			if (!accesses[fact.fact].includes(words))
+				accesses[fact.fact].push(words);
+		}
+		const parts = [];
+		if (accesses.read.length > 0)
+			parts.push("read " + joined(accesses.read));
+		if (accesses.write.length > 0)
+			parts.push("wrote " + joined(accesses.write));
+		if (parts.length > 0)
+			said.push("It " + parts.join("; it ") + ".");
+		said.push(...outsides);
+		const pointed = new Set(facts.filter((fact) => fact.fact === "points").map((fact) => fact.frame + ":" + fact.name));
+		for (const fact of facts) {
+			if (fact.fact === "changed") {
+				if (pointed.has(fact.frame + ":" + fact.name))
+					continue;
+				const who = named(fact.frame, fact.name, at);
+				// An array's change names only the cells it changed, each
+				// with its old and new value, in the order of cells.
+				if (Array.isArray(fact.to)) {
+					if (fact.from === null && fact.to.every((value) => value !== null && value !== undefined))
+						said.push(who + " is filled: " + joined(fact.to.map(valueText)) + ".");
+					else if (fact.from === null)
+						said.push(joined(fact.to.map((value, n) => [value, fact.cells[n]]).filter(([value]) => value !== null && value !== undefined)
+							.map(([value, k]) => who + "[" + k + "] is set to " + valueText(value))) + ".");
+					else
+						said.push(joined(fact.cells.map((k, n) => fact.from[n] === null || fact.from[n] === undefined
+							? who + "[" + k + "] is set to " + valueText(fact.to[n])
+							: who + "[" + k + "] changed from " + valueText(fact.from[n]) + " to " + valueText(fact.to[n]))) + ".");
+				} else if (fact.from === null) {
+					said.push(who + " is set to " + valueText(fact.to) + ".");
+				} else {
+					said.push(who + " changed from " + valueText(fact.from) + " to " + valueText(fact.to) + ".");
+				}
+			} else if (fact.fact === "points") {
+				said.push(named(fact.frame, fact.name, at) + " now points at " + targetWords(fact.target, at) + ".");
+			} else if (fact.fact === "written" && at === recording.steps[recording.steps.length - 1] && at.waiting !== "") {
+				// The program's end flushes what waits; the line did not print it.
+				said.push("As the program ends, what waits in the buffer is written: " + excerpt(fact.text) + " goes to the output.");
+			} else if (fact.fact === "written") {
+				said.push("It printed " + excerpt(fact.text) + ": written to the output.");
+			} else if (fact.fact === "waiting" && fact.text !== "") {
+				said.push(excerpt(fact.text) + " waits in the stream's buffer, not yet written.");
+			} else if (fact.fact === "stderr") {
+				said.push("It wrote " + excerpt(fact.text) + " to standard error.");
+			} else if (fact.fact === "called") {
+				said.push("It calls " + fact.function.replace(/\(.*$/, "") + ", whose frame goes on the stack under its caller's.");
+			} else if (fact.fact === "returned") {
+				said.push(fact.function.replace(/\(.*$/, "") + " returns" + (fact.value !== undefined ? " " + valueText(fact.value) : "") +
+					": its frame leaves the stack.");
+			} else if (fact.fact === "threw") {
+				said.push(thrownWords(fact));
+			} else if (fact.fact === "stream") {
+				said.push(streamWords(fact));
+			} else if (fact.fact === "crashed") {
+				said.push("It crashed the program: " + fact.what + " (" + fact.signal + ").");
+			}
+		}
+		// A sentence may begin with a name: only "the" is capitalised.
+		return said.map((sentence) => sentence.replace(/^the /, "The "));
+	}
+
+	// How the run ended, said at its last step.
+	function endWords() {
+		const end = recording.end;
+		const last = recording.steps[recording.steps.length - 1];
+		if (end.stopped === "limit")
+			return "The recording stopped here, at its limit of " + counted(end.limit, "step") + ", before the program ended: the page holds the steps so far.";
+		if (end.stopped === "time")
+			return "The recording stopped after " + end.seconds + " seconds, at line " + last.line +
+				", which had not finished: the page holds the steps so far.";
+		if (end.lost)
+			return "The recorder could not follow the run past line " + last.line + " (" + end.lost + "): the page holds the steps so far.";
+		if (last.crash) {
+			return "The program crashed at line " + last.line + ": " + last.crash.what + " (" + last.crash.signal + "), and ended there." +
+				(last.waiting ? " " + excerpt(last.waiting) + " was still waiting in the buffer, so it was never written." : "");
+		}
+		return "Then the program has ended, with exit status " + (end.exit ?? 0) + ".";
+	}
+
+	function doesWords() {
+		const current = recording.steps[step];
+		const said = [];
+		if (step === 0) {
+			said.push("The program starts: " + functionName(current.frames[current.frames.length - 1]) +
+				" is about to run line " + current.line + ".");
+		} else {
+			const previous = recording.steps[step - 1];
+			const ran = factSentences(previous.facts, previous);
+			said.push("Line " + previous.line + " ran. " + (ran.length > 0 ? ran.join(" ") : "It changed nothing shown here."));
+		}
+		if (step === recording.steps.length - 1) {
+			const last = factSentences(current.facts, current);
+			said.push("This is the last step: line " + current.line + (last.length > 0 ? ". " + last.join(" ") : "."), endWords());
+		} else {
+			said.push("Next: line " + current.line + ".");
+		}
+		return said.join(" ");
+	}
+
+	// Addresses are written short: the hex digits that every variable's
+	// address in the recording shares are left out, keeping at least four.
+	const shortCache = new Map();
+	function shared(of) {
+		if (!shortCache.has(of)) {
+			const all = [];
+			for (const at of of.steps) {
+				for (const seen of variablesOf(at).values()) {
+					if (seen.address)
+						all.push(seen.address.replace(/^0x/, ""));
+				}
+			}
+			const width = Math.max(0, ...all.map((each) => each.length));
+			const padded = all.map((each) => each.padStart(width, "0"));
+			let same = 0;
+			while (same < width - 4 && padded.every((each) => each[same] === padded[0][same]))
+				same++;
+			shortCache.set(of, {width, prefix: padded.length ? padded[0].slice(0, same) : ""});
+		}
+		return shortCache.get(of);
+	}
+
+	function short(address) {
+		const {width, prefix} = shared(recording);
+		const digits = address.replace(/^0x/, "").padStart(width, "0");
+		return prefix && digits.startsWith(prefix) ? "…" + digits.slice(prefix.length) : address;
+	}
+
+	// The picture: each frame, main's first, with its variables.
+	function cellKey(frame, name, index) {
+		return frame + ":" + name + (index === undefined || index === null ? "" : ":" + index);
+	}
+
+	function targetKey(target) {
+		if (!target || target.frame === undefined)
+			return null;
+		return cellKey(target.frame, target.name, target.index);
+	}
+
+	// The cells the line that just ran read, by key.
+	function readBy(previous) {
+		const read = new Set();
+		for (const fact of previous ? previous.facts : []) {
+			if (fact.fact === "read" && fact.cell)
+				read.add(cellKey(fact.cell.frame, fact.cell.name, fact.cell.index));
+		}
+		return read;
+	}
+
+	function sameFrame(at, other, frame) {
+		return frame === "global" || other && other.frames[frame] && at.frames[frame] &&
+			other.frames[frame].function === at.frames[frame].function;
+	}
+
+	function drawStack(current, previous, question) {
+		const choosing = question && question.kind === "cell";
+		const at = choosing ? progress() : null;
+		const before = previous ? variablesOf(previous) : new Map();
+		const read = readBy(previous);
+		const pointers = [];
+		for (const [key, seen] of variablesOf(current)) {
+			if ((seen.kind === "pointer" || seen.kind === "reference") && seen.target)
+				pointers.push({key, seen});
+		}
+		const pastEnds = new Set(pointers.filter(({seen}) => seen.target.past_end).map(({seen}) => cellKey(seen.target.frame, seen.target.name)));
+		const cellTag = choosing ? "button" : "span";
+		const makeCell = (key, text, label, classes) => {
+			const made = element(cellTag, {class: classes.join(" "), "data-cell": key});
+			made.textContent = text;
+			if (choosing) {
+				made.type = "button";
+				made.setAttribute("aria-label", label + (at.tried.includes(key) ? ", tried" : ""));
+				if (at.tried.includes(key))
+					made.classList.add("tried");
+				made.addEventListener("click", () => choose(key));
+			}
+			return made;
+		};
+		const variableView = (frame, seen) => {
+			const key = cellKey(frame, seen.name);
+			const was = sameFrame(current, previous, frame) ? before.get(frame + ":" + seen.name) : undefined;
+			const view = element("div", {class: "var " + seen.kind, "data-name": seen.name});
+			const label = element("p", {class: "var-name"});
+			label.append(element("code", {class: "name"}, seen.name), " ", element("span", {class: "type"}, seen.type + (seen.parameter ? ", a parameter" : "")));
+			view.append(label);
+			const changedNow = was !== undefined && JSON.stringify(was.value ?? was.text ?? was.cells?.map((cell) => cell.value) ?? null) !==
+				JSON.stringify(seen.value ?? seen.text ?? seen.cells?.map((cell) => cell.value) ?? null);
+			if (seen.kind === "scalar") {
+				const classes = ["cell", "scalar-cell"];
+				// A cell the line read and then wrote shows as changed.
+				if (changedNow)
+					classes.push("changed");
+				else if (read.has(key))
+					classes.push("read");
+				if (seen.unset)
+					classes.push("unset");
+				const box = makeCell(key, seen.unset ? "?" : valueText(seen.value), seen.name + (seen.unset ? ", not set yet" : ", holding " + valueText(seen.value)), classes);
+				const row = element("div", {class: "scalar-row"});
+				row.append(box);
+				if (seen.unset)
+					row.append(element("span", {class: "said"}, "not set yet"));
+				if (seen.address)
+					row.append(element("span", {class: "address"}, short(seen.address)));
+				view.append(row);
+			} else if (seen.kind === "array") {
+				const row = element("div", {class: "cells-row"});
+				const count = seen.count;
+				for (let k = 0; k < count; k++) {
+					const cell = seen.cells && !seen.cells[k].unset ? seen.cells[k] : null;
+					const cellAddress = cell ? cell.address : "0x" + (parseInt(seen.address, 16) + k * seen.element).toString(16);
+					const classes = ["cell"];
+					if (cell && was && was.cells && was.cells[k] && was.cells[k].value !== cell.value || cell && was && !was.cells)
+						classes.push("changed");
+					else if (read.has(cellKey(frame, seen.name, k)))
+						classes.push("read");
+					if (!cell)
+						classes.push("unset");
+					const wrap = element("span", {class: "cell-wrap"});
+					wrap.append(element("span", {class: "index"}, "[" + k + "]"),
+						makeCell(cellKey(frame, seen.name, k), cell ? valueText(cell.value) : "?",
+							seen.name + "[" + k + "]" + (cell ? ", holding " + valueText(cell.value) : ", not set yet"), classes),
+						element("span", {class: "address"}, short(cellAddress)));
+					row.append(wrap);
+				}
+				// One past the end: drawn where a pointer points there, and
+				// for every array while a cell is to be chosen.
+				if (pastEnds.has(key) || choosing) {
+					const wrap = element("span", {class: "cell-wrap past-end"});
+					const end = "0x" + (parseInt(seen.address, 16) + count * seen.element).toString(16);
+					wrap.append(element("span", {class: "index"}, "[" + count + "]"),
+						makeCell(cellKey(frame, seen.name, count), "past the end", "one past the end of " + seen.name, ["cell", "past-end-cell"]),
+						element("span", {class: "address"}, short(end)));
+					row.append(wrap);
+				}
+				view.append(row);
+				if (seen.unset)
+					view.append(element("p", {class: "said"}, "not set yet: its cells hold whatever was there"));
+				else if (seen.string !== undefined)
+					view.append(element("p", {class: "said string"}, "as text: " + quoted(seen.string)));
+			} else if (seen.kind === "pointer" || seen.kind === "reference") {
+				const target = seen.target || {};
+				const row = element("div", {class: "pointer-row"});
+				const classes = ["box", "pointer-box"];
+				if (was && was.value !== seen.value)
+					classes.push("changed");
+				// A pointer's box is a cell too, which a pointer to it points into.
+				const box = element("span", {class: classes.join(" "), "data-pointer": key, "data-cell": key});
+				box.append(element("span", {class: "dot", "aria-hidden": "true"}),
+					element("span", {class: "held"}, seen.unset ? "?" : target.null ? "null" : seen.value ? short(seen.value) : "?"));
+				row.append(box);
+				const words = seen.kind === "reference" ? "refers to " : "points at ";
+				if (target.null)
+					row.append(element("span", {class: "said"}, "null: points at nothing"));
+				else if (target.unset || seen.unset)
+					row.append(element("span", {class: "said"}, "not set yet: holds whatever was there"));
+				else if (target.dangling)
+					row.append(element("span", {class: "said dangling"}, "points " + danglingWords(target)));
+				else if (target.nowhere)
+					row.append(element("span", {class: "said"}, words + (target.string !== undefined ? "the text " + quoted(target.string)
+						: target.text !== undefined ? target.text : "memory") + ", none of the variables shown"));
+				else if (target.past_end)
+					row.append(element("span", {class: "said"}, "one past the end of " + target.name));
+				else
+					row.append(element("span", {class: "said"}, words + cellWords(target, current)));
+				if (target.also_past_end_of)
+					row.append(element("span", {class: "said also"}, "also just past the end of " + target.also_past_end_of.name));
+				view.append(row);
+				if (seen.text !== undefined)
+					view.append(element("p", {class: "said"}, seen.text));
+			} else {
+				// Structures, containers and the rest, as gdb printed them.
+				view.append(element("code", {class: "as-printed"}, seen.text ?? ""));
+			}
+			return view;
+		};
+		const frames = current.frames.map((frame, depth) => {
+			const view = element("section", {class: "frame", "data-frame": String(depth),
+				"aria-label": functionName(frame) + "'s frame"});
+			const title = element("h3", {}, functionName(frame) + "'s frame");
+			if (depth < current.frames.length - 1)
+				title.append(element("span", {class: "hint"}, " waits at line " + frame.line));
+			else if (depth > 0)
+				title.append(element("span", {class: "hint"}, " called from line " + current.frames[depth - 1].line));
+			view.append(title);
+			if (frame.variables.length === 0)
+				view.append(element("p", {class: "said"}, "no variables"));
+			view.append(...frame.variables.map((seen) => variableView(depth, seen)));
+			return view;
+		});
+		if ((current.globals || []).length > 0) {
+			const view = element("section", {class: "frame globals", "data-frame": "global", "aria-label": "globals"});
+			view.append(element("h3", {}, "Globals"), ...current.globals.map((seen) => variableView("global", seen)));
+			frames.push(view);
+		}
+		stack.replaceChildren(...frames);
+		arrowsOf = {current, previous, pointers};
+		drawArrows(current, previous, pointers);
+	}
+
+	// The arrows follow the frames wherever their layout moves them.
+	let arrowsOf = null;
+	if (window.ResizeObserver) {
+		new ResizeObserver(() => {
+			if (arrowsOf && !root.hidden)
+				drawArrows(arrowsOf.current, arrowsOf.previous, arrowsOf.pointers);
+		}).observe(stack);
+	}
+
+	// Each pointer's arrow, from the dot in its box into the cell it
+	// points at, drawn over the frames once they are laid out.
+	function drawArrows(current, previous, pointers) {
+		const holder = stack.parentElement.getBoundingClientRect();
+		arrows.setAttribute("width", String(Math.ceil(holder.width)));
+		arrows.setAttribute("height", String(Math.ceil(holder.height)));
+		const before = previous ? variablesOf(previous) : new Map();
+		const parts = [drawn("defs")];
+		const marker = drawn("marker", {id: "general-head", viewBox: "0 0 10 10", refX: 9, refY: 5,
+			markerUnits: "userSpaceOnUse", markerWidth: 9, markerHeight: 9, orient: "auto-start-reverse"});
+		marker.append(drawn("path", {d: "M0,0 L10,5 L0,10 z", class: "head"}));
+		parts[0].append(marker);
+		let drawnCount = 0;
+		for (const {key, seen} of pointers) {
+			const into = targetKey(seen.target);
+			const box = stack.querySelector("[data-pointer=\"" + CSS.escape(key) + "\"] .dot");
+			const cell = into && stack.querySelector("[data-cell=\"" + CSS.escape(into) + "\"]");
+			if (!box || !cell)
+				continue;
+			const from = box.getBoundingClientRect();
+			const to = cell.getBoundingClientRect();
+			const sx = from.left + from.width / 2 - holder.left;
+			const sy = from.top + from.height / 2 - holder.top;
+			// Into the cell near its left edge, clear of the address written
+			// under it, from below it (or above, for a cell lower down).
+			const ex = to.left + 6 - holder.left;
+			const above = to.top + to.height / 2 < from.top;
+			const ey = (above ? to.bottom - 4 : to.top + 4) - holder.top;
+			const around = (cell.closest(".cell-wrap, .scalar-row") || cell).getBoundingClientRect();
+			// Out of the box to the left, along the stack's edge, and under
+			// (or over) the cell's row: across no other cell.
+			const gutter = 3 + 4 * (drawnCount++ % 3);
+			const turn = (above ? Math.max(around.bottom, to.bottom + 14) + 2 : Math.min(around.top, to.top - 14) - 2) - holder.top;
+			const was = before.get(key);
+			const moved = !was || was.value !== seen.value;
+			parts.push(drawn("path", {class: moved && previous ? "arrow changed" : "arrow",
+				d: `M ${sx} ${sy} L ${gutter + 6} ${sy} Q ${gutter} ${sy}, ${gutter} ${sy + (above ? -6 : 6)} ` +
+					`L ${gutter} ${turn + (above ? 6 : -6)} Q ${gutter} ${turn}, ${gutter + 6} ${turn} L ${ex - 8} ${turn} ` +
+					`Q ${ex} ${turn}, ${ex} ${ey + (above ? 6 : -6)} L ${ex} ${ey}`,
+				"marker-end": "url(#general-head)", "data-from": key, "data-to": into}));
+		}
+		arrows.replaceChildren(...parts);
+	}
+
+	// Predict: the questions a step asks before its line runs, each made
+	// from what the recording says the line does.
+	function givenText(now, next) {
+		const before = now.stdout + now.waiting;
+		const after = next ? next.stdout + next.waiting : recording.end.stdout;
+		if (after === undefined || after === null || !after.startsWith(before))
+			return "";
+		return after.slice(before.length);
+	}
+
+	function visible(text) {
+		return text.replace(/\n/g, "↵");
+	}
+
+	// Where the run goes back, frame by frame: the loops it ran, each as
+	// the lines from the one it went back to to the furthest one it went
+	// back from. Going back to one line is one loop, however many ways its
+	// body has to get there: an if in the body is not the loop's end.
+	const loopCache = new Map();
+	function loops(of) {
+		if (!loopCache.has(of)) {
+			const found = [];
+			of.steps.forEach((at, k) => {
+				const next = of.steps[k + 1];
+				if (next && next.frames.length === at.frames.length && next.line <= at.line &&
+					next.frames[next.frames.length - 1].function === at.frames[at.frames.length - 1].function) {
+					const fn = at.frames[at.frames.length - 1].function;
+					const same = found.find((each) => each.function === fn && each.first === next.line);
+					if (same)
+						same.last = Math.max(same.last, at.line);
+					else
+						found.push({function: fn, first: next.line, last: at.line});
+				}
+			});
+			loopCache.set(of, found);
+		}
+		return loopCache.get(of);
+	}
+
+	// A loop's test is a line at the loop's end or start from which the run
+	// sometimes goes on in the loop and sometimes leaves it.
+	function loopAt(of, k) {
+		const now = of.steps[k];
+		const next = of.steps[k + 1];
+		if (!next || next.frames.length !== now.frames.length)
+			return null;
+		const fn = now.frames[now.frames.length - 1].function;
+		// A line that heads one loop and ends the one around it is the
+		// test of the loop it heads.
+		const mine = loops(of).filter((region) => region.function === fn);
+		for (const region of [...mine.filter((each) => each.first === now.line), ...mine.filter((each) => each.last === now.line)]) {
+			const visits = of.steps.map((at, j) => ({at, after: of.steps[j + 1]})).filter(({at, after}) =>
+				after && at.line === now.line && at.frames.length === now.frames.length && after.frames.length === at.frames.length &&
+				at.frames[at.frames.length - 1].function === fn);
+			const inside = (line) => line >= region.first && line <= region.last;
+			const stays = visits.some(({after}) => inside(after.line));
+			const leaves = visits.some(({after}) => !inside(after.line));
+			// Come to from outside the loop, the test is its first.
+			const before = of.steps[k - 1];
+			const entering = !before || before.frames.length !== now.frames.length || !inside(before.line);
+			if (stays && leaves)
+				return {region, again: inside(next.line), next: next.line, entering};
+		}
+		return null;
+	}
+
+	function numbersOf(at) {
+		const found = [];
+		for (const seen of variablesOf(at).values()) {
+			const values = seen.kind === "scalar" && !seen.unset ? [seen.value]
+				: seen.kind === "array" && seen.cells ? seen.cells.filter((cell) => !cell.unset).map((cell) => cell.value) : [];
+			for (const value of values) {
+				if (/^-?\d+(\.\d+)?(e[-+]?\d+)?$/.test(String(value)) && !found.includes(String(value)))
+					found.push(String(value));
+			}
+		}
+		return found;
+	}
+
+	const questionCache = new Map();
+	function questionsAt(k) {
+		const cacheKey = recording.program + "/" + recording.machine + "/" + k;
+		if (questionCache.has(cacheKey))
+			return questionCache.get(cacheKey);
+		const now = recording.steps[k];
+		const next = recording.steps[k + 1];
+		const asked = [];
+		const line = now.line;
+		const lineCode = element("code", {}, recording.source[line - 1].trim());
+		// Asked only where the cell is one the picture lets be chosen: a
+		// scalar's box or an array's cell, not a part of a structure or of
+		// an array drawn as text, nor a pointer's own box.
+		const choosable = (target) => {
+			const seen = variablesOf(now).get(target.frame + ":" + target.name);
+			return seen && !target.offset && (seen.kind === "scalar" ? target.index === undefined
+				: seen.kind === "array" && target.index !== undefined);
+		};
+		const points = now.facts.find((fact) => fact.fact === "points" && fact.target.frame !== undefined && choosable(fact.target));
+		if (points && next) {
+			const right = targetKey(points.target);
+			const who = named(points.frame, points.name, now);
+			asked.push({
+				kind: "cell",
+				ask: ["Once line " + line + ", ", lineCode.cloneNode(true), ", has run, which cell will " + who + " point at? Choose it in the picture."],
+				right,
+				hint: (chosen) => {
+					const [chosenFrame, chosenName, chosenIndex] = chosen.split(":");
+					if (chosenFrame === String(points.target.frame) && chosenName === points.target.name && chosenIndex !== undefined)
+						return "The line makes " + who + " hold the address of a cell " +
+							(Number(chosenIndex) < points.target.index ? "further on." : "nearer the start.");
+					return who.replace(/^the /, "The ") + " will point into " + named(points.target.frame, points.target.name, now) + ".";
+				},
+				answer: "Right: " + who + " now points at " + targetWords(points.target, next) + ".",
+			});
+		}
+		const readsACell = (fact) => fact.fact === "read" && fact.cell && fact.cell.index !== undefined &&
+			!fact.outside && !fact.indeterminate &&
+			(fact.via.pointer || fact.via.reference || fact.via.address || fact.via.name === fact.cell.name);
+		const read = now.facts.find(readsACell);
+		if (read && next) {
+			// Every cell the line reads the way its first read does, as
+			// v[0] + v[1] reads two by the array's name, is a right answer.
+			const reads = now.facts.filter((fact) => readsACell(fact) && JSON.stringify(fact.via) === JSON.stringify(read.via));
+			const keys = [...new Set(reads.map((fact) => cellKey(fact.cell.frame, fact.cell.name, fact.cell.index)))];
+			const indexes = reads.filter((fact) => fact.cell.frame === read.cell.frame && fact.cell.name === read.cell.name)
+				.map((fact) => fact.cell.index);
+			const through = read.via.pointer ? "through the pointer " + named(read.via.frame, read.via.pointer, now)
+				: read.via.reference ? "through " + named(read.via.frame, read.via.reference, now)
+				: read.via.address ? "through an address it works out" : "by the array's name " + named(read.cell.frame, read.cell.name, now);
+			// A read through a pointer with nothing added, as *x is, reads
+			// the cell the pointer points at.
+			const pointer = read.via.pointer ? variablesOf(now).get(read.via.frame + ":" + read.via.pointer) : null;
+			const atItsTarget = pointer && keys.length === 1 && targetKey(pointer.target) === keys[0];
+			asked.push({
+				kind: "cell",
+				ask: ["Which " + (keys.length > 1 ? "cells do" : "cell does") + " line " + line + ", ", lineCode.cloneNode(true), ", read " + through + "? " +
+					(keys.length > 1 ? "Choose one of them in the picture." : "Choose it in the picture.")],
+				right: keys.length > 1 ? keys : keys[0],
+				hint: (chosen) => {
+					const [chosenFrame, chosenName, chosenIndex] = chosen.split(":");
+					if (atItsTarget)
+						return "With nothing added, a read through " + read.via.pointer + " reads the cell " + read.via.pointer + " points at: follow its arrow.";
+					if (chosenFrame === String(read.cell.frame) && chosenName === read.cell.name && chosenIndex !== undefined)
+						return indexes.includes(Number(chosenIndex) - 1) ? "One cell too far: counting starts at 0, at the cell the address starts from."
+							: indexes.includes(Number(chosenIndex) + 1) ? "One cell short: adding n moves on n whole cells."
+							: "Work out the address the line adds up, a whole cell of " + read.cell.name + " for each 1 added.";
+					return "The line reads " + (keys.length > 1 ? "cells" : "a cell") + " of " + named(read.cell.frame, read.cell.name, now) + ".";
+				},
+				answer: "Right: it reads " + joined([...new Set(reads.map((fact) => cellWords(fact.cell, now)))]) + " " + through + ".",
+			});
+		}
+		const given = givenText(now, next);
+		if (given !== "") {
+			const choices = [given];
+			const token = /-?\d+(\.\d+)?(e[-+]?\d+)?(?!.*\d)/s.exec(given);
+			if (token) {
+				for (const other of numbersOf(now)) {
+					const made = given.slice(0, token.index) + other + given.slice(token.index + token[0].length);
+					if (!choices.includes(made) && choices.length < 4)
+						choices.push(made);
+				}
+			}
+			for (let j = 0; j < recording.steps.length && choices.length < 4; j++) {
+				const other = givenText(recording.steps[j], recording.steps[j + 1]);
+				if (other !== "" && !choices.includes(other))
+					choices.push(other);
+			}
+			if (choices.length > 1) {
+				const order = choices.slice().sort();
+				const written = next ? next.stdout.length > now.stdout.length : true;
+				asked.push({
+					kind: "choice",
+					ask: ["What does line " + line + ", ", lineCode.cloneNode(true), ", give the output? (↵ is a line's end.)"],
+					choices: order.map((text) => ({id: text, label: visible(text)})),
+					right: given,
+					hint: () => "Look at what the line gives the stream, and the values it reads now.",
+					answer: "Right: it gives " + quoted(given) + (written ? "." : ", which waits in the buffer, not yet written."),
+				});
+			}
+		}
+		const loop = loopAt(recording, k);
+		if (loop) {
+			// The values the test compares: the variables the line reads, as
+			// the line leaves them (a for loop's k++ runs before its test).
+			const tested = now.facts.filter((fact) => fact.fact === "read" && fact.cell && fact.cell.index === undefined)
+				.map((fact) => variablesOf(next).get(fact.cell.frame + ":" + fact.cell.name))
+				.filter((seen) => seen && seen.kind === "scalar" && !seen.unset)
+				.map((seen) => seen.name + " is " + valueText(seen.value));
+			// The test as the line writes it, where it is a for's or a while's.
+			const code = recording.source[line - 1];
+			const written = /\bfor\s*\([^;]*;([^;]*);/.exec(code) || /\bwhile\s*\((.*)\)/.exec(code);
+			const test = written && written[1].trim() !== "" ? written[1].trim() : null;
+			asked.push({
+				kind: "choice",
+				ask: loop.entering ? ["Line " + line + ", ", lineCode.cloneNode(true), ", decides whether the loop's body runs. Will it run at all?"]
+					: ["Line " + line + ", ", lineCode.cloneNode(true), ", decides whether the loop goes on. Will the loop run again?"],
+				choices: [{id: "yes", label: loop.entering ? "Yes, its body runs" : "Yes, once more"}, {id: "no", label: "No, the loop ends"}],
+				right: loop.again ? "yes" : "no",
+				hint: () => "Work out the test" + (test ? " " + test : " this line makes") +
+					(tested.length ? ": once the line has run, " + joined([...new Set(tested)]) + "." : ", with the values the picture shows."),
+				answer: "Right: " + (loop.again ? (loop.entering ? "its body runs, from line " : "the loop runs again, at line ") + loop.next + "."
+					: "the loop ends, and the run goes on at line " + loop.next + "."),
+			});
+		}
+		questionCache.set(cacheKey, asked);
+		return asked;
+	}
+
+	function predicting() {
+		return predictSwitch.checked && recording.steps.length > 0;
+	}
+
+	const {progress, openQuestion, choose, showMe, showQuestion, forget} = page.answerBook({
+		recording: () => recording.program + "/" + recording.machine,
+		step: () => step,
+		questions: () => questionsAt(step),
+		predicting,
+		show,
+		focus: focusQuestion,
+		prefix: "general-",
+		tallyAfter: () => [],
+		stage: () => root.querySelector(".stage"),
+	});
+
+	// After an answer, focus stays with the question: on the next one's
+	// first choice, or on Next once the step is answered.
+	function focusQuestion() {
+		const next = openQuestion();
+		if (next) {
+			const first = next.kind === "cell" ? stack.querySelector("button.cell") : $("general-choices").querySelector("button");
+			first?.focus({preventScroll: true});
+		} else if (!buttons[2].disabled) {
+			buttons[2].focus({preventScroll: true});
+		}
+	}
+
+	function showSource(current, previous) {
+		const listing = $("general-source");
+		const key = recording.program + "/" + recording.machine;
+		if (listing.dataset.shows !== key) {
+			listing.replaceChildren(...recording.source.map((text, index) => withWarnings(codeLine(text, index + 1), index + 1)));
+			listing.dataset.shows = key;
+			listing.setAttribute("aria-label", recording.program + (current ? ", with the line about to run marked" : ""));
+		}
+		for (const item of listing.children) {
+			const line = Number(item.dataset.line);
+			const isCurrent = current !== null && line === current.line;
+			item.classList.toggle("current", isCurrent);
+			item.classList.toggle("ran", !isCurrent && previous !== null && line === previous.line);
+			if (isCurrent)
+				item.setAttribute("aria-current", "step");
+			else
+				item.removeAttribute("aria-current");
+		}
+		// The marked line, with a line on either side, stays in view: where
+		// one of them is out of it, the marked line goes a third of the way
+		// down, as far as the three fit.
+		const marked = listing.querySelector("li.current");
+		if (marked) {
+			const above = marked.previousElementSibling || marked;
+			const below = marked.nextElementSibling || marked;
+			const bottom = below.offsetTop + below.offsetHeight;
+			if (above.offsetTop < listing.scrollTop || bottom > listing.scrollTop + listing.clientHeight)
+				listing.scrollTop = Math.max(Math.min(marked.offsetTop - listing.clientHeight / 3, above.offsetTop - 4), bottom - listing.clientHeight + 4);
+		}
+	}
+
+	// At the last step of a run that exited, what the exit flushed is
+	// written: the page shows the output as the program left it.
+	function flushedAtExit(current) {
+		const end = recording.end;
+		return current === recording.steps[recording.steps.length - 1] && !current.crash && !end.stopped &&
+			typeof end.stdout === "string" && end.stdout.startsWith(current.stdout);
+	}
+
+	// The compiler's warnings, each under the line it is about.
+	function withWarnings(item, line) {
+		for (const warning of (recording.warnings || []).filter((each) => each.line === line))
+			item.append(element("span", {class: "warning"}, "The compiler warns: " + warning.text));
+		return item;
+	}
+
+	function showOutput(current) {
+		const output = $("general-output");
+		const exited = flushedAtExit(current);
+		const stdout = exited ? recording.end.stdout : current.stdout;
+		const waiting = exited ? "" : current.waiting;
+		const lines = stdout.split("\n");
+		const rest = lines.pop();
+		const isNew = shownOutput !== null && shownOutput.key === recording.program + "/" + recording.machine && lines.length > shownOutput.count;
+		output.replaceChildren(...lines.map((line, k) =>
+			element("span", {class: isNew && k === lines.length - 1 ? "line new" : "line"}, line + "\n")));
+		if (rest !== "")
+			output.append(element("span", {class: "line"}, rest));
+		if (waiting !== "") {
+			const held = element("span", {class: "waiting-text"});
+			held.append(element("span", {class: "visually-hidden"}, "Waiting in the buffer, not yet written: "),
+				element("span", {class: "held"}, waiting),
+				element("span", {class: "tag", "aria-hidden": "true"}, "waiting in the buffer, not written yet"));
+			output.append(held);
+		}
+		if (isNew)
+			$("general-announce").textContent = "New output: " + lines[lines.length - 1];
+		shownOutput = {key: recording.program + "/" + recording.machine, count: lines.length};
+		$("general-output-count").textContent = stdout === "" ? "(none yet)"
+			: "(" + lines.length + (lines.length === 1 ? " line" : " lines") + (exited && current.stdout !== stdout ? ", written at its end)" : ")");
+		output.scrollTop = output.scrollHeight;
+		// Standard error apart, where the program writes to it.
+		const any = recording.steps.some((at) => at.stderr !== "") || (recording.end.stderr || "") !== "";
+		$("general-errors").hidden = !any;
+		$("general-stderr").textContent = current.stderr;
+		showInput(current);
+	}
+
+	// What the program was given to read, and how std::cin stands now.
+	function showInput(current) {
+		const reads = recording.stdin !== undefined || recording.steps.some((at) => at.stdin_state);
+		$("general-input").hidden = !reads;
+		if (!reads)
+			return;
+		$("general-stdin").textContent = recording.stdin ? recording.stdin : "(empty: every read finds the end of the input)";
+		$("general-input-state").textContent = current.stdin_state ? "std::cin: " + joined(current.stdin_state) : "";
+	}
+
+	function showDetail(current) {
+		const rows = [];
+		const add = (where, seen) => {
+			const row = element("tr");
+			// Each cell says what it is, for a phone, which shows a row as a block.
+			row.append(element("td", {"data-label": "frame"}, where), element("th", {scope: "row"}, seen.name),
+				element("td", {"data-label": "type"}, seen.type),
+				element("td", {"data-label": "address"}, seen.address || "(a reference: no cell of its own shown)"),
+				element("td", {"data-label": "size"}, String(seen.size)),
+				element("td", {"data-label": "value"}, seen.unset ? "not set yet" : seen.cells ? seen.cells.map((cell) => cell.unset ? "not set yet" : cell.value).join(", ")
+					: seen.value ?? seen.text ?? ""),
+				element("td", {"data-label": "bytes", class: "bytes"}, seen.unset ? "not set yet" : seen.cells ? seen.cells.map((cell) => cell.unset ? "?" : cell.bytes).join(" ")
+					: seen.bytes || ""));
+			rows.push(row);
+		};
+		current.frames.forEach((frame) => frame.variables.forEach((seen) => add(functionName(frame), seen)));
+		for (const seen of current.globals || [])
+			add("global", seen);
+		$("general-variables").tBodies[0].replaceChildren(...rows);
+		const fn = current.frames[current.frames.length - 1].function;
+		const code = (recording.instructions.find((each) => each.function === fn) || {code: []}).code
+			.filter(([, line]) => line === current.line);
+		$("general-instructions").replaceChildren(...code.map(([address, , text]) => {
+			const item = element("li", {class: address === current.pc ? "marked" : ""});
+			item.append(element("code", {}, address + "  " + text));
+			if (address === current.pc)
+				item.append(" ", element("strong", {class: "mark"}, "runs next"));
+			return item;
+		}));
+		$("general-waiting").textContent = current.waiting === "" || flushedAtExit(current) ? "nothing" : quoted(current.waiting);
+	}
+
+	function showRecorded() {
+		$("general-recorded").textContent = recording.program + " on " + recording.title + ", built by " + recording.compiler +
+			(recording.steps.length === 0 ? ": it did not compile."
+				: " and recorded with " + recording.debugger + ": " + counted(recording.steps.length, "step") + ".");
+	}
+
+	function showCompileError() {
+		showSource(null, null);
+		$("general-compile").hidden = false;
+		$("general-compiler-says").textContent = recording.end.compile_error ?? "";
+		$("general-position").textContent = recording.program + " does not compile";
+		for (const part of root.querySelectorAll(".runs"))
+			part.hidden = true;
+		$("general-tally").hidden = true;
+	}
+
+	function show() {
+		menu.value = recording.program;
+		machineMenu.replaceChildren(...machinesOf(recording.program).map((each) =>
+			element("option", {value: each.machine, title: each.title}, each.machine)));
+		machineMenu.value = recording.machine;
+		if (heading)
+			heading.firstChild.textContent = recording.program + ", step by step";
+		document.title = recording.program + ", step by step";
+		showRecorded();
+		if (recording.steps.length === 0) {
+			showCompileError();
+			toFragment();
+			return;
+		}
+		$("general-compile").hidden = true;
+		for (const part of root.querySelectorAll(".runs"))
+			part.hidden = false;
+		const current = recording.steps[step];
+		const previous = step > 0 ? recording.steps[step - 1] : null;
+		const last = recording.steps.length - 1;
+		const code = recording.source[current.line - 1].trim();
+		const position = "Step " + (step + 1) + " of " + recording.steps.length + ", line " + current.line;
+		slider.max = String(recording.steps.length);
+		slider.value = String(step + 1);
+		slider.setAttribute("aria-valuetext", position + ": " + code);
+		$("general-position").replaceChildren(position, element("span", {class: "visually-hidden"}, ": " + code));
+		const disabling = [step === 0, step === 0, step === last, step === last];
+		if (buttons.some((button, k) => disabling[k] && document.activeElement === button))
+			slider.focus();
+		buttons.forEach((button, k) => {
+			button.disabled = disabling[k];
+		});
+		$("general-does").textContent = doesWords();
+		const question = openQuestion();
+		showSource(current, previous);
+		showQuestion(question);
+		drawStack(current, previous, question);
+		showOutput(current);
+		showDetail(current);
+		toFragment();
+	}
+
+	// A step with a question open stays until it is answered or shown.
+	// Stepped to by a button or a key, a step that asks takes focus to its
+	// question; the slider and the panes keep theirs.
+	function go(to, {past = true} = {}) {
+		say("");
+		const wanted = Math.max(0, Math.min(to, recording.steps.length - 1));
+		if (!past && wanted > step && openQuestion()) {
+			const at = progress();
+			at.said = "Answer first, or choose Show me.";
+			at.good = false;
+			showQuestion(openQuestion());
+			return;
+		}
+		const active = document.activeElement;
+		const stepping = !active || active === document.body || buttons.includes(active);
+		const moved = wanted !== step;
+		step = wanted;
+		show();
+		if (moved && stepping && openQuestion())
+			focusQuestion();
+	}
+
+	// Shows this view where the fragment names one of its programs, and
+	// leaves the page to the lesson's where it names main.cpp.
+	function arrive() {
+		const mine = !page.lessonShown() && page.namedProgram() !== null;
+		root.hidden = !mine;
+		$("static").hidden = mine || $("static").hidden;
+		$("about-static").hidden = mine || $("about-static").hidden;
+		const footer = document.querySelector("footer");
+		if (footer)
+			footer.hidden = mine;
+		if (!mine) {
+			menu.value = page.lessonProgram;
+			if (heading)
+				heading.firstChild.textContent = lessonHeading;
+			return;
+		}
+		const said = fromFragment();
+		show();
+		say(said);
+	}
+
+	buttons[0].addEventListener("click", () => go(0));
+	buttons[1].addEventListener("click", () => go(step - 1));
+	buttons[2].addEventListener("click", () => go(step + 1, {past: false}));
+	buttons[3].addEventListener("click", () => go(recording.steps.length - 1));
+	slider.addEventListener("input", () => go(Number(slider.value) - 1));
+	$("general-copy-link").addEventListener("click", () => page.copyLink($("general-copy-link"), say));
+	$("general-close-notice").addEventListener("click", () => say(""));
+	$("general-show-me").addEventListener("click", showMe);
+	$("general-again").addEventListener("click", () => {
+		forget();
+		go(0);
+	});
+	predictSwitch.addEventListener("change", () => {
+		page.remember(predictSwitch.checked);
+		show();
+	});
+	machineMenu.addEventListener("change", () => {
+		recording = machinesOf(recording.program).find((each) => each.machine === machineMenu.value) || recording;
+		go(Math.min(step, recording.steps.length - 1));
+	});
+	menu.addEventListener("change", () => {
+		const chosen = menu.value;
+		if (page.isLessonProgram(chosen)) {
+			// The lesson's own link: its machine menu holds its machines.
+			const lessonSwitch = $("predict");
+			if (lessonSwitch)
+				lessonSwitch.checked = page.chosenPredict();
+			const lessonMachine = $("machine");
+			window.location.hash = lessonMachine && lessonMachine.value ? "#" + lessonMachine.value + "/1" : "#";
+			return;
+		}
+		const all = machinesOf(chosen);
+		const keep = recording && all.find((each) => each.machine === recording.machine);
+		predictSwitch.checked = page.chosenPredict();
+		window.location.hash = "#" + encodeURIComponent(chosen) + "/" + (keep || all[0]).machine + "/1";
+	});
+	for (const disclosure of disclosures) {
+		disclosure.addEventListener("toggle", () => {
+			if (root.hidden || !recording)
+				return;
+			const name = disclosure.dataset.name;
+			if (disclosure.open)
+				linkedDetail = name;
+			else if (linkedDetail === name)
+				linkedDetail = [...disclosures].reverse().find((each) => each.open)?.dataset.name || null;
+			toFragment();
+		});
+	}
+	// ← and → step from anywhere but the slider, which steps with them
+	// itself, and a field; a menu keeps ↑ and ↓ for choosing.
+	document.addEventListener("keydown", (event) => {
+		const target = event.target;
+		if (root.hidden || !recording || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey ||
+			target === slider || target.tagName === "TEXTAREA" ||
+			(target.tagName === "INPUT" && target.type !== "checkbox"))
+			return;
+		const moves = {ArrowLeft: step - 1, ArrowRight: step + 1};
+		if (event.key in moves && recording.steps.length > 0) {
+			event.preventDefault();
+			go(moves[event.key], {past: event.key === "ArrowLeft"});
+		}
+	});
+	window.addEventListener("hashchange", arrive);
+	let drawnWidth = 0;
+	window.addEventListener("resize", () => {
+		if (!root.hidden && recording && recording.steps.length > 0 && stack.clientWidth !== drawnWidth) {
+			drawnWidth = stack.clientWidth;
+			show();
+		}
+	});
+
+	predictSwitch.checked = page.chosenPredict();
+	if (recordings.length > 0)
+		arrive();
+	drawnWidth = stack.clientWidth;
+})();

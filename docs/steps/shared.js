@@ -1,0 +1,296 @@
+// What both of the page's views do alike: main.cpp's lesson (steps.js) and
+// the view of any other recorded program (program.js). Here are the making
+// of elements, the listing's lines, the Predict switch kept in the browser
+// and the answers given under it, a link that leaves out the questions on
+// the buffer, copying a link, and which program the fragment names:
+// #PROGRAM/MACHINE/STEP for a program of recordings.js, and the lesson's own
+// #MACHINE/STEP, so that links made before there was a program menu still
+// show main.cpp.
+"use strict";
+
+(function () {
+	const svgNS = "http://www.w3.org/2000/svg";
+
+	function element(name, attributes = {}, text = null) {
+		const made = document.createElement(name);
+		for (const [key, value] of Object.entries(attributes))
+			made.setAttribute(key, value);
+		if (text !== null)
+			made.textContent = text;
+		return made;
+	}
+
+	function drawn(name, attributes = {}, text = null) {
+		const made = document.createElementNS(svgNS, name);
+		for (const [key, value] of Object.entries(attributes))
+			made.setAttribute(key, String(value));
+		if (text !== null)
+			made.textContent = text;
+		return made;
+	}
+
+	// A line of code with its indent as a number of tabs, and its string
+	// literals kept whole when the line wraps.
+	function codeLine(text, number) {
+		const item = element("li", {"data-line": String(number)});
+		const indent = /^\t*/.exec(text)[0].length;
+		item.style.setProperty("--indent", String(indent));
+		const rest = text.slice(indent);
+		if (rest === "")
+			item.textContent = " ";
+		for (const part of rest.split(/("(?:[^"\\]|\\.)*")/)) {
+			if (part === "")
+				continue;
+			// A string right after a bracket may go to the next row whole.
+			if (part.startsWith("\"") && item.lastChild !== null && !/\s$/.test(item.lastChild.textContent))
+				item.append(element("wbr"));
+			if (part.startsWith("\""))
+				item.append(element("span", {class: "whole"}, part));
+			else
+				item.append(part);
+		}
+		return item;
+	}
+
+	// Whether to ask: a link's ?predict=on or off, else the learner's own
+	// choice, kept in the browser where it may be (a page from file:// may
+	// be given no storage), else on. Both views keep the one choice.
+	const predictKey = "array-report.predict";
+	function chosenPredict() {
+		const linked = new URLSearchParams(window.location.search).get("predict");
+		if (linked === "on" || linked === "off")
+			return linked === "on";
+		try {
+			const kept = window.localStorage.getItem(predictKey);
+			if (kept === "on" || kept === "off")
+				return kept === "on";
+		} catch {
+			// No storage: the default holds.
+		}
+		return true;
+	}
+
+	// A teacher who leaves flushing for later links with ?buffer=off: Predict
+	// then asks nothing about what waits in the stream's buffer.
+	function asksOfBuffer() {
+		return new URLSearchParams(window.location.search).get("buffer") !== "off";
+	}
+
+	function remember(on) {
+		try {
+			window.localStorage.setItem(predictKey, on ? "on" : "off");
+		} catch {
+			// No storage: the choice lasts as long as the page.
+		}
+		const query = new URLSearchParams(window.location.search);
+		if (query.has("predict")) {
+			query.set("predict", on ? "on" : "off");
+			history.replaceState(null, "", "?" + query.toString() + window.location.hash);
+		}
+	}
+
+	async function copyLink(button, say) {
+		const link = window.location.href;
+		try {
+			await navigator.clipboard.writeText(link);
+			say("Copied: " + link);
+			return;
+		} catch {
+			// A page from file:// may not be given the clipboard; a selected
+			// field still copies.
+		}
+		const field = element("textarea", {"aria-hidden": "true", class: "visually-hidden"});
+		field.value = link;
+		document.body.append(field);
+		field.select();
+		const copied = document.execCommand("copy");
+		field.remove();
+		button.focus();
+		say(copied ? "Copied: " + link : "Could not copy; the link is in the address bar: " + link);
+	}
+
+	function decoded(text) {
+		try {
+			return decodeURIComponent(text);
+		} catch {
+			return text;
+		}
+	}
+
+	// The recordings in the order recordings.js holds them, every step
+	// whole; the lesson's are the ones that carry its curated layer.
+	const recordings = (window.arrayReportRecordings || []).map((stored) =>
+		window.arrayReportRecording ? window.arrayReportRecording.expand(stored) : stored);
+	const lessonProgram = "main.cpp";
+	const hasLesson = recordings.some((each) => each.lesson);
+
+	// The programs in order, each once, the lesson's where its first
+	// recording stands.
+	function programs() {
+		const names = [];
+		for (const each of recordings) {
+			const name = each.lesson ? lessonProgram : each.program;
+			if (!names.includes(name))
+				names.push(name);
+		}
+		return names;
+	}
+
+	// What the learner has answered to a view's Predict questions, for this
+	// visit, kept per recording: at each step how many of its questions are
+	// done, the choices tried at the one open, and the tally of those right
+	// first time. The view says which recording and step it shows, what a
+	// step asks, whether Predict is on, how to show itself again, where
+	// focus goes after an answer, and where its question box stands.
+	function answerBook(view) {
+		const answers = new Map();
+
+		// A question whose line does more than one thing the question asks
+		// about, as v[0] + v[1] reads two cells, takes each of them.
+		function accepts(question, chosen) {
+			return Array.isArray(question.right) ? question.right.includes(chosen) : chosen === question.right;
+		}
+
+		function answered() {
+			const key = view.recording();
+			if (!answers.has(key))
+				answers.set(key, {steps: new Map(), right: 0, asked: 0});
+			return answers.get(key);
+		}
+
+		function progress() {
+			const all = answered();
+			const step = view.step();
+			if (!all.steps.has(step))
+				all.steps.set(step, {done: 0, tried: [], said: "", good: null});
+			return all.steps.get(step);
+		}
+
+		function openQuestion() {
+			if (!view.predicting())
+				return null;
+			const asked = view.questions();
+			const at = progress();
+			return at.done < asked.length ? asked[at.done] : null;
+		}
+
+		function choose(chosen) {
+			const question = openQuestion();
+			if (!question)
+				return;
+			const at = progress();
+			const all = answered();
+			if (accepts(question, chosen)) {
+				all.asked++;
+				if (at.tried.length === 0)
+					all.right++;
+				at.done++;
+				at.tried = [];
+				at.said = question.answer;
+				at.good = true;
+			} else {
+				if (!at.tried.includes(chosen))
+					at.tried.push(chosen);
+				// Said in words, not only by the colour of the box.
+				at.said = "Not right. " + question.hint(chosen);
+				at.good = false;
+			}
+			view.show();
+			view.focus();
+		}
+
+		function showMe() {
+			const question = openQuestion();
+			if (!question)
+				return;
+			const at = progress();
+			answered().asked++;
+			at.done++;
+			at.tried = [];
+			at.said = question.answer.replace(/^Right: /, "The answer: ");
+			at.good = null;
+			view.show();
+			view.focus();
+		}
+
+		// The question box: the open question and its choices, what the last
+		// answer got, and the tally. The view's elements are its ids under
+		// its prefix.
+		function showQuestion(question) {
+			const part = (id) => document.getElementById(view.prefix + id);
+			const on = view.predicting();
+			const at = on ? progress() : null;
+			const box = part("question");
+			box.hidden = !on || (question === null && (!at || at.said === ""));
+			box.classList.toggle("open", question !== null);
+			part("does").hidden = question !== null;
+			part("ask").replaceChildren(...(question ? question.ask : []));
+			part("ask").hidden = question === null;
+			part("choices").replaceChildren(...(question && question.kind === "choice" ? question.choices.map((choice) => {
+				const button = element("button", {type: "button", class: at.tried.includes(choice.id) ? "choice tried" : "choice"}, choice.label);
+				button.addEventListener("click", () => choose(choice.id));
+				return button;
+			}) : []));
+			part("show-me").hidden = question === null;
+			const feedback = part("feedback");
+			feedback.textContent = at ? at.said : "";
+			feedback.className = at && at.good === false ? "feedback wrong" : at && at.good ? "feedback right" : "feedback";
+			const all = answered();
+			part("tally-text").replaceChildren(all.right + " of " + all.asked + " right first time", ...view.tallyAfter());
+			part("tally").hidden = !on;
+			view.stage().classList.toggle("predicting", on);
+		}
+
+		// Start again: the recording's answers are forgotten.
+		function forget() {
+			answers.delete(view.recording());
+		}
+
+		return {progress, openQuestion, choose, showMe, showQuestion, forget};
+	}
+
+	function isLessonProgram(name) {
+		return hasLesson && name === lessonProgram;
+	}
+
+	// The program the fragment names: its first part where that is a
+	// program's name, else the lesson's (its own fragment names a machine
+	// first), else the first program.
+	function namedProgram() {
+		const first = decoded(window.location.hash.replace(/^#/, "").split("/")[0] || "");
+		const all = programs();
+		const named = all.find((name) => name === first) ||
+			all.find((name) => name.toLowerCase() === first.toLowerCase());
+		if (named)
+			return named;
+		return hasLesson ? lessonProgram : all[0] || null;
+	}
+
+	function lessonShown() {
+		return isLessonProgram(namedProgram());
+	}
+
+	// A link that names main.cpp first is the lesson's own link: the
+	// program's name is dropped before the lesson reads it.
+	function lessonFragment() {
+		const parts = window.location.hash.replace(/^#/, "").split("/");
+		if (hasLesson && decoded(parts[0]).toLowerCase() === lessonProgram) {
+			const rest = parts.slice(1).join("/");
+			history.replaceState(null, "", window.location.pathname + window.location.search + (rest ? "#" + rest : ""));
+		}
+	}
+	lessonFragment();
+	// Where neither view has anything to show, the page without scripts is
+	// what there is.
+	document.addEventListener("DOMContentLoaded", () => {
+		if (document.getElementById("stepper")?.hidden !== false && document.getElementById("general")?.hidden !== false)
+			document.documentElement.classList.remove("scripted");
+	});
+	// Registered before either view's, so that each reads it as dropped.
+	window.addEventListener("hashchange", lessonFragment);
+
+	window.arrayReportPage = {
+		element, drawn, codeLine, chosenPredict, asksOfBuffer, remember, copyLink, decoded, answerBook,
+		recordings, programs, isLessonProgram, namedProgram, lessonShown, lessonProgram,
+	};
+})();

@@ -1,0 +1,1028 @@
+// Steps through the recorded runs of array-report: the recordings that
+// recordings.js holds, loaded before this one, those of main.cpp that carry
+// its lesson, each as lesson.js makes it the view's. The beginner's view
+// comes first: the code with the line about to run, a picture of balance and
+// p as the lines that have run left them, and the output; the machine's
+// detail waits behind disclosures. With Predict on, a step whose line does
+// something the learner can work out asks first, and every question, its
+// choices, its answer and its hints are made from the trace. The fragment
+// #MACHINE/STEP, or #MACHINE/STEP/DETAIL with a disclosure open, names the
+// moment shown, STEP counting from 1, so that a teacher can link it; a link
+// that names something the page does not have says so and shows what it
+// can; ?predict=on or ?predict=off in a link says whether it asks.
+"use strict";
+
+(function () {
+	const traces = window.arrayReportLesson ? window.arrayReportLesson.traces(window.arrayReportRecordings || []) : [];
+	if (traces.length === 0)
+		return;
+
+	const {element, drawn, codeLine, chosenPredict, asksOfBuffer, remember, copyLink, decoded, lessonShown, answerBook} = window.arrayReportPage;
+	const $ = (id) => document.getElementById(id);
+	const machineSelect = $("machine");
+	const slider = $("step");
+	const showBlanks = $("show-blanks");
+	const source = $("source");
+	const picture = $("picture");
+	const buttons = ["first", "previous", "next", "last"].map($);
+	const disclosures = [...document.querySelectorAll("details[data-name]")];
+	const predictSwitch = $("predict");
+	let trace = traces[0];
+	let step = 0;
+	let shownOutput = null;
+	// The disclosure a link to this step opens: the last one opened.
+	let linkedDetail = null;
+
+	for (const each of traces) {
+		const option = document.createElement("option");
+		option.value = each.machine;
+		option.textContent = each.machine;
+		option.title = each.title;
+		machineSelect.append(option);
+	}
+
+	// The array's shape, as the trace has it: how many cells, and the
+	// bytes of each.
+	function cellCount(of) {
+		const filled = of.steps.find((each) => each.balance !== null);
+		return filled ? filled.balance.length : 0;
+	}
+
+	function cellSize(of) {
+		return of.sizeof.balance / cellCount(of);
+	}
+
+	const numberWords = ["no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"];
+	function inWords(count) {
+		return numberWords[count] || String(count);
+	}
+
+	// Each element as the program prints it, read from what the recorded run
+	// wrote by its last step: "3.4", where gdb shows 3.3999999999999999.
+	const printedCache = new Map();
+	function printed(of) {
+		if (!printedCache.has(of)) {
+			const values = [];
+			const output = of.steps[of.steps.length - 1].output;
+			for (const match of output.matchAll(/^\*\((?:p|balance) \+ (\d+)\) : (.*)$/gm)) {
+				if (values[Number(match[1])] === undefined)
+					values[Number(match[1])] = match[2];
+			}
+			printedCache.set(of, values);
+		}
+		return printedCache.get(of);
+	}
+
+	function printedValue(k, cell) {
+		return printed(trace)[k] ?? cell.value;
+	}
+
+	// A double's exact value in decimal, which every double has: gdb's
+	// 17 digits are only enough to tell it from its neighbours.
+	function exactly(text) {
+		const view = new DataView(new ArrayBuffer(8));
+		view.setFloat64(0, Number(text));
+		const bits = view.getBigUint64(0);
+		const exponent = Number((bits >> 52n) & 0x7ffn);
+		let mantissa = bits & ((1n << 52n) - 1n);
+		if (exponent === 0x7ff || !Number.isFinite(Number(text)))
+			return text;
+		if (exponent !== 0)
+			mantissa |= 1n << 52n;
+		const sign = bits >> 63n ? "-" : "";
+		const power = (exponent === 0 ? 1 : exponent) - 1075;
+		if (power >= 0)
+			return sign + (mantissa << BigInt(power)).toString();
+		const digits = (mantissa * 5n ** BigInt(-power)).toString().padStart(-power + 1, "0");
+		const whole = digits.slice(0, digits.length + power);
+		const fraction = digits.slice(digits.length + power).replace(/0+$/, "");
+		return sign + whole + (fraction ? "." + fraction : "");
+	}
+
+	// The rows of the detailed table, made once for each number of cells
+	// and filled at each step, so that a screen reader keeps its place in it.
+	const columns = ["pointer", "element", "address", "printed", "value", "bytes"];
+	let rows = [];
+	function makeRows(count) {
+		if (rows.length === count)
+			return;
+		rows = [];
+		for (let k = 0; k < count; k++) {
+			const row = document.createElement("tr");
+			row.dataset.index = String(k);
+			const cells = columns.map((column, index) => {
+				const cell = document.createElement(index === 1 ? "th" : "td");
+				if (index === 1)
+					cell.scope = "row";
+				cell.className = column;
+				row.append(cell);
+				return cell;
+			});
+			cells[1].textContent = "balance[" + k + "]";
+			rows.push({row, cells});
+		}
+		$("balance").tBodies[0].replaceChildren(...rows.map((each) => each.row));
+	}
+
+	// Addresses are written short: the hex digits that every address shown
+	// for this machine shares are left out, keeping at least four.
+	function digits(address) {
+		return address.replace(/^0x/, "");
+	}
+
+	function shortLength(of) {
+		const all = [of.cells.p, of.cells.balance];
+		const filled = of.steps.find((each) => each.balance !== null);
+		if (filled)
+			all.push(...filled.balance.map((cell) => cell.address));
+		const width = Math.max(...all.map((address) => digits(address).length));
+		const padded = all.map((address) => digits(address).padStart(width, "0"));
+		let shared = 0;
+		while (shared < width && padded.every((each) => each[shared] === padded[0][shared]))
+			shared++;
+		return Math.max(4, width - shared);
+	}
+
+	function short(address) {
+		const tail = digits(address).slice(-shortLength(trace));
+		return "…" + tail;
+	}
+
+	// What the … of a short address stands for.
+	function leftOut() {
+		const whole = digits(trace.cells.balance);
+		return "0x" + whole.slice(0, whole.length - shortLength(trace));
+	}
+
+	// A short address with the digits that differ from another's emphasised.
+	function shortAgainst(address, against) {
+		const tail = short(address);
+		const other = short(against);
+		const made = element("code");
+		for (let k = 0; k < tail.length; k++) {
+			if (tail[k] !== other[k])
+				made.append(element("strong", {}, tail[k]));
+			else
+				made.append(tail[k]);
+		}
+		return made;
+	}
+
+	function forgiving(name) {
+		return name.toLowerCase().replace(/_/g, "-");
+	}
+
+	// Reads the fragment; what it names that the page has not is said in
+	// the notice, and the rest kept.
+	function fromFragment() {
+		const said = [];
+		const parts = window.location.hash.replace(/^#/, "").split("/");
+		const name = decoded(parts[0] || "");
+		const named = traces.find((each) => each.machine === name) ||
+			traces.find((each) => forgiving(each.machine) === forgiving(name));
+		trace = named || traces[0];
+		if (name !== "" && (!named || named.machine !== name))
+			said.push("This page has no machine called “" + name + "”, so it shows " + trace.machine + ".");
+		const wanted = decoded(parts[1] || "");
+		const count = trace.steps.length;
+		if (/^\d+$/.test(wanted) && Number(wanted) >= 1 && Number(wanted) <= count) {
+			step = Number(wanted) - 1;
+		} else {
+			step = /^\d+$/.test(wanted) && Number(wanted) > count ? count - 1 : 0;
+			if (wanted !== "")
+				said.push(trace.machine + " has no step “" + wanted + "”, so this is step " + (step + 1) +
+					(step === 0 ? ", its first." : ", its last."));
+		}
+		const detail = decoded(parts[2] || "");
+		const opened = disclosures.find((each) => each.dataset.name === detail.toLowerCase());
+		linkedDetail = null;
+		if (opened) {
+			opened.open = true;
+			linkedDetail = detail.toLowerCase();
+		} else if (detail !== "") {
+			said.push("This page has no detail called “" + detail + "”, so only the step is shown.");
+		}
+		return said.join(" ");
+	}
+
+	function fragment() {
+		return "#" + trace.machine + "/" + (step + 1) + (linkedDetail ? "/" + linkedDetail : "");
+	}
+
+	function toFragment() {
+		if (window.location.hash !== fragment())
+			history.replaceState(null, "", fragment());
+	}
+
+	function say(text) {
+		$("notice-text").textContent = text;
+		$("notice").hidden = text === "";
+	}
+
+	// The code on a line, for announcing it.
+	function code(line) {
+		return trace.source[line - 1].trim();
+	}
+
+	function showSource(current, previous) {
+		if (source.dataset.machine !== trace.machine) {
+			source.replaceChildren(...trace.source.map((text, index) => codeLine(text, index + 1)));
+			source.dataset.machine = trace.machine;
+		}
+		for (const item of source.children) {
+			const line = Number(item.dataset.line);
+			const isCurrent = line === current.line;
+			item.classList.toggle("current", isCurrent);
+			item.classList.toggle("ran", !isCurrent && previous !== null && line === previous.line);
+			if (isCurrent)
+				item.setAttribute("aria-current", "step");
+			else
+				item.removeAttribute("aria-current");
+		}
+	}
+
+	// What the step changed from the one before it.
+	function changes(current, previous) {
+		if (previous === null)
+			return {cells: [], p: false, i: false};
+		const cells = current.balance === null ? [] : current.balance.map((cell, k) =>
+			previous.balance === null || previous.balance[k].value !== cell.value).flatMap((changed, k) => changed ? [k] : []);
+		return {cells, p: current.p !== previous.p, i: current.i !== previous.i};
+	}
+
+	// The picture, drawn to the width it has, in the pixels it is shown in,
+	// so that its text stays readable on a phone. It shows what the lines
+	// that have run left: the cell the line that just ran read, beside what
+	// it printed, and, once a prediction has named it, the cell the line
+	// about to run reads.
+	function showPicture(current, previous) {
+		const width = Math.max(280, Math.floor(picture.parentElement.clientWidth));
+		const narrow = width < 520;
+		const count = cellCount(trace);
+		const size = cellSize(trace);
+		const changed = changes(current, previous);
+		const margin = 8;
+		const cellWidth = (width - 2 * margin) / count;
+		const cellTop = narrow ? 38 : 48;
+		const cellHeight = narrow ? 48 : 64;
+		const cellBottom = cellTop + cellHeight;
+		const rowTop = cellBottom + (narrow ? 24 : 44);
+		const boxHeight = narrow ? 36 : 40;
+		const height = rowTop + boxHeight + (narrow ? 2 : 6);
+		picture.setAttribute("width", String(width));
+		picture.setAttribute("height", String(height));
+		picture.setAttribute("viewBox", "0 0 " + width + " " + height);
+		const cellX = (k) => margin + k * cellWidth;
+		const parts = [];
+		parts.push(drawn("defs", {}, null));
+		const arrowHead = (id) => {
+			const marker = drawn("marker", {id, viewBox: "0 0 10 10", refX: 9, refY: 5, markerWidth: 7, markerHeight: 7, orient: "auto-start-reverse"});
+			marker.append(drawn("path", {d: "M0,0 L10,5 L0,10 z", class: id}));
+			return marker;
+		};
+		parts[0].append(arrowHead("head-p"), arrowHead("head-read"));
+
+		// The read shown: the one that has run, or the one predicted.
+		const ran = previous && previous.read;
+		const foreseen = !ran && current.read && predicted() ? current.read : null;
+		const read = ran || foreseen;
+		const throughName = read && !read.via.startsWith("p");
+		const nameWidth = 7 * 8.6;
+		const heading = drawn("text", {x: margin, y: narrow ? 12 : 14, class: "label"});
+		heading.append(drawn("tspan", {id: "balance-name", class: "code strong"}, "balance"));
+		if (!throughName) {
+			heading.append(drawn("tspan", {class: "muted"}, "  " + inWords(count) + " doubles" +
+				(narrow ? "" : ", " + size + " bytes each, one after another")));
+		}
+		parts.push(heading);
+		const addresses = (current.balance || trace.steps.find((each) => each.balance !== null)?.balance || []).map((cell) => cell.address);
+		// Drawn over the arrows, which on a narrow screen cross them.
+		const addressLabels = [];
+		for (let k = 0; k < count; k++) {
+			const centre = cellX(k) + cellWidth / 2;
+			parts.push(drawn("text", {x: centre, y: cellTop - 6, class: "index code", "text-anchor": "middle"},
+				narrow ? "[" + k + "]" : "balance[" + k + "]"));
+			const classes = ["cell"];
+			if (changed.cells.includes(k))
+				classes.push("changed");
+			if (read && read.index === k)
+				classes.push("read");
+			parts.push(drawn("rect", {id: "cell-" + k, class: classes.join(" "), x: cellX(k), y: cellTop,
+				width: cellWidth, height: cellHeight, "data-index": k}));
+			const value = current.balance ? printedValue(k, current.balance[k]) : "?";
+			parts.push(drawn("text", {x: centre, y: cellTop + cellHeight / 2 + 7,
+				class: current.balance ? "value code" : "value code muted", "text-anchor": "middle"}, value));
+			if (addresses[k])
+				addressLabels.push(drawn("text", {x: centre, y: cellBottom + 14, class: "address code muted", "text-anchor": "middle"}, short(addresses[k])));
+		}
+
+		// p's box, and i's at the right.
+		parts.push(drawn("text", {x: margin, y: rowTop + 26, class: "name code"}, "p"));
+		const pBox = {x: margin + 20, y: rowTop, width: narrow ? 86 : 120, height: boxHeight};
+		parts.push(drawn("rect", {id: "p-box", class: changed.p ? "box changed" : "box", ...pBox, rx: 4}));
+		if (current.p === null) {
+			parts.push(drawn("text", {x: pBox.x + pBox.width / 2, y: rowTop + 26, class: "value code muted", "text-anchor": "middle"}, "?"));
+			parts.push(drawn("text", {x: pBox.x + pBox.width + 10, y: rowTop + 18, class: "small muted"}, "not set yet: holds"));
+			parts.push(drawn("text", {x: pBox.x + pBox.width + 10, y: rowTop + 34, class: "small muted"}, "whatever was there"));
+		}
+		const iBox = {x: width - margin - (narrow ? 40 : 56), y: rowTop, width: narrow ? 40 : 56, height: boxHeight};
+		if (current.p !== null || current.i !== null) {
+			parts.push(drawn("text", {x: iBox.x - 14, y: rowTop + 26, class: "name code"}, "i"));
+			parts.push(drawn("rect", {id: "i-box", class: changed.i ? "box changed" : "box", ...iBox, rx: 4}));
+			parts.push(drawn("text", {x: iBox.x + iBox.width / 2, y: rowTop + 27, class: current.i === null ? "value code muted" : "value code",
+				"text-anchor": "middle"}, current.i === null ? "–" : String(current.i)));
+		}
+		const pointed = current.p !== null && current.balance !== null
+			? current.balance.findIndex((cell) => cell.address === current.p) : -1;
+		if (pointed !== -1) {
+			const startX = pBox.x + 18;
+			const startY = rowTop + boxHeight / 2;
+			parts.push(drawn("circle", {cx: startX, cy: startY, r: 4, class: "dot"}));
+			parts.push(drawn("text", {x: startX + 12, y: startY + 5, class: "small code muted"}, short(current.p)));
+			const endX = cellX(pointed) + cellWidth * 0.11;
+			const endY = cellBottom - 8;
+			parts.push(drawn("path", {id: "arrow-p", class: changed.p ? "arrow-p changed" : "arrow-p",
+				d: `M ${startX} ${startY} C ${startX} ${startY - 24}, ${endX} ${endY + 30}, ${endX} ${endY}`,
+				"marker-end": "url(#head-p)", "data-from": "p-box", "data-to": pointed}));
+		}
+		if (read) {
+			// Labelled as the code writes it, with the sum under it; a read
+			// through p comes from beside p's box, one through the array's
+			// name from the name, the start of the array.
+			const label = read.via;
+			const sum = "= " + read.via.replace(/\bi$/, String(read.index));
+			const endX = cellX(read.index) + cellWidth * 0.9;
+			const classes = foreseen ? "arrow-read foreseen" : "arrow-read";
+			if (throughName) {
+				const labelX = margin + nameWidth + 12;
+				const top = narrow ? 12 : 14;
+				parts.push(drawn("text", {id: "read-label", x: labelX, y: top, class: "read-label code"}, label));
+				parts.push(drawn("text", {id: "read-sum", x: labelX + label.length * 9.6 + 10, y: top, class: "small code"}, sum));
+				const startX = margin + nameWidth / 2;
+				const startY = top + 5;
+				const run = top + 10;
+				parts.push(drawn("circle", {cx: startX, cy: startY, r: 3, class: "dot-read"}));
+				parts.push(drawn("path", {id: "arrow-read", class: classes,
+					d: `M ${startX} ${startY} Q ${startX} ${run}, ${startX + 8} ${run} L ${endX - 8} ${run} Q ${endX} ${run}, ${endX} ${run + 8} L ${endX} ${cellTop + 12}`,
+					"marker-end": "url(#head-read)", "data-from": "balance", "data-to": read.index}));
+			} else {
+				const labelX = pBox.x + pBox.width + (narrow ? 14 : 24);
+				const labelWidth = label.length * 9.6;
+				parts.push(drawn("text", {id: "read-label", x: labelX, y: rowTop + 18, class: "read-label code"}, label));
+				parts.push(drawn("text", {id: "read-sum", x: labelX, y: rowTop + 36, class: "small code"}, sum));
+				const startX = labelX + labelWidth / 2;
+				const startY = rowTop + 2;
+				const endY = cellBottom - 8;
+				parts.push(drawn("path", {id: "arrow-read", class: classes,
+					d: `M ${startX} ${startY} C ${startX} ${startY - 14}, ${endX} ${endY + 56}, ${endX} ${endY}`,
+					"marker-end": "url(#head-read)", "data-from": "p", "data-to": read.index}));
+			}
+		}
+		picture.replaceChildren(...parts, ...addressLabels);
+		$("picture-words").replaceChildren(...pictureWords(current, previous, changed, pointed, ran, foreseen));
+		placeCellChoices({cellX, cellTop, cellWidth, cellHeight, count, current});
+	}
+
+	// What the picture draws, said as a teacher would.
+	function pictureWords(current, previous, changed, pointed, ran, foreseen) {
+		const said = [];
+		const count = cellCount(trace);
+		if (current.balance === null && current.p === null) {
+			said.push("Neither balance nor p is set yet: each holds whatever was there.");
+		} else if (changed.cells.length === count) {
+			const values = printed(trace);
+			said.push("balance now holds " + values.slice(0, -1).join(", ") + " and " + values[values.length - 1] + ".");
+		} else if (current.balance === null) {
+			said.push("balance is not filled yet: its cells hold whatever was there.");
+		}
+		if (current.p === null) {
+			if (current.balance !== null)
+				said.push("p is not set yet: it holds whatever was there.");
+		} else if (pointed !== -1) {
+			said.push("p " + (changed.p ? "now points" : "points") + " at balance[" + pointed + "].");
+		}
+		// A clause set off by commas before what follows, and by none at
+		// the sentence's end.
+		const through = (read, more) => read.via.replace(/\bi$/, String(read.index)) +
+			(read.via.startsWith("balance") ? ", not through p" + (more ? "," : "") : "");
+		if (ran) {
+			const wrote = current.output.slice(previous.output.length).replace(/\r?\n$/, "").slice(previous.waiting.length);
+			said.push("The line that just ran read balance[" + ran.index + "] through " + through(ran, wrote !== "") +
+				(wrote ? " and printed " + wrote + "." : "."));
+		} else if (foreseen) {
+			said.push("This line will read balance[" + foreseen.index + "] through " + through(foreseen, false) + ".");
+		}
+		if (current.i !== null)
+			said.push("i " + (changed.i ? "is now " : "is ") + current.i + ".");
+		else if (current.p !== null)
+			said.push("No i is in scope here (in scope: where the name can be used): each loop's i lives only in its loop.");
+		return [said.join(" ")];
+	}
+
+	// The words a beginner may not know, each explained at the step that
+	// first uses it, in the order the run reaches them.
+	const glossary = [
+		{word: "address", test: /\baddress\b/, says: "an address is the number of a byte in memory"},
+		{word: "buffer", test: /\bbuffer\b/, says: "a buffer is memory where output waits to be written"},
+		{word: "flush", test: /\bflush/, says: "to flush is to write out what waits"},
+		{word: "*", test: /\*\(\w+ \+ i\)/, says: "*(an address) is the value stored there"},
+		{word: "&", test: /&/, says: "&x is the address of x"},
+	];
+
+	function sentenceOf(of, at) {
+		const text = of.source[at.line - 1].trim();
+		const own = (window.arrayReportMachineLines || {})[of.machine] || {};
+		const sentences = at.loop_ends ? window.arrayReportLoopEnds || {} : window.arrayReportLines || {};
+		return (at.loop_ends ? null : own[text]) || sentences[text] || "";
+	}
+
+	const firstUses = new Map();
+	function firstUse(of) {
+		if (!firstUses.has(of)) {
+			firstUses.set(of, glossary.map((entry) => of.steps.findIndex((at) =>
+				entry.test.test(sentenceOf(of, at) + " " + of.source[at.line - 1]))));
+		}
+		return firstUses.get(of);
+	}
+
+	// The line's sentence; at the last step, how the run ends: the } is
+	// still to run, and main's variables are still there until it has.
+	function doesWords(current) {
+		const said = [sentenceOf(trace, current)];
+		if (step === trace.steps.length - 1) {
+			const returned = trace.steps.map((at) => /^return (\d+);$/.exec(trace.source[at.line - 1].trim())).find(Boolean);
+			if (returned)
+				said.push("This is the last step: return " + returned[1] + "; has run, and once this } runs main has returned " + returned[1] +
+					" and the program has ended, with exit status " + returned[1] + ".");
+		}
+		const words = glossary.filter((entry, k) => firstUse(trace)[k] === step).map((entry) => entry.says);
+		const made = [said.join(" ")];
+		if (words.length > 0)
+			made.push(element("span", {class: "words"}, " (" + words.join("; ") + ".)"));
+		return made;
+	}
+
+	// Predict: the questions a step asks before its line runs, each made
+	// from what the trace says the line does. A question is a cell of the
+	// picture to choose, or one of a few choices; its hint for a wrong
+	// answer is drawn from the answer given.
+	function cellName(k) {
+		return "balance[" + k + "]";
+	}
+
+	function cells(count, whole = false) {
+		return count + (whole ? " whole" : "") + (count === 1 ? " cell" : " cells");
+	}
+
+	// The first line of a loop's body: the line run right after the for
+	// line first ran.
+	function bodyLine(of, forLine) {
+		const first = of.steps.findIndex((each) => each.line === forLine);
+		return first === -1 || !of.steps[first + 1] ? null : of.steps[first + 1].line;
+	}
+
+	function questionsAt(of, k) {
+		const now = of.steps[k];
+		const next = of.steps[k + 1];
+		if (!next)
+			return [];
+		const text = of.source[now.line - 1].trim();
+		if (now.read) {
+			const read = now.read;
+			const name = read.via.split(" ")[0];
+			const sum = read.via.replace(/\bi$/, String(now.i));
+			const base = name === "p" && now.balance ? now.balance.findIndex((cell) => cell.address === now.p) : 0;
+			const earlier = of.steps.slice(0, k).find((each) => each.read && each.read.index === read.index &&
+				each.read.via !== read.via);
+			const wrote = next.output.slice(now.output.length).slice(now.waiting.length).replace(/\r?\n$/, "");
+			const values = [...new Set(printed(of).filter((value) => value !== undefined))];
+			if (!values.includes(wrote))
+				values.push(wrote);
+			const stored = now.balance ? now.balance[read.index].value : wrote;
+			return [{
+				kind: "cell",
+				ask: ["Which cell does ", element("code", {}, "*(" + read.via + ")"), " read, with i = " + now.i +
+					"? Choose it in the picture."],
+				right: read.index,
+				hint: (chosen) => {
+					const said = [];
+					if (name !== "p") {
+						said.push(earlier
+							? sum + " is the cell " + earlier.read.via.replace(/\bi$/, String(now.i)) + " was: the name balance stands for &balance[0], the address (& is “the address of”) of its first cell, as p did."
+							: "The name balance stands for &balance[0], the address (& is “the address of”) of its first cell.");
+					}
+					if (chosen === read.index + 1)
+						said.push("One cell too far: " + name + " + 0 is " + cellName(base) + ", so the count starts at 0.");
+					else if (chosen === read.index - 1)
+						said.push("One cell short: " + sum + " is " + cells(now.i, true) + " of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
+					else if (chosen === base)
+						said.push("That is " + name + " + 0, " + cellName(base) + ": adding i = " + now.i + " moves on " + cells(now.i) + ", and " + name + " itself stays put.");
+					else
+						said.push(sum + " counts " + cells(now.i) + " of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
+					return said.join(" ");
+				},
+				answer: "Right: " + sum + " is " + cellName(read.index) + ", " + now.i + " × " + cellSize(of) + " bytes on from " + cellName(base) + "." +
+					(name === "p" ? "" : " No pointer is read: the name stands for the address."),
+			}, {
+				kind: "choice",
+				ask: ["And what will the line print after the " + (asksOfBuffer() ? "waiting " : "") + "label ", element("code", {}, now.waiting.trim()), "?"],
+				choices: values.map((value) => ({id: value, label: value})),
+				right: wrote,
+				hint: (chosen) => {
+					const other = printed(of).indexOf(chosen);
+					return (other === -1 ? "" : "That is " + cellName(other) + "'s value. ") + sum + " reads " + cellName(read.index) + ".";
+				},
+				answer: "Right: " + cellName(read.index) + " prints " + wrote + "." +
+					(exactly(stored) !== wrote ? " Its cell holds exactly " + exactly(stored) + ", the double nearest " + wrote +
+						"; std::cout prints 6 significant digits unless told otherwise, which give " + wrote + "." : ""),
+			}];
+		}
+		if (now.balance && next.p !== null && next.p !== now.p) {
+			const right = next.balance.findIndex((cell) => cell.address === next.p);
+			if (right === -1)
+				return [];
+			return [{
+				kind: "cell",
+				ask: ["Once ", element("code", {}, text), " has run, which cell will p point at? Choose it in the picture."],
+				right,
+				hint: () => "The name balance, used as a value, stands for &balance[" + right + "], the address (& is “the address of”) of its first cell: that is what p gets.",
+				answer: "Right: p gets the address of " + cellName(right) + ", " + short(next.p) + ".",
+			}];
+		}
+		if (asksOfBuffer() && next.read && (next.output + next.waiting).length > (now.output + now.waiting).length) {
+			const gave = (next.output + next.waiting).slice((now.output + now.waiting).length);
+			const written = next.output.slice(now.output.length);
+			const right = written === "" ? "nothing" : written === gave ? "label" : "both";
+			const label = gave.trim();
+			return [{
+				kind: "choice",
+				ask: ["What will the output show once the marked line has run?"],
+				choices: [
+					{id: "nothing", label: "Nothing yet"},
+					{id: "label", label: "The label"},
+					{id: "both", label: "Label and value"},
+				],
+				right,
+				hint: (chosen) => right === "nothing"
+					? (chosen === "both" ? "This line reads no value, and no" : "No") +
+					  " std::endl ends it: nothing flushes (writes out) the buffer, where output waits, so the label waits there."
+					: "Here the stream writes " + (right === "label" ? "the label at once." : "more than the label."),
+				answer: right === "nothing"
+					? "Right: the label " + label + " waits in the buffer, not yet written, until std::endl flushes the line."
+					: "Right: the output shows " + JSON.stringify(written) + ".",
+			}];
+		}
+		// The loop's test, asked where it lets the body run again as well as
+		// where it ends the loop: back at the for line from the body, i++
+		// runs and then the test, which goes on into the body; the test that
+		// ends the loop is a step of its own, after the last i++.
+		const loop = /for \([^;]*;\s*([^;]*);\s*([^)]*)\)/.exec(text);
+		const body = loop ? bodyLine(of, now.line) : null;
+		const again = loop && !now.loop_ends && !next.loop_ends && now.i !== null && next.i !== null && next.i !== now.i && next.line === body;
+		if (loop && now.i !== null && (now.loop_ends || again)) {
+			const condition = loop[1].trim();
+			const stepping = loop[2].trim();
+			const tested = now.loop_ends ? now.i : next.i;
+			const filled = condition.replace(/\bi\b/, String(tested));
+			const right = next.line === body ? "yes" : "no";
+			const made = now.loop_ends ? "with i = " + tested + " that is " : stepping + " makes i " + tested + ", so that is ";
+			return [{
+				kind: "choice",
+				ask: now.loop_ends ? ["i is " + now.i + ". Does the loop's body run again?"]
+					: ["i is " + now.i + ". Once ", element("code", {}, stepping), " has run, does the loop's body run again?"],
+				choices: [{id: "yes", label: "Yes, once more"}, {id: "no", label: "No, the loop ends"}],
+				right,
+				hint: () => "The test is " + condition + ": " + made + filled + ", which is " + (right === "yes" ? "true." : "false."),
+				answer: "Right: " + (now.loop_ends ? "" : stepping + " makes i " + tested + ", and ") + filled + " is " +
+					(right === "yes" ? "true, so the body runs again." : "false, so the loop ends."),
+			}];
+		}
+		return [];
+	}
+
+	function predicting() {
+		return predictSwitch.checked;
+	}
+
+	const {progress, openQuestion, choose, showMe, showQuestion, forget} = answerBook({
+		recording: () => trace.machine,
+		step: () => step,
+		questions: () => questionsAt(trace, step),
+		predicting,
+		show,
+		focus: focusQuestion,
+		prefix: "",
+		tallyAfter: () => [element("span", {class: "word"}, " on " + trace.machine)],
+		stage: () => document.querySelector(".stage"),
+	});
+
+	// Whether this step's cell question has been answered, so that the
+	// picture may draw the read the line is about to make.
+	function predicted() {
+		if (!predicting())
+			return false;
+		const asked = questionsAt(trace, step);
+		return asked.length > 0 && asked[0].kind === "cell" && progress().done > 0;
+	}
+
+	// After an answer, focus stays with the question: on the next one's
+	// first choice, or on Next once the step is answered.
+	function focusQuestion() {
+		const next = openQuestion();
+		if (next) {
+			const first = next.kind === "cell" ? $("cells").querySelector("button") : $("choices").querySelector("button");
+			first?.focus({preventScroll: true});
+		} else if (!$("next").disabled) {
+			$("next").focus({preventScroll: true});
+		}
+	}
+
+	function placeCellChoices({cellX, cellTop, cellWidth, cellHeight, count, current}) {
+		const holder = $("cells");
+		const question = openQuestion();
+		if (!question || question.kind !== "cell") {
+			holder.replaceChildren();
+			holder.hidden = true;
+			return;
+		}
+		holder.hidden = false;
+		const at = progress();
+		holder.replaceChildren(...Array.from({length: count}, (unused, k) => {
+			const value = current.balance ? printedValue(k, current.balance[k]) : "";
+			const button = element("button", {type: "button", class: at.tried.includes(k) ? "cell-choice tried" : "cell-choice",
+				"data-index": String(k), "aria-label": cellName(k) + (value ? ", holding " + value : "") +
+				(at.tried.includes(k) ? ", tried" : "")});
+			button.style.left = cellX(k) + "px";
+			button.style.top = cellTop + "px";
+			button.style.width = cellWidth + "px";
+			button.style.height = cellHeight + "px";
+			button.addEventListener("click", () => choose(k));
+			return button;
+		}));
+	}
+
+
+	// An instruction as the disassembly writes it.
+	function asm(instruction) {
+		return (instruction.mnemonic + " " + instruction.operands).trim();
+	}
+
+	function glossOf(instruction, glosses) {
+		return glosses[instruction.gloss || instruction.mnemonic] || "";
+	}
+
+	// What an instruction's marks say, given where p's cell and balance lie.
+	function marksSaying(pCell, balanceAt) {
+		return {
+			p: "p's own cell, at " + pCell + ": this reads or writes p itself",
+			balance: "forms balance's address from the frame, " + balanceAt + ": no pointer is read",
+			scale: "i × " + cellSize(trace) + ", the size of a double",
+		};
+	}
+
+	// A list of instructions, each with its gloss and what its marks say.
+	function instructionItems(instructions, glosses, says) {
+		return instructions.map((instruction) => {
+			const item = document.createElement("li");
+			const gloss = element("span", {class: "gloss"}, glossOf(instruction, glosses));
+			item.append(element("code", {}, asm(instruction)), " ", gloss);
+			for (const mark of instruction.marks)
+				item.append(" ", element("strong", {class: "mark " + mark}, says[mark]));
+			item.classList.toggle("marked", instruction.marks.length > 0);
+			return item;
+		});
+	}
+
+	function showInstructions(current) {
+		const glosses = window.arrayReportInstructions || {};
+		$("instructions").replaceChildren(
+			...instructionItems(current.instructions, glosses[trace.instruction_set] || {},
+				marksSaying("&p = " + trace.cells.p, trace.cells.balance)));
+	}
+
+	// The same step on every machine: what differs in kind, the size of a
+	// pointer and the order of the bytes, and, where the line reads an
+	// element, the instructions that read p or form balance's address.
+	const kindOf = {
+		p: "reads p from its own cell",
+		balance: "forms balance's address, reading no pointer",
+		scale: "i × the size of a double",
+	};
+
+	function showComparison(current) {
+		const index = current.read ? current.read.index : 0;
+		$("compare").replaceChildren(...traces.map((each) => {
+			const at = each.steps[Math.min(step, each.steps.length - 1)];
+			const card = element("section", {class: each === trace ? "card current" : "card",
+				"data-machine": each.machine, "aria-label": each.machine});
+			card.append(element("h3", {}, each.machine), element("p", {class: "hint"}, each.title));
+			const facts = element("dl");
+			const fact = (term, text, className) => {
+				facts.append(element("dt", {}, term), element("dd", {class: className}, text));
+			};
+			const order = /(\w+-endian)/.exec(each.title);
+			fact("sizeof p", each.sizeof.p + " bytes", "size");
+			fact("byte order", order ? order[1] : "", "order");
+			fact("p's bytes", at.p_bytes ? at.p_bytes.join(" ") : "not set yet", "p-bytes");
+			fact("balance[" + index + "]'s bytes", at.balance ? at.balance[index].bytes.join(" ") : "not filled yet", "cell-bytes");
+			const marked = at.instructions.filter((instruction) => instruction.marks.length > 0);
+			const kinds = element("dd", {class: "kinds"});
+			kinds.append(at.instructions.length + " instructions");
+			if (marked.length > 0) {
+				const list = element("ul");
+				for (const instruction of marked) {
+					const item = element("li");
+					item.append(element("code", {}, asm(instruction)), ": ",
+						element("span", {class: "gloss"}, instruction.marks.map((mark) => kindOf[mark]).join("; ")));
+					list.append(item);
+				}
+				kinds.append(", among them", list);
+			}
+			facts.append(element("dt", {}, "the line"), kinds);
+			card.append(facts);
+			return card;
+		}));
+	}
+
+	function showDetail(current) {
+		$("machine-facts").textContent = trace.title + ", built by " + trace.compiler + ": sizeof p is " +
+			trace.sizeof.p + " bytes, sizeof balance is " + trace.sizeof.balance + " bytes.";
+		$("p-cell").textContent = current.p_bytes === null
+			? "p is not set yet: its " + trace.sizeof.p + " bytes at &p = " + trace.cells.p + " hold whatever was there."
+			: "p is a variable of its own: " + trace.sizeof.p + " bytes at &p = " + trace.cells.p +
+			  ", holding " + current.p_bytes.join(" ") + ", lowest address first. balance has " +
+			  "no such cell: &balance is its first byte, " + trace.cells.balance +
+			  ", and sizeof balance is " + trace.sizeof.balance + ".";
+		const pointed = current.p !== null && current.balance !== null
+			? current.balance.findIndex((cell) => cell.address === current.p) : -1;
+		makeRows(cellCount(trace));
+		rows.forEach(({row, cells}, k) => {
+			const cell = current.balance && current.balance[k];
+			row.classList.toggle("read", current.read !== null && current.read.index === k);
+			cells[0].textContent = k === pointed ? "p →" : "";
+			cells[2].textContent = cell ? cell.address : "";
+			cells[3].textContent = cell ? printedValue(k, cell) : "";
+			cells[4].textContent = cell ? cell.value : "not filled yet";
+			cells[5].textContent = cell ? cell.bytes.join(" ") : "";
+		});
+		// Why a value is printed other than it is stored.
+		const values = current.balance || trace.steps.find((each) => each.balance !== null)?.balance || [];
+		const first = current.read && printedValue(current.read.index, values[current.read.index]) !== current.read.value
+			? current.read.index : values.findIndex((cell, k) => printedValue(k, cell) !== cell.value);
+		const shown = first === -1 ? "" : printedValue(first, values[first]);
+		$("stored").textContent = first === -1 ? ""
+			: "balance[" + first + "] is printed " + shown + ", but " + shown + " has no exact binary form, so its cell " +
+			  "holds the nearest double, which is exactly " + exactly(values[first].value) + ". gdb shows that to 17 " +
+			  "significant digits, " + values[first].value + "; std::cout prints 6 unless told otherwise, which give " + shown + ".";
+
+		const arithmetic = $("arithmetic");
+		const read = current.read;
+		if (read) {
+			const via = read.via.replace(/\bi$/, String(read.index));
+			const base = read.sum ? read.sum.base : current.balance[0].address;
+			arithmetic.replaceChildren(element("code", {}, via), " = ", element("code", {}, short(base)),
+				" + " + read.index + " × " + cellSize(trace) + " = ", shortAgainst(read.address, base),
+				", the address of balance[" + read.index + "].");
+		} else if (current.p !== null) {
+			arithmetic.replaceChildren("p holds ", element("code", {}, short(current.p)),
+				", the address of balance[0]; balance[k] lies at ", element("code", {}, short(current.p)), " + k × " + cellSize(trace) + ".");
+		} else {
+			arithmetic.replaceChildren("p is not set yet; balance[k] lies at ",
+				element("code", {}, short(trace.cells.balance)), " + k × " + cellSize(trace) + ".");
+		}
+		const sum = read && read.sum;
+		$("sum").textContent = !sum ? ""
+			: "The machine makes the same sum in its register " + sum.register + ": " + short(sum.base) +
+			  (sum.from === "p" ? ", the value of p, loaded from p's own cell at " + short(trace.cells.p)
+				: ", balance's address, formed from the frame with no pointer read") +
+			  ", plus " + sum.offset + " bytes gives " + short(sum.address) + ".";
+		$("addresses").textContent = "Addresses are written short: " + short(trace.cells.balance) + " is " +
+			trace.cells.balance + "; the digits left out are the same for every cell, p's too.";
+		$("waiting").textContent = current.waiting === "" ? "nothing" : "\"" + current.waiting + "\"";
+	}
+
+	function showOutput(current) {
+		const lines = current.output.split("\n");
+		lines.pop();
+		const visible = (line) => showBlanks.checked ? line.replace(/ +$/, (blanks) => "␣".repeat(blanks.length)) : line;
+		const output = $("output");
+		const isNew = shownOutput !== null && shownOutput.machine === trace.machine && lines.length > shownOutput.count;
+		output.style.setProperty("--output-lines", String(trace.steps[trace.steps.length - 1].output.split("\n").length - 1));
+		output.replaceChildren(...lines.map((line, k) =>
+			element("span", {class: isNew && k === lines.length - 1 ? "line new" : "line"}, visible(line) + "\n")));
+		// What waits in the buffer is shown where it will be written, and
+		// marked as not written yet.
+		if (current.waiting !== "") {
+			const waiting = element("span", {class: "waiting-text"});
+			waiting.append(element("span", {class: "visually-hidden"}, "Waiting in the buffer, not yet written: "),
+				element("span", {class: "held"}, visible(current.waiting)),
+				element("span", {class: "tag", "aria-hidden": "true"}, "waiting in the buffer, not written yet"));
+			output.append(waiting);
+		}
+		if (isNew)
+			$("announce").textContent = "New output: " + lines[lines.length - 1];
+		shownOutput = {machine: trace.machine, count: lines.length};
+		fitOutput();
+		output.scrollTop = output.scrollHeight;
+		const hidden = output.scrollHeight > output.clientHeight + 1;
+		$("output-count").textContent = lines.length === 0 ? "(none yet)"
+			: "(" + lines.length + (lines.length === 1 ? " line" : " lines") + (hidden ? ", more above" : "") + ")";
+	}
+
+	// Where the window is too short for the whole output and the controls
+	// under it, the pane ends at the window's foot, and never holds fewer
+	// than three lines. What lies above the pane has the same height at
+	// every step, so the pane's does too.
+	function fitOutput() {
+		const output = $("output");
+		output.style.removeProperty("--output-room");
+		const foot = output.parentElement.getBoundingClientRect().bottom + window.scrollY;
+		const over = foot + 8 - window.innerHeight;
+		if (over <= 0)
+			return;
+		const style = getComputedStyle(output);
+		const least = 3 * parseFloat(style.lineHeight) + parseFloat(style.paddingTop) + parseFloat(style.paddingBottom) +
+			output.offsetHeight - output.clientHeight;
+		output.style.setProperty("--output-room", Math.max(least, output.offsetHeight - over) + "px");
+	}
+
+	function show() {
+		const current = trace.steps[step];
+		const previous = step > 0 ? trace.steps[step - 1] : null;
+		const last = trace.steps.length - 1;
+		const position = "Step " + (step + 1) + " of " + trace.steps.length + ", line " + current.line;
+		machineSelect.value = trace.machine;
+		slider.max = String(trace.steps.length);
+		slider.value = String(step + 1);
+		slider.setAttribute("aria-valuetext", position + ": " + code(current.line));
+		// The code is for the ear; the eye has the marked line.
+		$("position").replaceChildren(position, element("span", {class: "visually-hidden"}, ": " + code(current.line)));
+		$("print-step").textContent = ": " + trace.machine + ", step " + (step + 1) + " of " + trace.steps.length;
+		// A button that is about to be disabled would drop its focus to the
+		// page; the slider takes it.
+		const disabling = [step === 0, step === 0, step === last, step === last];
+		if (buttons.some((button, k) => disabling[k] && document.activeElement === button))
+			slider.focus();
+		buttons.forEach((button, k) => {
+			button.disabled = disabling[k];
+		});
+		$("does").replaceChildren(...doesWords(current));
+		$("hex").textContent = "Addresses are hexadecimal, base 16, with a to f for 10 to 15; the … leaves out " +
+			leftOut() + ", the digits every address here begins with.";
+		showSource(current, previous);
+		showQuestion(openQuestion());
+		showPicture(current, previous);
+		showOutput(current);
+		showDetail(current);
+		showInstructions(current);
+		showComparison(current);
+		scrollSource();
+		toFragment();
+	}
+
+	// The source holds still while the marked line, with a line on either
+	// side, is in view; otherwise the marked line goes a third of the way
+	// down, with the line that just ran too where the line after the marked
+	// one still fits. The pane scrolls, never the window.
+	// The lines each loop runs, from the steps that have its i: a loop's
+	// lines and one on either side are kept in view together.
+	function loopLines(of) {
+		const loops = [];
+		let run = null;
+		for (const at of of.steps) {
+			if (at.i === null) {
+				run = null;
+				continue;
+			}
+			if (run === null) {
+				run = {first: at.line, last: at.line};
+				loops.push(run);
+			}
+			run.first = Math.min(run.first, at.line);
+			run.last = Math.max(run.last, at.line);
+		}
+		return loops;
+	}
+
+	function scrollSource() {
+		const marked = source.querySelector("li.current");
+		const ran = source.querySelector("li.ran");
+		if (marked) {
+			const line = Number(marked.dataset.line);
+			const loop = loopLines(trace).find((each) => line >= each.first && line <= each.last);
+			const item = (number) => source.children[Math.max(0, Math.min(number, source.children.length) - 1)];
+			const whole = loop && item(loop.last + 1).offsetTop + item(loop.last + 1).offsetHeight - item(loop.first - 1).offsetTop + 8 <= source.clientHeight;
+			const above = whole ? item(loop.first - 1) : marked.previousElementSibling || marked;
+			const below = whole ? item(loop.last + 1) : marked.nextElementSibling || marked;
+			if (above.offsetTop >= source.scrollTop && below.offsetTop + below.offsetHeight <= source.scrollTop + source.clientHeight &&
+				source.dataset.scrolled === trace.machine)
+				return;
+			source.dataset.scrolled = trace.machine;
+			const bottom = below.offsetTop + below.offsetHeight;
+			let top = Math.min(marked.offsetTop - source.clientHeight / 3, above.offsetTop - 4);
+			if (bottom > top + source.clientHeight)
+				top = Math.min(bottom - source.clientHeight + 4, above.offsetTop);
+			if (ran && ran.offsetTop < top && bottom - ran.offsetTop + 8 <= source.clientHeight)
+				top = ran.offsetTop - 4;
+			source.scrollTop = top;
+		}
+		$("output").scrollTop = $("output").scrollHeight;
+	}
+
+	// A step with a question open stays until it is answered or shown.
+	// Stepped to by a button or a key, a step that asks takes focus to its
+	// question; the slider and the panes keep theirs.
+	function go(to, {past = true} = {}) {
+		say("");
+		const wanted = Math.max(0, Math.min(to, trace.steps.length - 1));
+		if (!past && wanted > step && openQuestion()) {
+			const at = progress();
+			at.said = "Answer first, or choose Show me.";
+			at.good = false;
+			showQuestion(openQuestion());
+			return;
+		}
+		const active = document.activeElement;
+		const stepping = !active || active === document.body || buttons.includes(active);
+		const moved = wanted !== step;
+		step = wanted;
+		show();
+		if (moved && stepping && openQuestion())
+			focusQuestion();
+	}
+
+	$("first").addEventListener("click", () => go(0));
+	$("previous").addEventListener("click", () => go(step - 1));
+	$("next").addEventListener("click", () => go(step + 1, {past: false}));
+	$("last").addEventListener("click", () => go(trace.steps.length - 1));
+	$("copy-link").addEventListener("click", () => copyLink($("copy-link"), say));
+	$("close-notice").addEventListener("click", () => say(""));
+	$("show-me").addEventListener("click", showMe);
+	$("again").addEventListener("click", () => {
+		forget();
+		go(0);
+	});
+	predictSwitch.addEventListener("change", () => {
+		remember(predictSwitch.checked);
+		show();
+	});
+	slider.addEventListener("input", () => go(Number(slider.value) - 1));
+	showBlanks.addEventListener("change", () => showOutput(trace.steps[step]));
+	machineSelect.addEventListener("change", () => {
+		trace = traces.find((each) => each.machine === machineSelect.value) || traces[0];
+		go(Math.min(step, trace.steps.length - 1));
+	});
+	for (const disclosure of disclosures) {
+		disclosure.addEventListener("toggle", () => {
+			const name = disclosure.dataset.name;
+			if (disclosure.open)
+				linkedDetail = name;
+			else if (linkedDetail === name)
+				linkedDetail = [...disclosures].reverse().find((each) => each.open)?.dataset.name || null;
+			toFragment();
+		});
+	}
+	// ← and → step from anywhere but the slider, which steps with them
+	// itself; the menu keeps ↑ and ↓ for choosing a machine, so that → steps
+	// on once a machine is chosen.
+	document.addEventListener("keydown", (event) => {
+		const target = event.target;
+		if ($("stepper").hidden || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey ||
+			target === slider || target.tagName === "TEXTAREA" || (target.tagName === "INPUT" && target.type !== "checkbox"))
+			return;
+		const moves = {ArrowLeft: step - 1, ArrowRight: step + 1};
+		if (event.key in moves) {
+			event.preventDefault();
+			go(moves[event.key], {past: event.key === "ArrowLeft"});
+		}
+	});
+	// Where the fragment names another program, the other view shows it.
+	window.addEventListener("hashchange", () => {
+		$("stepper").hidden = !lessonShown();
+		if ($("stepper").hidden)
+			return;
+		const said = fromFragment();
+		show();
+		say(said);
+	});
+	let drawnWidth = 0;
+	window.addEventListener("resize", () => {
+		if (picture.parentElement.clientWidth !== drawnWidth) {
+			drawnWidth = picture.parentElement.clientWidth;
+			showPicture(trace.steps[step], step > 0 ? trace.steps[step - 1] : null);
+		}
+		fitOutput();
+		$("output").scrollTop = $("output").scrollHeight;
+	});
+
+	predictSwitch.checked = chosenPredict();
+	$("static").hidden = true;
+	$("about-static").hidden = true;
+	if (!lessonShown())
+		return;
+	const said = fromFragment();
+	$("stepper").hidden = false;
+	drawnWidth = picture.parentElement.clientWidth;
+	show();
+	say(said);
+})();
