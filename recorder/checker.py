@@ -18,16 +18,13 @@ runner.py --lesson) against main.cpp and the program:
     recorder/checker.py --build DIR --check-refusal
         that the runner does not start winedbg's stub beside any network
         interface but loopback; exit 77 where there is none
-    recorder/checker.py --build DIR --check-view
-        that the page's lesson.js, run by node, gives the steps these checks
-        read (lesson.view); exit 77 without node
 
 DIR is a build folder of this source tree (build, as BUILDING.md makes it):
 its recorder.json says the program's sources for Linux and for Windows, the
 file of the expected output and the command that brings every copy in line,
 which a stale recording names; its facts.json what the build read of
 main.cpp. The checks read the recordings as the page does, through the
-lesson's view of them (lesson.view)."""
+lesson's view the recorder stored in each (lesson.view)."""
 
 import ast
 import html
@@ -520,49 +517,6 @@ def addresses(value):
     return []
 
 
-# The page's reading of recordings.js: its reader, then the lesson's view,
-# run by node as a page loads them.
-PAGE_READING = """
-const fs = require("fs"), vm = require("vm"), path = require("path");
-const context = {};
-context.window = context;
-vm.createContext(context);
-for (const name of ["recording.js", "recordings.js", "lesson.js"])
-	vm.runInContext(fs.readFileSync(path.join(process.argv[1], name), "utf8"), context);
-process.stdout.write(JSON.stringify(context.arrayReportLesson.traces(context.arrayReportRecordings)));
-"""
-
-
-def check_view():
-    """Checks that the page's lesson.js gives the steps the checks read
-    (lesson.view), for every recording of main.cpp."""
-    if shutil.which("node") is None:
-        print("skipped: node is not installed")
-        return SKIPPED
-    ran = subprocess.run(["node", "-e", PAGE_READING, PAGE], capture_output=True, text=True)
-    if ran.returncode != 0:
-        print("the page's reading of recordings.js failed: %s" % ran.stderr.strip())
-        return 1
-    by_page = json.loads(ran.stdout)
-    by_checker = [lesson.view(recording) for recording in committed().values()]
-    if [each["machine"] for each in by_page] != [each["machine"] for each in by_checker]:
-        print("the page shows %s, and recordings.js has main.cpp on %s"
-              % ([each["machine"] for each in by_page], [each["machine"] for each in by_checker]))
-        return 1
-    faults = 0
-    for page, checked in zip(by_page, by_checker):
-        if page != checked:
-            faults += 1
-            keys = [key for key in checked if page.get(key) != checked[key]]
-            print("%s: lesson.js and lesson.view differ in %s" % (checked["machine"], ", ".join(keys)))
-            if page["steps"] != checked["steps"]:
-                say_first_difference(page["steps"], checked["steps"], " between lesson.js and lesson.view")
-    if faults:
-        return 1
-    print("lesson.js shows each of recordings.js's %d recordings of main.cpp as the checks read them" % len(by_page))
-    return 0
-
-
 def check_refusal():
     """Checks that the runner would not start winedbg's stub here, in a
     namespace with other interfaces than lo."""
@@ -585,8 +539,8 @@ def check_refusal():
 
 def main(arguments):
     known = list(runner.machines())
-    usage = ("usage: checker.py --build DIR (--check MACHINE [--program PATH] | --check-exact MACHINE | --check-refusal"
-             " | --check-view)\n"
+    usage = ("usage: checker.py --build DIR (--check MACHINE [--program PATH] | --check-exact MACHINE"
+             " | --check-refusal)\n"
              "DIR: a build folder for this machine, such as build; MACHINE: " + "|".join(known))
     if "--build" not in arguments[:-1]:
         sys.exit(usage)
@@ -600,8 +554,6 @@ def main(arguments):
         return check_exactly(arguments[1])
     if arguments == ["--check-refusal"]:
         return check_refusal()
-    if arguments == ["--check-view"]:
-        return check_view()
     sys.exit(usage)
 
 

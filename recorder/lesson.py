@@ -6,7 +6,8 @@ balance lie, their sizes and the frame's slots; each loop's test, where the
 run stands when the loop ends. The runner adds it as the recording's
 "lesson" (runner.py --lesson); from_gdb runs inside gdb at main's first
 stop, for what only the debugger can say, and of() makes the rest from the
-recording."""
+recording: the view itself, step by step, as the page draws it, so that the
+page and the checks read one model."""
 
 import re
 
@@ -59,6 +60,9 @@ MACHINES = {
 # The instructions that make an address from a register and an offset,
 # rather than reading memory there.
 ADDRESS_FORMING = {"lea", "la", "lay", "aghik"}
+
+# What main.cpp calls the array, the pointer into it and the loops' index.
+NAMES = {"array": "balance", "pointer": "p", "index": "i"}
 
 # How a line of main.cpp reads an element: *(p + i) or *(balance + i).
 READ = re.compile(r"\*\((\w+) \+ i\)")
@@ -227,8 +231,10 @@ def marks_of(setup, mnemonic, operands, text, offsets):
     return marks
 
 
-def of(trace, gathered):
-    """The lesson of a recording of main.cpp, with what gdb gathered."""
+def facts_of(trace, gathered):
+    """What the lesson knows of a recording of main.cpp beyond the
+    recording, with what gdb gathered: each instruction's gloss and marks,
+    the cells, sizes and slots, and each loop's test."""
     setup = MACHINES[trace["machine"]]
     code = main_code(trace["instructions"])
     slots = gathered["slots"]
@@ -266,69 +272,87 @@ def of(trace, gathered):
             "slots": slots, "instructions": instructions, "loop_tests": loops}
 
 
-def view(recording):
-    """The steps the lesson's view shows, as docs/steps/lesson.js makes
-    them from the recording, for the checks of what every run of main.cpp
-    must give."""
-    lesson = recording["lesson"]
-    code = main_code(recording["instructions"])
+def of(trace, gathered):
+    """The lesson's layer of a recording of main.cpp, as the runner stores
+    it: the names, the cells, sizes and slots, each instruction of main
+    once with its gloss and marks, and the steps the page shows, each
+    naming its line's instructions by address."""
+    known = facts_of(trace, gathered)
+    code = main_code(trace["instructions"])
     at = {address: k for k, (address, _, _) in enumerate(code)}
 
     def listed(entry):
         address, _, text = entry
-        said = lesson["instructions"].get(address, {})
+        said = known["instructions"].get(address, {})
         mnemonic, _, operands = said.get("text", text).partition(" ")
-        return {"address": address, "mnemonic": mnemonic, "operands": operands, "marks": said.get("marks", []),
+        return {"mnemonic": mnemonic, "operands": operands, "marks": said.get("marks", []),
                 "gloss": said.get("gloss", mnemonic), **({"load": said["load"]} if "load" in said else {})}
 
     def instructions_from(pc, line):
         found, k = [], at.get(pc)
         while k is not None and k < len(code) and (not found or code[k][1] == line):
-            found.append(listed(code[k]))
+            found.append(code[k][0])
             k += 1
         return found
 
     def pairs(text):
         return [text[k:k + 2] for k in range(0, len(text), 2)]
 
+    instructions = {entry[0]: listed(entry) for entry in code}
+    array, pointer, index = NAMES["array"], NAMES["pointer"], NAMES["index"]
     written, steps = set(), []
-    for each in recording["steps"]:
+    for each in trace["steps"]:
         variables = {seen["name"]: seen for seen in each["frames"][0]["variables"]}
 
         def shows(name):
             seen = variables.get(name)
             return seen is not None and not seen.get("unset") and (
-                name in written or "=" in recording["source"][seen["line"] - 1])
+                name in written or "=" in trace["source"][seen["line"] - 1])
 
-        i = int(variables["i"]["value"]) if "i" in variables and not variables["i"].get("unset") else None
-        balance = [{"address": cell["address"], "value": cell["value"], "bytes": pairs(cell["bytes"])}
-                   for cell in variables["balance"]["cells"]] if shows("balance") else None
-        p = variables["p"] if shows("p") else None
+        i = int(variables[index]["value"]) if index in variables and not variables[index].get("unset") else None
+        cells = [{"address": cell["address"], "value": cell["value"], "bytes": pairs(cell["bytes"])}
+                 for cell in variables[array]["cells"]] if shows(array) else None
+        p = variables[pointer] if shows(pointer) else None
         step = {"line": each["line"], "i": i, "p": p and p["value"], "p_bytes": p and pairs(p["bytes"]),
-                "balance": balance, "read": None, "instructions": instructions_from(each["pc"], each["line"]),
+                "balance": cells, "read": None, "instructions": instructions_from(each["pc"], each["line"]),
                 "output": each["stdout"], "waiting": each["waiting"]}
-        read = next((fact for fact in each["facts"] if fact["fact"] == "read" and fact["cell"]["name"] == "balance"),
+        read = next((fact for fact in each["facts"] if fact["fact"] == "read" and fact["cell"]["name"] == array),
                     None)
-        if read and balance:
+        if read and cells:
             source = read["via"].get("pointer") or read["via"].get("name")
-            cell = balance[read["cell"]["index"]]
-            load = next((instruction["load"] for instruction in step["instructions"] if "load" in instruction), None)
-            step["read"] = {"via": source + " + i", "index": read["cell"]["index"], "address": cell["address"],
-                            "value": cell["value"],
-                            "sum": {"register": load, "base": step["p"] if source == "p" else lesson["cells"]["balance"],
-                                    "offset": read["cell"]["index"] * lesson["sizeof"]["balance"] // len(balance),
+            cell = cells[read["cell"]["index"]]
+            load = next((instructions[address]["load"] for address in step["instructions"]
+                         if "load" in instructions[address]), None)
+            step["read"] = {"via": "%s + %s" % (source, index), "index": read["cell"]["index"],
+                            "address": cell["address"], "value": cell["value"],
+                            "sum": {"register": load, "base": step["p"] if source == pointer else known["cells"][array],
+                                    "offset": read["cell"]["index"] * known["sizeof"][array] // len(cells),
                                     "address": cell["address"], "from": source}}
         steps.append(step)
         written |= {fact["cell"]["name"] for fact in each["facts"] if fact["fact"] == "write"}
+    # The last pass of a loop goes from its line to the line after the
+    # loop: the test that ends it is a step between the two.
     whole = []
     for k, step in enumerate(steps):
         whole.append(step)
-        test = lesson["loop_tests"].get(str(step["line"]))
+        test = known["loop_tests"].get(str(step["line"]))
         if test and step["i"] is not None and k + 1 < len(steps) and steps[k + 1]["line"] != step["line"] + 1:
             whole.append({**step, "i": step["i"] + 1, "loop_ends": True, "read": None,
                           "instructions": instructions_from(test, step["line"])})
+    return {"names": dict(NAMES), "instruction_set": known["instruction_set"], "sizeof": known["sizeof"],
+            "cells": known["cells"], "slots": known["slots"], "instructions": instructions, "steps": whole}
+
+
+def view(recording):
+    """The steps the lesson's view shows, as the recording's lesson holds
+    them, with the recording's own machine, tools and source and each
+    step's instructions whole, for the checks of what every run of main.cpp
+    must give."""
+    lesson = recording["lesson"]
+    steps = [{**step, "instructions": [{"address": address, **lesson["instructions"][address]}
+                                       for address in step["instructions"]]} for step in lesson["steps"]]
     return {"machine": recording["machine"], "title": recording["title"],
             "instruction_set": lesson["instruction_set"], "compiler": recording["compiler"],
             "debugger": recording["debugger"], **({"emulator": recording["emulator"]} if "emulator" in recording else {}),
             "sizeof": lesson["sizeof"], "cells": lesson["cells"], "slots": lesson["slots"],
-            "source": recording["source"], "steps": whole}
+            "source": recording["source"], "steps": steps}

@@ -70,15 +70,17 @@ try {
 	skip("axe-core is not installed; run npm ci in tests/browser");
 }
 
-// The traces, read the way the page reads them: the recordings that
-// recordings.js holds, those with main.cpp's lesson as lesson.js gives them
-// to the view.
+// The traces: the recordings that recordings.js holds, read by the page's
+// reader, and of those with main.cpp's lesson the steps the lesson holds,
+// each instruction looked up in its table.
 const reading = {};
 reading.window = reading;
-for (const file of ["recording.js", "recordings.js", "lesson.js"])
+for (const file of ["recording.js", "recordings.js"])
 	vm.runInNewContext(readFileSync(join(steps, file), "utf8"), reading);
 const recordings = reading.arrayReportRecordings.map(reading.arrayReportRecording.expand);
-const traces = reading.arrayReportLesson.traces(reading.arrayReportRecordings);
+const traces = recordings.filter((each) => each.lesson).map(({lesson, ...recording}) => ({...recording, ...lesson,
+	steps: lesson.steps.map((step) => ({...step,
+		instructions: step.instructions.map((address) => ({address, ...lesson.instructions[address]}))}))}));
 // The machines in the order the page offers them: the order recordings.js
 // holds main.cpp's recordings in, which the copy command writes.
 const machines = recordings.filter((each) => each.lesson).map((each) => each.machine);
@@ -823,15 +825,17 @@ for (const size of [{width: 375, height: 740}, {width: 1280, height: 800}])
 	writeFileSync(join(copy, "memory.svg"), readFileSync(resolve(steps, "../memory.svg")));
 	for (const file of readdirSync(steps).filter((name) => /\.(html|css|js)$/.test(name)))
 		writeFileSync(join(copy, "steps", file), readFileSync(join(steps, file)));
-	// The recording's step at that line and i reads the other cell; every
-	// step is written whole, as a patch that replaces the one before.
+	// The lesson's step at that line and i reads the other cell, as the
+	// recorder would have worked it out from a run that read it; every step
+	// is written whole, as a patch that replaces the one before.
 	const other = (readStep.read.index + 1) % readStep.balance.length;
 	const written = recordings.map((recording) => {
 		const changed = JSON.parse(JSON.stringify(recording));
 		if (changed.machine === "x86-64" && changed.lesson) {
-			const at = changed.steps.find((each) => each.line === readStep.line &&
-				each.frames[0].variables.some((seen) => seen.name === "i" && !seen.unset && Number(seen.value) === readStep.i));
-			at.facts.find((fact) => fact.fact === "read" && fact.cell.name === "balance").cell.index = other;
+			const at = changed.lesson.steps.find((each) => each.line === readStep.line && each.i === readStep.i && each.read);
+			const cell = at.balance[other];
+			Object.assign(at.read, {index: other, address: cell.address, value: cell.value});
+			Object.assign(at.read.sum, {address: cell.address, offset: at.read.sum.offset / readStep.read.index * other});
 		}
 		const {steps: all, ...rest} = changed;
 		return "window.arrayReportRecordings = window.arrayReportRecordings || [];\nwindow.arrayReportRecordings.push(" +
