@@ -1,6 +1,6 @@
 // Steps through the recorded runs of array-report: the recordings that
 // recordings.js holds, loaded before this one, those of main.cpp that carry
-// its lesson, each as lesson.js makes it the view's. The beginner's view
+// its lesson, each with the view the recorder worked out for it. The beginner's view
 // comes first: the code with the line about to run, a picture of balance and
 // p as the lines that have run left them, and the output; the machine's
 // detail waits behind disclosures. With Predict on, a step whose line does
@@ -13,11 +13,21 @@
 "use strict";
 
 (function () {
-	const traces = window.arrayReportLesson ? window.arrayReportLesson.traces(window.arrayReportRecordings || []) : [];
+	const {element, drawn, codeLine, chosenPredict, asksOfBuffer, remember, copyLink, decoded, lessonShown, answerBook,
+		recordings} = window.arrayReportPage;
+	// Each recording's lesson as the recorder worked it out, with the
+	// recording's own machine, tools and source, and each step's
+	// instructions looked up in the lesson's table of them.
+	const traces = recordings.filter((each) => each.lesson).map((recording) => {
+		const lesson = recording.lesson;
+		return {...lesson, machine: recording.machine, title: recording.title, compiler: recording.compiler,
+			debugger: recording.debugger, emulator: recording.emulator, source: recording.source,
+			steps: lesson.steps.map((step) => ({...step,
+				instructions: step.instructions.map((address) => ({address, ...lesson.instructions[address]}))}))};
+	});
 	if (traces.length === 0)
 		return;
 
-	const {element, drawn, codeLine, chosenPredict, asksOfBuffer, remember, copyLink, decoded, lessonShown, answerBook} = window.arrayReportPage;
 	const $ = (id) => document.getElementById(id);
 	const machineSelect = $("machine");
 	const slider = $("step");
