@@ -654,7 +654,7 @@ async function smallPrograms() {
 	for (const [width, height] of [[375, 740], [1280, 800]]) {
 		const chatty = await openTab(width, height);
 		await chatty.goto(pathToFileURL(join(work, "chatty-steps", "index.html")).href + "?predict=off#chatty.cpp/x86-64/1");
-		await chatty.click("#general-last");
+		await chatty.click("#last");
 		const end = await shown(chatty);
 		const longest = Math.max(0, ...(end.does.match(/"(?:[^"\\]|\\.)*"/g) || []).map((text) => text.length));
 		check(end.wide <= width && end.outputWraps && longest <= 64 && end.waiting.length > 1000,
@@ -932,9 +932,9 @@ async function machineMenu() {
 		return;
 	const tab = await openTab();
 	await tab.goto(machines + "?predict=off#yours.cpp/x86-64/4");
-	equal(JSON.stringify(await tab.$$eval("#general-machine option", (all) => all.map((each) => each.value))),
+	equal(JSON.stringify(await tab.$$eval("#machine option", (all) => all.map((each) => each.value))),
 		JSON.stringify(["x86-64", second]), "the machine menu, the program's machines in the page's order");
-	await tab.select("#general-machine", second);
+	await tab.select("#machine", second);
 	const now = await shown(tab);
 	check(now.step === 4 && now.hash === "#yours.cpp/" + second + "/4", "a machine chosen keeps the step: " + now.hash);
 	await tab.close();
@@ -943,7 +943,7 @@ async function machineMenu() {
 // A link that names what the page has not says so, and shows what it has.
 async function linksSayWhatTheyLack() {
 	const tab = await openTab();
-	const notice = () => tab.evaluate(() => document.getElementById("general-notice").hidden ? "" : document.getElementById("general-notice-text").textContent);
+	const notice = () => tab.evaluate(() => document.getElementById("notice").hidden ? "" : document.getElementById("notice-text").textContent);
 	await tab.goto(yours + "?predict=off#yours.cpp/vax/999");
 	const said = await notice();
 	const now = await shown(tab);
@@ -968,7 +968,7 @@ async function fixturesEnd() {
 	for (const each of cases) {
 		await tab.goto("about:blank");
 		await tab.goto(page + "?predict=off#" + each.file + "/x86-64/1");
-		await tab.click("#general-last");
+		await tab.click("#last");
 		now = await shown(tab);
 		equal(now.step, now.steps, each.file + ": » goes to the last step");
 		check(now.hash.startsWith("#" + each.file + "/x86-64/" + now.steps), each.file + ": the fragment names the moment: " + now.hash);
@@ -1106,10 +1106,10 @@ async function predictEverything() {
 	equal(now.hash, "#yours.cpp/x86-64/1", "Start again goes to");
 	equal(now.tally, "0 of 0 right first time", "the tally after Start again");
 	// The switch is kept for the next visit that does not say.
-	await tab.click("#general-predict");
+	await tab.click("#predict");
 	await tab.goto("about:blank");
 	await tab.goto(yours);
-	check(!(await tab.$eval("#general-predict", (box) => box.checked)), "Predict stays off once switched off");
+	check(!(await tab.$eval("#predict", (box) => box.checked)), "Predict stays off once switched off");
 	await tab.close();
 }
 
