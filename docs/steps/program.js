@@ -20,18 +20,15 @@
 	const recordings = page.recordings.filter((each) => !each.lesson);
 	const programs = page.programs();
 	const menu = $("program");
-	const machineMenu = $("general-machine");
-	const slider = $("general-step");
-	const buttons = ["first", "previous", "next", "last"].map((name) => $("general-" + name));
+	const machineMenu = $("machine");
 	const stack = $("general-stack");
 	const arrows = $("general-arrows");
-	const predictSwitch = $("general-predict");
+	const predictSwitch = $("predict");
 	const disclosures = [...root.querySelectorAll("details[data-name]")];
 	const heading = document.querySelector("h1");
 	const lessonHeading = heading ? heading.firstChild.textContent : "";
 	let recording = null;
 	let step = 0;
-	let linkedDetail = null;
 	let shownOutput = null;
 
 	for (const name of programs)
@@ -60,41 +57,11 @@
 		recording = named || all[0];
 		if (name !== "" && !named)
 			said.push(program + " has no recording on a machine called “" + name + "”, so it shows " + recording.machine + ".");
-		const wanted = mine ? parts[2] || "" : "";
-		const count = recording.steps.length;
-		if (/^\d+$/.test(wanted) && Number(wanted) >= 1 && Number(wanted) <= count) {
-			step = Number(wanted) - 1;
-		} else {
-			step = /^\d+$/.test(wanted) && Number(wanted) > count ? Math.max(0, count - 1) : 0;
-			if (wanted !== "" && count > 0)
-				said.push(program + " on " + recording.machine + " has no step “" + wanted + "”, so this is step " + (step + 1) +
-					(step === 0 ? ", its first." : ", its last."));
-		}
-		const detail = mine ? (parts[3] || "").toLowerCase() : "";
-		const opened = disclosures.find((each) => each.dataset.name === detail);
-		linkedDetail = null;
-		if (opened) {
-			opened.open = true;
-			linkedDetail = detail;
-		} else if (detail !== "") {
-			said.push("This page has no detail called “" + detail + "”, so only the step is shown.");
-		}
-		return said.join(" ");
-	}
-
-	function fragment() {
-		return "#" + encodeURIComponent(recording.program) + "/" + recording.machine +
-			(recording.steps.length > 0 ? "/" + (step + 1) : "") + (linkedDetail ? "/" + linkedDetail : "");
-	}
-
-	function toFragment() {
-		if (window.location.hash !== fragment())
-			history.replaceState(null, "", fragment());
-	}
-
-	function say(text) {
-		$("general-notice-text").textContent = text;
-		$("general-notice").hidden = text === "";
+		const linked = controls.linkedStep(mine ? parts[2] || "" : "", recording.steps.length,
+			program + " on " + recording.machine);
+		step = linked.step;
+		said.push(linked.said, controls.openLinked(mine ? (parts[3] || "").toLowerCase() : ""));
+		return said.filter(Boolean).join(" ");
 	}
 
 	// How values, names and places are said.
@@ -865,9 +832,14 @@
 		return predictSwitch.checked && recording.steps.length > 0;
 	}
 
-	const {progress, openQuestion, choose, showMe, showQuestion, forget} = page.answerBook({
+	const controls = page.stepControls({
 		recording: () => recording.program + "/" + recording.machine,
 		step: () => step,
+		count: () => recording.steps.length,
+		goTo: (to) => {
+			step = to;
+		},
+		shown: () => !root.hidden && recording !== null,
 		questions: () => questionsAt(step),
 		predicting,
 		show,
@@ -875,7 +847,11 @@
 		prefix: "general-",
 		tallyAfter: () => [],
 		stage: () => root.querySelector(".stage"),
+		disclosures,
+		fragment: (detail) => "#" + encodeURIComponent(recording.program) + "/" + recording.machine +
+			(recording.steps.length > 0 ? "/" + (step + 1) : "") + (detail ? "/" + detail : ""),
 	});
+	const {progress, openQuestion, choose, showQuestion, say, go, toFragment} = controls;
 
 	// After an answer, focus stays with the question: on the next one's
 	// first choice, or on Next once the step is answered.
@@ -884,8 +860,8 @@
 		if (next) {
 			const first = next.kind === "cell" ? stack.querySelector("button.cell") : $("general-choices").querySelector("button");
 			first?.focus({preventScroll: true});
-		} else if (!buttons[2].disabled) {
-			buttons[2].focus({preventScroll: true});
+		} else if (!$("next").disabled) {
+			$("next").focus({preventScroll: true});
 		}
 	}
 
@@ -897,16 +873,7 @@
 			listing.dataset.shows = key;
 			listing.setAttribute("aria-label", recording.program + (current ? ", with the line about to run marked" : ""));
 		}
-		for (const item of listing.children) {
-			const line = Number(item.dataset.line);
-			const isCurrent = current !== null && line === current.line;
-			item.classList.toggle("current", isCurrent);
-			item.classList.toggle("ran", !isCurrent && previous !== null && line === previous.line);
-			if (isCurrent)
-				item.setAttribute("aria-current", "step");
-			else
-				item.removeAttribute("aria-current");
-		}
+		page.markLines(listing, current, previous);
 		// The marked line, with a line on either side, stays in view: where
 		// one of them is out of it, the marked line goes a third of the way
 		// down, as far as the three fit.
@@ -1022,6 +989,7 @@
 		$("general-position").textContent = recording.program + " does not compile";
 		for (const part of root.querySelectorAll(".runs"))
 			part.hidden = true;
+		controls.showControls(false);
 		$("general-tally").hidden = true;
 	}
 
@@ -1029,6 +997,7 @@
 		menu.value = recording.program;
 		machineMenu.replaceChildren(...machinesOf(recording.program).map((each) =>
 			element("option", {value: each.machine, title: each.title}, each.machine)));
+		machineMenu.dataset.view = "general";
 		machineMenu.value = recording.machine;
 		if (heading)
 			heading.firstChild.textContent = recording.program + ", step by step";
@@ -1042,21 +1011,10 @@
 		$("general-compile").hidden = true;
 		for (const part of root.querySelectorAll(".runs"))
 			part.hidden = false;
+		controls.showControls(true);
 		const current = recording.steps[step];
 		const previous = step > 0 ? recording.steps[step - 1] : null;
-		const last = recording.steps.length - 1;
-		const code = recording.source[current.line - 1].trim();
-		const position = "Step " + (step + 1) + " of " + recording.steps.length + ", line " + current.line;
-		slider.max = String(recording.steps.length);
-		slider.value = String(step + 1);
-		slider.setAttribute("aria-valuetext", position + ": " + code);
-		$("general-position").replaceChildren(position, element("span", {class: "visually-hidden"}, ": " + code));
-		const disabling = [step === 0, step === 0, step === last, step === last];
-		if (buttons.some((button, k) => disabling[k] && document.activeElement === button))
-			slider.focus();
-		buttons.forEach((button, k) => {
-			button.disabled = disabling[k];
-		});
+		controls.showPosition(current.line, recording.source[current.line - 1].trim());
 		$("general-does").textContent = doesWords();
 		const question = openQuestion();
 		showSource(current, previous);
@@ -1065,28 +1023,6 @@
 		showOutput(current);
 		showDetail(current);
 		toFragment();
-	}
-
-	// A step with a question open stays until it is answered or shown.
-	// Stepped to by a button or a key, a step that asks takes focus to its
-	// question; the slider and the panes keep theirs.
-	function go(to, {past = true} = {}) {
-		say("");
-		const wanted = Math.max(0, Math.min(to, recording.steps.length - 1));
-		if (!past && wanted > step && openQuestion()) {
-			const at = progress();
-			at.said = "Answer first, or choose Show me.";
-			at.good = false;
-			showQuestion(openQuestion());
-			return;
-		}
-		const active = document.activeElement;
-		const stepping = !active || active === document.body || buttons.includes(active);
-		const moved = wanted !== step;
-		step = wanted;
-		show();
-		if (moved && stepping && openQuestion())
-			focusQuestion();
 	}
 
 	// Shows this view where the fragment names one of its programs, and
@@ -1110,67 +1046,25 @@
 		say(said);
 	}
 
-	buttons[0].addEventListener("click", () => go(0));
-	buttons[1].addEventListener("click", () => go(step - 1));
-	buttons[2].addEventListener("click", () => go(step + 1, {past: false}));
-	buttons[3].addEventListener("click", () => go(recording.steps.length - 1));
-	slider.addEventListener("input", () => go(Number(slider.value) - 1));
-	$("general-copy-link").addEventListener("click", () => page.copyLink($("general-copy-link"), say));
-	$("general-close-notice").addEventListener("click", () => say(""));
-	$("general-show-me").addEventListener("click", showMe);
-	$("general-again").addEventListener("click", () => {
-		forget();
-		go(0);
-	});
-	predictSwitch.addEventListener("change", () => {
-		page.remember(predictSwitch.checked);
-		show();
-	});
 	machineMenu.addEventListener("change", () => {
+		if (root.hidden || !recording)
+			return;
 		recording = machinesOf(recording.program).find((each) => each.machine === machineMenu.value) || recording;
 		go(Math.min(step, recording.steps.length - 1));
 	});
 	menu.addEventListener("change", () => {
 		const chosen = menu.value;
 		if (page.isLessonProgram(chosen)) {
-			// The lesson's own link: its machine menu holds its machines.
-			const lessonSwitch = $("predict");
-			if (lessonSwitch)
-				lessonSwitch.checked = page.chosenPredict();
-			const lessonMachine = $("machine");
-			window.location.hash = lessonMachine && lessonMachine.value ? "#" + lessonMachine.value + "/1" : "#";
+			// The lesson's own link, on the machine it showed last.
+			predictSwitch.checked = page.chosenPredict();
+			const lessonMachine = page.lessonMachine && page.lessonMachine();
+			window.location.hash = lessonMachine ? "#" + lessonMachine + "/1" : "#";
 			return;
 		}
 		const all = machinesOf(chosen);
 		const keep = recording && all.find((each) => each.machine === recording.machine);
 		predictSwitch.checked = page.chosenPredict();
 		window.location.hash = "#" + encodeURIComponent(chosen) + "/" + (keep || all[0]).machine + "/1";
-	});
-	for (const disclosure of disclosures) {
-		disclosure.addEventListener("toggle", () => {
-			if (root.hidden || !recording)
-				return;
-			const name = disclosure.dataset.name;
-			if (disclosure.open)
-				linkedDetail = name;
-			else if (linkedDetail === name)
-				linkedDetail = [...disclosures].reverse().find((each) => each.open)?.dataset.name || null;
-			toFragment();
-		});
-	}
-	// ← and → step from anywhere but the slider, which steps with them
-	// itself, and a field; a menu keeps ↑ and ↓ for choosing.
-	document.addEventListener("keydown", (event) => {
-		const target = event.target;
-		if (root.hidden || !recording || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey ||
-			target === slider || target.tagName === "TEXTAREA" ||
-			(target.tagName === "INPUT" && target.type !== "checkbox"))
-			return;
-		const moves = {ArrowLeft: step - 1, ArrowRight: step + 1};
-		if (event.key in moves && recording.steps.length > 0) {
-			event.preventDefault();
-			go(moves[event.key], {past: event.key === "ArrowLeft"});
-		}
 	});
 	window.addEventListener("hashchange", arrive);
 	let drawnWidth = 0;
@@ -1181,7 +1075,6 @@
 		}
 	});
 
-	predictSwitch.checked = page.chosenPredict();
 	if (recordings.length > 0)
 		arrive();
 	drawnWidth = stack.clientWidth;

@@ -2,7 +2,8 @@
 // the view of any other recorded program (program.js). Here are the making
 // of elements, the listing's lines, the Predict switch kept in the browser
 // and the answers given under it, a link that leaves out the questions on
-// the buffer, copying a link, and which program the fragment names:
+// the buffer, copying a link, the controls that step a view and say what
+// a link names that it has not, and which program the fragment names:
 // #PROGRAM/MACHINE/STEP for a program of recordings.js, and the lesson's own
 // #MACHINE/STEP, so that links made before there was a program menu still
 // show main.cpp.
@@ -50,6 +51,21 @@
 				item.append(part);
 		}
 		return item;
+	}
+
+	// A listing's line about to run marked, for the eye and the ear, and
+	// the line that just ran; null for a step where nothing runs.
+	function markLines(listing, current, previous) {
+		for (const item of listing.children) {
+			const line = Number(item.dataset.line);
+			const isCurrent = current !== null && line === current.line;
+			item.classList.toggle("current", isCurrent);
+			item.classList.toggle("ran", !isCurrent && previous !== null && line === previous.line);
+			if (isCurrent)
+				item.setAttribute("aria-current", "step");
+			else
+				item.removeAttribute("aria-current");
+		}
 	}
 
 	// Whether to ask: a link's ?predict=on or off, else the learner's own
@@ -249,6 +265,155 @@
 		return {progress, openQuestion, choose, showMe, showQuestion, forget};
 	}
 
+	// The page's one set of controls, which step whichever view is shown:
+	// the buttons and the slider, ← and → from anywhere but the slider and a
+	// field (a menu keeps ↑ and ↓ for choosing), the notice, the copy
+	// control and the Predict switch; with the view's own Show me, Start
+	// again and position under its prefix, and the disclosure a link names.
+	// Beside what answerBook takes, the view says how many steps it has,
+	// whether it is shown, which step to show, its disclosures and its
+	// fragment with a disclosure named.
+	function stepControls(view) {
+		const $ = (id) => document.getElementById(id);
+		const part = (id) => $(view.prefix + id);
+		const nav = $("controls");
+		const slider = $("step");
+		const buttons = ["first", "previous", "next", "last"].map($);
+		const predictSwitch = $("predict");
+		const book = answerBook(view);
+		let linkedDetail = null;
+		// Each view hears the controls only while it is shown.
+		const whileShown = (handler) => (...given) => {
+			if (view.shown())
+				handler(...given);
+		};
+
+		function say(text) {
+			$("notice-text").textContent = text;
+			$("notice").hidden = text === "";
+		}
+
+		// The controls shown for this view: where it has no steps, only
+		// those that do not step.
+		function showControls(stepping) {
+			nav.hidden = false;
+			for (const each of nav.querySelectorAll(".runs"))
+				each.hidden = !stepping;
+		}
+
+		function toFragment() {
+			const wanted = view.fragment(linkedDetail);
+			if (window.location.hash !== wanted)
+				history.replaceState(null, "", wanted);
+		}
+
+		// The step a link names, counting from 1: past the last, the last,
+		// and anything else the first, said as not there.
+		function linkedStep(wanted, count, owner) {
+			if (/^\d+$/.test(wanted) && Number(wanted) >= 1 && Number(wanted) <= count)
+				return {step: Number(wanted) - 1, said: ""};
+			const step = /^\d+$/.test(wanted) && Number(wanted) > count ? Math.max(0, count - 1) : 0;
+			return {step, said: wanted !== "" && count > 0 ? owner + " has no step “" + wanted + "”, so this is step " +
+				(step + 1) + (step === 0 ? ", its first." : ", its last.") : ""};
+		}
+
+		// The disclosure a link names, opened.
+		function openLinked(detail) {
+			const opened = view.disclosures.find((each) => each.dataset.name === detail.toLowerCase());
+			linkedDetail = null;
+			if (opened) {
+				opened.open = true;
+				linkedDetail = detail.toLowerCase();
+				return "";
+			}
+			return detail !== "" ? "This page has no detail called “" + detail + "”, so only the step is shown." : "";
+		}
+
+		// Where the step stands, with its line's code for the ear; a button
+		// that is about to be disabled would drop its focus to the page, so
+		// the slider takes it.
+		function showPosition(line, code) {
+			const step = view.step();
+			const last = view.count() - 1;
+			const position = "Step " + (step + 1) + " of " + view.count() + ", line " + line;
+			slider.max = String(view.count());
+			slider.value = String(step + 1);
+			slider.setAttribute("aria-valuetext", position + ": " + code);
+			part("position").replaceChildren(position, element("span", {class: "visually-hidden"}, ": " + code));
+			const disabling = [step === 0, step === 0, step === last, step === last];
+			if (buttons.some((button, k) => disabling[k] && document.activeElement === button))
+				slider.focus();
+			buttons.forEach((button, k) => {
+				button.disabled = disabling[k];
+			});
+		}
+
+		// A step with a question open stays until it is answered or shown.
+		// Stepped to by a button or a key, a step that asks takes focus to
+		// its question; the slider and the panes keep theirs.
+		function go(to, {past = true} = {}) {
+			say("");
+			const step = view.step();
+			const wanted = Math.max(0, Math.min(to, view.count() - 1));
+			if (!past && wanted > step && book.openQuestion()) {
+				const at = book.progress();
+				at.said = "Answer first, or choose Show me.";
+				at.good = false;
+				book.showQuestion(book.openQuestion());
+				return;
+			}
+			const active = document.activeElement;
+			const stepping = !active || active === document.body || buttons.includes(active);
+			view.goTo(wanted);
+			view.show();
+			if (wanted !== step && stepping && book.openQuestion())
+				view.focus();
+		}
+
+		buttons[0].addEventListener("click", whileShown(() => go(0)));
+		buttons[1].addEventListener("click", whileShown(() => go(view.step() - 1)));
+		buttons[2].addEventListener("click", whileShown(() => go(view.step() + 1, {past: false})));
+		buttons[3].addEventListener("click", whileShown(() => go(view.count() - 1)));
+		slider.addEventListener("input", whileShown(() => go(Number(slider.value) - 1)));
+		$("copy-link").addEventListener("click", whileShown(() => copyLink($("copy-link"), say)));
+		$("close-notice").addEventListener("click", whileShown(() => say("")));
+		part("show-me").addEventListener("click", book.showMe);
+		part("again").addEventListener("click", () => {
+			book.forget();
+			go(0);
+		});
+		predictSwitch.addEventListener("change", whileShown(() => {
+			remember(predictSwitch.checked);
+			view.show();
+		}));
+		for (const disclosure of view.disclosures) {
+			disclosure.addEventListener("toggle", () => {
+				if (!view.shown())
+					return;
+				const name = disclosure.dataset.name;
+				if (disclosure.open)
+					linkedDetail = name;
+				else if (linkedDetail === name)
+					linkedDetail = [...view.disclosures].reverse().find((each) => each.open)?.dataset.name || null;
+				toFragment();
+			});
+		}
+		document.addEventListener("keydown", (event) => {
+			const target = event.target;
+			if (!view.shown() || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey ||
+				target === slider || target.tagName === "TEXTAREA" || (target.tagName === "INPUT" && target.type !== "checkbox"))
+				return;
+			const moves = {ArrowLeft: view.step() - 1, ArrowRight: view.step() + 1};
+			if (event.key in moves && view.count() > 0) {
+				event.preventDefault();
+				go(moves[event.key], {past: event.key === "ArrowLeft"});
+			}
+		});
+		predictSwitch.checked = chosenPredict();
+
+		return {...book, say, go, toFragment, linkedStep, openLinked, showPosition, showControls};
+	}
+
 	function isLessonProgram(name) {
 		return hasLesson && name === lessonProgram;
 	}
@@ -290,7 +455,7 @@
 	window.addEventListener("hashchange", lessonFragment);
 
 	window.arrayReportPage = {
-		element, drawn, codeLine, chosenPredict, asksOfBuffer, remember, copyLink, decoded, answerBook,
+		element, drawn, codeLine, markLines, chosenPredict, asksOfBuffer, remember, copyLink, decoded, stepControls,
 		recordings, programs, isLessonProgram, namedProgram, lessonShown, lessonProgram,
 	};
 })();

@@ -13,8 +13,7 @@
 "use strict";
 
 (function () {
-	const {element, drawn, codeLine, chosenPredict, asksOfBuffer, remember, copyLink, decoded, lessonShown, answerBook,
-		recordings} = window.arrayReportPage;
+	const {element, drawn, codeLine, markLines, asksOfBuffer, decoded, lessonShown, stepControls, recordings} = window.arrayReportPage;
 	// Each recording's lesson as the recorder worked it out, with the
 	// recording's own machine, tools and source, and each step's
 	// instructions looked up in the lesson's table of them.
@@ -30,26 +29,27 @@
 
 	const $ = (id) => document.getElementById(id);
 	const machineSelect = $("machine");
-	const slider = $("step");
 	const showBlanks = $("show-blanks");
 	const source = $("source");
 	const picture = $("picture");
-	const buttons = ["first", "previous", "next", "last"].map($);
-	const disclosures = [...document.querySelectorAll("details[data-name]")];
+	const disclosures = [...$("stepper").querySelectorAll("details[data-name]")];
 	const predictSwitch = $("predict");
 	let trace = traces[0];
 	let step = 0;
 	let shownOutput = null;
-	// The disclosure a link to this step opens: the last one opened.
-	let linkedDetail = null;
 
-	for (const each of traces) {
-		const option = document.createElement("option");
-		option.value = each.machine;
-		option.textContent = each.machine;
-		option.title = each.title;
-		machineSelect.append(option);
+	// The menu of machines, which the other view fills with its own while
+	// it is shown.
+	function showMachines() {
+		if (machineSelect.dataset.view !== "lesson") {
+			machineSelect.replaceChildren(...traces.map((each) =>
+				element("option", {value: each.machine, title: each.title}, each.machine)));
+			machineSelect.dataset.view = "lesson";
+		}
+		machineSelect.value = trace.machine;
 	}
+	// The program menu takes main.cpp to the machine the lesson showed last.
+	window.arrayReportPage.lessonMachine = () => trace.machine;
 
 	// The array's shape, as the trace has it: how many cells, and the
 	// bytes of each.
@@ -193,40 +193,10 @@
 		trace = named || traces[0];
 		if (name !== "" && (!named || named.machine !== name))
 			said.push("This page has no machine called “" + name + "”, so it shows " + trace.machine + ".");
-		const wanted = decoded(parts[1] || "");
-		const count = trace.steps.length;
-		if (/^\d+$/.test(wanted) && Number(wanted) >= 1 && Number(wanted) <= count) {
-			step = Number(wanted) - 1;
-		} else {
-			step = /^\d+$/.test(wanted) && Number(wanted) > count ? count - 1 : 0;
-			if (wanted !== "")
-				said.push(trace.machine + " has no step “" + wanted + "”, so this is step " + (step + 1) +
-					(step === 0 ? ", its first." : ", its last."));
-		}
-		const detail = decoded(parts[2] || "");
-		const opened = disclosures.find((each) => each.dataset.name === detail.toLowerCase());
-		linkedDetail = null;
-		if (opened) {
-			opened.open = true;
-			linkedDetail = detail.toLowerCase();
-		} else if (detail !== "") {
-			said.push("This page has no detail called “" + detail + "”, so only the step is shown.");
-		}
-		return said.join(" ");
-	}
-
-	function fragment() {
-		return "#" + trace.machine + "/" + (step + 1) + (linkedDetail ? "/" + linkedDetail : "");
-	}
-
-	function toFragment() {
-		if (window.location.hash !== fragment())
-			history.replaceState(null, "", fragment());
-	}
-
-	function say(text) {
-		$("notice-text").textContent = text;
-		$("notice").hidden = text === "";
+		const linked = controls.linkedStep(decoded(parts[1] || ""), trace.steps.length, trace.machine);
+		step = linked.step;
+		said.push(linked.said, controls.openLinked(decoded(parts[2] || "")));
+		return said.filter(Boolean).join(" ");
 	}
 
 	// The code on a line, for announcing it.
@@ -239,16 +209,7 @@
 			source.replaceChildren(...trace.source.map((text, index) => codeLine(text, index + 1)));
 			source.dataset.machine = trace.machine;
 		}
-		for (const item of source.children) {
-			const line = Number(item.dataset.line);
-			const isCurrent = line === current.line;
-			item.classList.toggle("current", isCurrent);
-			item.classList.toggle("ran", !isCurrent && previous !== null && line === previous.line);
-			if (isCurrent)
-				item.setAttribute("aria-current", "step");
-			else
-				item.removeAttribute("aria-current");
-		}
+		markLines(source, current, previous);
 	}
 
 	// What the step changed from the one before it.
@@ -614,9 +575,14 @@
 		return predictSwitch.checked;
 	}
 
-	const {progress, openQuestion, choose, showMe, showQuestion, forget} = answerBook({
+	const controls = stepControls({
 		recording: () => trace.machine,
 		step: () => step,
+		count: () => trace.steps.length,
+		goTo: (to) => {
+			step = to;
+		},
+		shown: () => !$("stepper").hidden,
 		questions: () => questionsAt(trace, step),
 		predicting,
 		show,
@@ -624,7 +590,10 @@
 		prefix: "",
 		tallyAfter: () => [element("span", {class: "word"}, " on " + trace.machine)],
 		stage: () => document.querySelector(".stage"),
+		disclosures,
+		fragment: (detail) => "#" + trace.machine + "/" + (step + 1) + (detail ? "/" + detail : ""),
 	});
+	const {progress, openQuestion, choose, showQuestion, say, go, toFragment} = controls;
 
 	// Whether this step's cell question has been answered, so that the
 	// picture may draw the read the line is about to make.
@@ -859,23 +828,10 @@
 	function show() {
 		const current = trace.steps[step];
 		const previous = step > 0 ? trace.steps[step - 1] : null;
-		const last = trace.steps.length - 1;
-		const position = "Step " + (step + 1) + " of " + trace.steps.length + ", line " + current.line;
-		machineSelect.value = trace.machine;
-		slider.max = String(trace.steps.length);
-		slider.value = String(step + 1);
-		slider.setAttribute("aria-valuetext", position + ": " + code(current.line));
-		// The code is for the ear; the eye has the marked line.
-		$("position").replaceChildren(position, element("span", {class: "visually-hidden"}, ": " + code(current.line)));
+		showMachines();
+		controls.showControls(true);
+		controls.showPosition(current.line, code(current.line));
 		$("print-step").textContent = ": " + trace.machine + ", step " + (step + 1) + " of " + trace.steps.length;
-		// A button that is about to be disabled would drop its focus to the
-		// page; the slider takes it.
-		const disabling = [step === 0, step === 0, step === last, step === last];
-		if (buttons.some((button, k) => disabling[k] && document.activeElement === button))
-			slider.focus();
-		buttons.forEach((button, k) => {
-			button.disabled = disabling[k];
-		});
 		$("does").replaceChildren(...doesWords(current));
 		$("hex").textContent = "Addresses are hexadecimal, base 16, with a to f for 10 to 15; the … leaves out " +
 			leftOut() + ", the digits every address here begins with.";
@@ -939,72 +895,12 @@
 		$("output").scrollTop = $("output").scrollHeight;
 	}
 
-	// A step with a question open stays until it is answered or shown.
-	// Stepped to by a button or a key, a step that asks takes focus to its
-	// question; the slider and the panes keep theirs.
-	function go(to, {past = true} = {}) {
-		say("");
-		const wanted = Math.max(0, Math.min(to, trace.steps.length - 1));
-		if (!past && wanted > step && openQuestion()) {
-			const at = progress();
-			at.said = "Answer first, or choose Show me.";
-			at.good = false;
-			showQuestion(openQuestion());
-			return;
-		}
-		const active = document.activeElement;
-		const stepping = !active || active === document.body || buttons.includes(active);
-		const moved = wanted !== step;
-		step = wanted;
-		show();
-		if (moved && stepping && openQuestion())
-			focusQuestion();
-	}
-
-	$("first").addEventListener("click", () => go(0));
-	$("previous").addEventListener("click", () => go(step - 1));
-	$("next").addEventListener("click", () => go(step + 1, {past: false}));
-	$("last").addEventListener("click", () => go(trace.steps.length - 1));
-	$("copy-link").addEventListener("click", () => copyLink($("copy-link"), say));
-	$("close-notice").addEventListener("click", () => say(""));
-	$("show-me").addEventListener("click", showMe);
-	$("again").addEventListener("click", () => {
-		forget();
-		go(0);
-	});
-	predictSwitch.addEventListener("change", () => {
-		remember(predictSwitch.checked);
-		show();
-	});
-	slider.addEventListener("input", () => go(Number(slider.value) - 1));
 	showBlanks.addEventListener("change", () => showOutput(trace.steps[step]));
 	machineSelect.addEventListener("change", () => {
+		if ($("stepper").hidden)
+			return;
 		trace = traces.find((each) => each.machine === machineSelect.value) || traces[0];
 		go(Math.min(step, trace.steps.length - 1));
-	});
-	for (const disclosure of disclosures) {
-		disclosure.addEventListener("toggle", () => {
-			const name = disclosure.dataset.name;
-			if (disclosure.open)
-				linkedDetail = name;
-			else if (linkedDetail === name)
-				linkedDetail = [...disclosures].reverse().find((each) => each.open)?.dataset.name || null;
-			toFragment();
-		});
-	}
-	// ← and → step from anywhere but the slider, which steps with them
-	// itself; the menu keeps ↑ and ↓ for choosing a machine, so that → steps
-	// on once a machine is chosen.
-	document.addEventListener("keydown", (event) => {
-		const target = event.target;
-		if ($("stepper").hidden || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey ||
-			target === slider || target.tagName === "TEXTAREA" || (target.tagName === "INPUT" && target.type !== "checkbox"))
-			return;
-		const moves = {ArrowLeft: step - 1, ArrowRight: step + 1};
-		if (event.key in moves) {
-			event.preventDefault();
-			go(moves[event.key], {past: event.key === "ArrowLeft"});
-		}
 	});
 	// Where the fragment names another program, the other view shows it.
 	window.addEventListener("hashchange", () => {
@@ -1025,7 +921,6 @@
 		$("output").scrollTop = $("output").scrollHeight;
 	});
 
-	predictSwitch.checked = chosenPredict();
 	$("static").hidden = true;
 	$("about-static").hidden = true;
 	if (!lessonShown())
