@@ -293,7 +293,7 @@ function shown(tab) {
 			steps: position ? Number(position[2]) : null,
 			line: position ? Number(position[3]) : null,
 			marked: [...document.querySelectorAll("#general-source li.current")].map((item) => Number(item.dataset.line)),
-			does: $("general-does").textContent,
+			does: $("does").textContent,
 			// Everything in the output pane but what waits, which is marked.
 			output: (() => {
 				const copy = $("general-output").cloneNode(true);
@@ -311,12 +311,12 @@ function shown(tab) {
 				return view ? [...view.querySelectorAll(".cell-wrap:not(.past-end) .cell")].map((each) => each.textContent) : null;
 			})(),
 			hash: window.location.hash,
-			ask: $("general-question").hidden || $("general-ask").hidden ? "" : $("general-ask").textContent,
-			feedback: $("general-feedback").textContent,
-			feedbackKind: $("general-feedback").className,
-			tally: $("general-tally").hidden ? null : $("general-tally-text").textContent,
+			ask: $("question").hidden || $("ask").hidden ? "" : $("ask").textContent,
+			feedback: $("feedback").textContent,
+			feedbackKind: $("feedback").className,
+			tally: $("tally").hidden ? null : $("tally-text").textContent,
 			// Where focus is: on one of the open question's choices, or elsewhere.
-			focus: document.activeElement?.closest("#general-choices, #general-stack") ? "question" : document.activeElement?.id || "body",
+			focus: document.activeElement?.closest("#choices, #general-stack") ? "question" : document.activeElement?.id || "body",
 			outputCount: $("general-output-count").textContent,
 			recorded: $("general-recorded").textContent,
 			// The output pane wraps what it holds, however long a line.
@@ -525,7 +525,7 @@ async function aLearnersVariation() {
 		for (let asked = 0; asked < 6 && now.ask !== ""; asked++) {
 			if (/Will the loop run again|Will it run at all/.test(now.ask)) {
 				if (!check(now.line in wanted, "a loop question at a loop's test only, " + where + ": " + now.ask)) {
-					await tab.click("#general-show-me");
+					await tab.click("#show-me");
 					now = await shown(tab);
 					continue;
 				}
@@ -535,7 +535,7 @@ async function aLearnersVariation() {
 					", " + where + ": " + now.ask);
 				const right = wanted[now.line][answered[now.line].length] || "no";
 				answered[now.line].push(right);
-				await tab.evaluate((label) => [...document.querySelectorAll("#general-choices button")]
+				await tab.evaluate((label) => [...document.querySelectorAll("#choices button")]
 					.find((button) => button.textContent === label)?.click(),
 				right === "no" ? "No, the loop ends" : first ? "Yes, its body runs" : "Yes, once more");
 				now = await shown(tab);
@@ -550,10 +550,10 @@ async function aLearnersVariation() {
 				}
 				check(right, "a cell the picture offers answers the question, " + where + ": " + now.ask);
 				if (!right)
-					await tab.click("#general-show-me");
+					await tab.click("#show-me");
 				now = await shown(tab);
 			} else {
-				await tab.click("#general-show-me");
+				await tab.click("#show-me");
 				now = await shown(tab);
 			}
 		}
@@ -639,10 +639,10 @@ async function smallPrograms() {
 	// The loop's test, answered wrongly: the hint names the test.
 	now = await visit(lineOf("\tfor (const int *q = v; q != v + 3; q++)"));
 	for (let tries = 0; tries < 3 && now.ask !== "" && !/Will it run at all/.test(now.ask); tries++) {
-		await tab.click("#general-show-me");
+		await tab.click("#show-me");
 		now = await shown(tab);
 	}
-	await tab.evaluate(() => [...document.querySelectorAll("#general-choices button")].find((button) => button.textContent === "No, the loop ends")?.click());
+	await tab.evaluate(() => [...document.querySelectorAll("#choices button")].find((button) => button.textContent === "No, the loop ends")?.click());
 	now = await shown(tab);
 	check(now.feedback.startsWith("Not right") && now.feedback.includes("q != v + 3"), "several.cpp, the loop's test answered wrongly: " + JSON.stringify(now.feedback));
 	// Two reads of pts, told apart.
@@ -689,17 +689,17 @@ async function everyStepPredicting(width, height) {
 		const output = $("general-output");
 		const lines = [...output.querySelectorAll(".line, .waiting-text")];
 		const newest = lines[lines.length - 1]?.getBoundingClientRect();
-		const open = !$("general-question").hidden && !$("general-ask").hidden;
-		const question = [$("general-ask"), $("general-choices"), $("general-feedback")].filter((part) => part.getClientRects().length > 0 &&
-			part.getBoundingClientRect().height > 0 && (part.id !== "general-feedback" || part.classList.contains("wrong")));
+		const open = !$("question").hidden && !$("ask").hidden;
+		const question = [$("ask"), $("choices"), $("feedback")].filter((part) => part.getClientRects().length > 0 &&
+			part.getBoundingClientRect().height > 0 && (part.id !== "feedback" || part.classList.contains("wrong")));
 		return {
-			ask: open ? $("general-ask").textContent : "",
+			ask: open ? $("ask").textContent : "",
 			marked: !!marked && around.every((rect) => inWindow(rect) && within(rect, source.getBoundingClientRect())),
 			question: !open || question.every((part) => inWindow(part.getBoundingClientRect())),
 			newest: !newest || inWindow(newest) && within(newest, output.getBoundingClientRect()),
 			scrolled: window.scrollY,
 			outputTop: Math.round(output.getBoundingClientRect().top + window.scrollY),
-			wrong: $("general-feedback").classList.contains("wrong"),
+			wrong: $("feedback").classList.contains("wrong"),
 			steps: Number(/of (\d+)/.exec($("general-position").textContent)?.[1] ?? 0),
 		};
 	});
@@ -722,8 +722,8 @@ async function everyStepPredicting(width, height) {
 				break;
 			// Clicked where they are, as a thumb would, without scrolling.
 			await tab.evaluate((wrong) => {
-				const last = document.querySelector("#general-choices button:last-child") || [...document.querySelectorAll("#general-stack button.cell")].pop();
-				(wrong ? document.getElementById("general-show-me") : last).click();
+				const last = document.querySelector("#choices button:last-child") || [...document.querySelectorAll("#general-stack button.cell")].pop();
+				(wrong ? document.getElementById("show-me") : last).click();
 			}, now.wrong);
 		}
 		await tab.keyboard.press("ArrowRight");
@@ -1019,13 +1019,13 @@ async function predictEverything() {
 		return !!found;
 	}, target);
 	const clickChoice = (label) => tab.evaluate((label) => {
-		const found = [...document.querySelectorAll("#general-choices button")].find((button) => button.textContent === label);
+		const found = [...document.querySelectorAll("#choices button")].find((button) => button.textContent === label);
 		if (found)
 			found.click();
 		return !!found;
 	}, label);
 	const wrongChoice = (label) => tab.evaluate((label) => {
-		const found = [...document.querySelectorAll("#general-choices button")].find((button) => button.textContent !== label);
+		const found = [...document.querySelectorAll("#choices button")].find((button) => button.textContent !== label);
 		if (found)
 			found.click();
 		return !!found;
@@ -1101,7 +1101,7 @@ async function predictEverything() {
 	equal(kinds.size, 4, "a question of each kind was asked");
 	equal(now.tally, right + " of " + asked + " right first time", "the tally");
 	// Start again forgets the answers and goes to the first step.
-	await tab.click("#general-again");
+	await tab.click("#again");
 	now = await shown(tab);
 	equal(now.hash, "#yours.cpp/x86-64/1", "Start again goes to");
 	equal(now.tally, "0 of 0 right first time", "the tally after Start again");
