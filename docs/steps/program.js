@@ -22,6 +22,8 @@
 	const menu = $("program");
 	const machineMenu = $("machine");
 	const stack = $("general-stack");
+	// The question box follows the code.
+	const codeSection = root.querySelector(".stage > .code");
 	const arrows = $("general-arrows");
 	const predictSwitch = $("predict");
 	const disclosures = [...root.querySelectorAll("details[data-name]")];
@@ -858,7 +860,7 @@
 	function focusQuestion() {
 		const next = openQuestion();
 		if (next) {
-			const first = next.kind === "cell" ? stack.querySelector("button.cell") : $("general-choices").querySelector("button");
+			const first = next.kind === "cell" ? stack.querySelector("button.cell") : $("choices").querySelector("button");
 			first?.focus({preventScroll: true});
 		} else if (!$("next").disabled) {
 			$("next").focus({preventScroll: true});
@@ -989,8 +991,8 @@
 		$("general-position").textContent = recording.program + " does not compile";
 		for (const part of root.querySelectorAll(".runs"))
 			part.hidden = true;
-		controls.showControls(false);
-		$("general-tally").hidden = true;
+		controls.showControls(false, codeSection, "What the line did and does");
+		$("tally").hidden = true;
 	}
 
 	function show() {
@@ -1011,11 +1013,11 @@
 		$("general-compile").hidden = true;
 		for (const part of root.querySelectorAll(".runs"))
 			part.hidden = false;
-		controls.showControls(true);
+		controls.showControls(true, codeSection, "What the line did and does");
 		const current = recording.steps[step];
 		const previous = step > 0 ? recording.steps[step - 1] : null;
 		controls.showPosition(current.line, recording.source[current.line - 1].trim());
-		$("general-does").textContent = doesWords();
+		$("does").textContent = doesWords();
 		const question = openQuestion();
 		showSource(current, previous);
 		showQuestion(question);

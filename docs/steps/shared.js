@@ -157,7 +157,7 @@
 	// done, the choices tried at the one open, and the tally of those right
 	// first time. The view says which recording and step it shows, what a
 	// step asks, whether Predict is on, how to show itself again, where
-	// focus goes after an answer, and where its question box stands.
+	// focus goes after an answer, and the stage the question box stands in.
 	function answerBook(view) {
 		const answers = new Map();
 
@@ -230,10 +230,9 @@
 		}
 
 		// The question box: the open question and its choices, what the last
-		// answer got, and the tally. The view's elements are its ids under
-		// its prefix.
+		// answer got, and the tally.
 		function showQuestion(question) {
-			const part = (id) => document.getElementById(view.prefix + id);
+			const part = (id) => document.getElementById(id);
 			const on = view.predicting();
 			const at = on ? progress() : null;
 			const box = part("question");
@@ -268,15 +267,17 @@
 	// The page's one set of controls, which step whichever view is shown:
 	// the buttons and the slider, ← and → from anywhere but the slider and a
 	// field (a menu keeps ↑ and ↓ for choosing), the notice, the copy
-	// control and the Predict switch; with the view's own Show me, Start
-	// again and position under its prefix, and the disclosure a link names.
-	// Beside what answerBook takes, the view says how many steps it has,
-	// whether it is shown, which step to show, its disclosures and its
-	// fragment with a disclosure named.
+	// control, the Predict switch and the question box, which the view
+	// takes into its stage where it names; with the view's own position
+	// under its prefix, and the disclosure a link names. Beside what
+	// answerBook takes, the view says how many steps it has, whether it is
+	// shown, which step to show, its disclosures and its fragment with a
+	// disclosure named.
 	function stepControls(view) {
 		const $ = (id) => document.getElementById(id);
 		const part = (id) => $(view.prefix + id);
 		const nav = $("controls");
+		const about = $("about");
 		const slider = $("step");
 		const buttons = ["first", "previous", "next", "last"].map($);
 		const predictSwitch = $("predict");
@@ -293,12 +294,23 @@
 			$("notice").hidden = text === "";
 		}
 
-		// The controls shown for this view: where it has no steps, only
-		// those that do not step.
-		function showControls(stepping) {
+		// The controls shown for this view, and its question box where it
+		// puts it (after: the element it follows in the stage, or null for
+		// its end); where it has no steps, only the controls that do not
+		// step.
+		function showControls(stepping, after, label) {
 			nav.hidden = false;
 			for (const each of nav.querySelectorAll(".runs"))
 				each.hidden = !stepping;
+			const stage = view.stage();
+			if (about.parentElement !== stage || (after ? about.previousElementSibling !== after : about.nextElementSibling !== null)) {
+				if (after)
+					after.after(about);
+				else
+					stage.append(about);
+			}
+			about.setAttribute("aria-label", label);
+			about.hidden = !stepping;
 		}
 
 		function toFragment() {
@@ -377,11 +389,11 @@
 		slider.addEventListener("input", whileShown(() => go(Number(slider.value) - 1)));
 		$("copy-link").addEventListener("click", whileShown(() => copyLink($("copy-link"), say)));
 		$("close-notice").addEventListener("click", whileShown(() => say("")));
-		part("show-me").addEventListener("click", book.showMe);
-		part("again").addEventListener("click", () => {
+		$("show-me").addEventListener("click", whileShown(book.showMe));
+		$("again").addEventListener("click", whileShown(() => {
 			book.forget();
 			go(0);
-		});
+		}));
 		predictSwitch.addEventListener("change", whileShown(() => {
 			remember(predictSwitch.checked);
 			view.show();

@@ -829,7 +829,7 @@
 		const current = trace.steps[step];
 		const previous = step > 0 ? trace.steps[step - 1] : null;
 		showMachines();
-		controls.showControls(true);
+		controls.showControls(true, null, "The line about to run");
 		controls.showPosition(current.line, code(current.line));
 		$("print-step").textContent = ": " + trace.machine + ", step " + (step + 1) + " of " + trace.steps.length;
 		$("does").replaceChildren(...doesWords(current));
