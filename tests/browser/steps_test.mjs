@@ -160,8 +160,8 @@ function shown(tab) {
 	return tab.evaluate(() => {
 		const $ = (id) => document.getElementById(id);
 		const current = [...document.querySelectorAll("#source li.current")];
-		const read = [...document.querySelectorAll("#balance tbody tr.read")];
-		const rows = [...document.querySelectorAll("#balance tbody tr")];
+		const read = [...document.querySelectorAll("#array tbody tr.read")];
+		const rows = [...document.querySelectorAll("#array tbody tr")];
 		const source = $("source").getBoundingClientRect();
 		const marked = current[0];
 		const box = (item) => item && item.getBoundingClientRect();
@@ -218,7 +218,7 @@ function shown(tab) {
 			facts: $("machine-facts").textContent,
 			does: $("does").textContent,
 			waiting: $("waiting").textContent,
-			pCell: $("p-cell").textContent,
+			pCell: $("pointer-cell").textContent,
 			stored: $("stored").textContent,
 			arithmetic: $("arithmetic").textContent,
 			emphasised: [...$("arithmetic").querySelectorAll("strong")].map((digit) => digit.textContent).join(""),
@@ -235,9 +235,9 @@ function shown(tab) {
 			// The boxes of fixed height that hold the sentences cut none.
 			cut: ["picture-words", "about"].filter((id) => $(id).scrollHeight > $(id).clientHeight + 1),
 			cells,
-			pBox: rectOf(svg.querySelector("#p-box")),
-			pBoxChanged: svg.querySelector("#p-box")?.classList.contains("changed"),
-			arrowP: arrow("arrow-p"),
+			pBox: rectOf(svg.querySelector("#pointer-box")),
+			pBoxChanged: svg.querySelector("#pointer-box")?.classList.contains("changed"),
+			arrowP: arrow("arrow-pointer"),
 			arrowRead: arrow("arrow-read"),
 			readLabel: svg.querySelector("#read-label")?.textContent ?? null,
 			readSum: svg.querySelector("#read-sum")?.textContent ?? null,
@@ -249,7 +249,7 @@ function shown(tab) {
 				.every((control) => inWindow(box(control))),
 			pictureInView: inWindow(box(svg)),
 			aboutInView: inWindow(box($("about"))),
-			pBoxInView: inWindow(box(svg.querySelector("#p-box"))),
+			pBoxInView: inWindow(box(svg.querySelector("#pointer-box"))),
 			newestOutputInView: !newest || (inWindow(newest) && newest.top >= outputBox.top - 1 &&
 				newest.bottom <= outputBox.bottom + 1),
 			sourceScroll: $("source").scrollTop,
