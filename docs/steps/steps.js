@@ -19,8 +19,11 @@
 	// instructions looked up in the lesson's table of them.
 	const traces = recordings.filter((each) => each.lesson).map((recording) => {
 		const lesson = recording.lesson;
+		const {array, pointer} = lesson.names;
 		return {...lesson, machine: recording.machine, title: recording.title, compiler: recording.compiler,
 			debugger: recording.debugger, emulator: recording.emulator, source: recording.source,
+			cells: {array: lesson.cells[array], pointer: lesson.cells[pointer]},
+			sizeof: {array: lesson.sizeof[array], pointer: lesson.sizeof[pointer]},
 			steps: lesson.steps.map((step) => ({...step,
 				instructions: step.instructions.map((address) => ({address, ...lesson.instructions[address]}))}))};
 	});
@@ -48,6 +51,24 @@
 		}
 		machineSelect.value = trace.machine;
 	}
+	// A sentence with the names the recording gives the array, the
+	// pointer and the index in place of {array}, {pointer} and {index}.
+	function named(text, of = trace) {
+		return text.replace(/\{(array|pointer|index)\}/g, (all, role) => of.names[role]);
+	}
+
+	// A read's expression, p + i, with i's value in place of i.
+	function withIndex(via, value, of = trace) {
+		return via.slice(0, via.length - of.names.index.length) + String(value);
+	}
+
+	// The page's own words that name the array, the pointer or the index.
+	function showNames() {
+		for (const each of $("stepper").querySelectorAll("[data-role]"))
+			each.textContent = trace.names[each.dataset.role];
+		$("cells").setAttribute("aria-label", named("The cells of {array}, to choose from"));
+	}
+
 	// The program menu takes main.cpp to the machine the lesson showed last.
 	window.arrayReportPage.lessonMachine = () => trace.machine;
 
@@ -59,7 +80,7 @@
 	}
 
 	function cellSize(of) {
-		return of.sizeof.balance / cellCount(of);
+		return of.sizeof.array / cellCount(of);
 	}
 
 	const numberWords = ["no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"];
@@ -74,7 +95,8 @@
 		if (!printedCache.has(of)) {
 			const values = [];
 			const output = of.steps[of.steps.length - 1].output;
-			for (const match of output.matchAll(/^\*\((?:p|balance) \+ (\d+)\) : (.*)$/gm)) {
+			const line = new RegExp("^\\*\\((?:" + of.names.pointer + "|" + of.names.array + ") \\+ (\\d+)\\) : (.*)$", "gm");
+			for (const match of output.matchAll(line)) {
 				if (values[Number(match[1])] === undefined)
 					values[Number(match[1])] = match[2];
 			}
@@ -128,10 +150,10 @@
 				row.append(cell);
 				return cell;
 			});
-			cells[1].textContent = "balance[" + k + "]";
+			cells[1].textContent = cellName(k);
 			rows.push({row, cells});
 		}
-		$("balance").tBodies[0].replaceChildren(...rows.map((each) => each.row));
+		$("array").tBodies[0].replaceChildren(...rows.map((each) => each.row));
 	}
 
 	// Addresses are written short: the hex digits that every address shown
@@ -141,7 +163,7 @@
 	}
 
 	function shortLength(of) {
-		const all = [of.cells.p, of.cells.balance];
+		const all = [of.cells.pointer, of.cells.array];
 		const filled = of.steps.find((each) => each.balance !== null);
 		if (filled)
 			all.push(...filled.balance.map((cell) => cell.address));
@@ -160,7 +182,7 @@
 
 	// What the … of a short address stands for.
 	function leftOut() {
-		const whole = digits(trace.cells.balance);
+		const whole = digits(trace.cells.array);
 		return "0x" + whole.slice(0, whole.length - shortLength(trace));
 	}
 
@@ -251,16 +273,16 @@
 			marker.append(drawn("path", {d: "M0,0 L10,5 L0,10 z", class: id}));
 			return marker;
 		};
-		parts[0].append(arrowHead("head-p"), arrowHead("head-read"));
+		parts[0].append(arrowHead("head-pointer"), arrowHead("head-read"));
 
 		// The read shown: the one that has run, or the one predicted.
 		const ran = previous && previous.read;
 		const foreseen = !ran && current.read && predicted() ? current.read : null;
 		const read = ran || foreseen;
-		const throughName = read && !read.via.startsWith("p");
-		const nameWidth = 7 * 8.6;
+		const throughName = read && read.sum.from !== trace.names.pointer;
+		const nameWidth = trace.names.array.length * 8.6;
 		const heading = drawn("text", {x: margin, y: narrow ? 12 : 14, class: "label"});
-		heading.append(drawn("tspan", {id: "balance-name", class: "code strong"}, "balance"));
+		heading.append(drawn("tspan", {id: "array-name", class: "code strong"}, trace.names.array));
 		if (!throughName) {
 			heading.append(drawn("tspan", {class: "muted"}, "  " + inWords(count) + " doubles" +
 				(narrow ? "" : ", " + size + " bytes each, one after another")));
@@ -272,7 +294,7 @@
 		for (let k = 0; k < count; k++) {
 			const centre = cellX(k) + cellWidth / 2;
 			parts.push(drawn("text", {x: centre, y: cellTop - 6, class: "index code", "text-anchor": "middle"},
-				narrow ? "[" + k + "]" : "balance[" + k + "]"));
+				narrow ? "[" + k + "]" : cellName(k)));
 			const classes = ["cell"];
 			if (changed.cells.includes(k))
 				classes.push("changed");
@@ -288,9 +310,9 @@
 		}
 
 		// p's box, and i's at the right.
-		parts.push(drawn("text", {x: margin, y: rowTop + 26, class: "name code"}, "p"));
+		parts.push(drawn("text", {x: margin, y: rowTop + 26, class: "name code"}, trace.names.pointer));
 		const pBox = {x: margin + 20, y: rowTop, width: narrow ? 86 : 120, height: boxHeight};
-		parts.push(drawn("rect", {id: "p-box", class: changed.p ? "box changed" : "box", ...pBox, rx: 4}));
+		parts.push(drawn("rect", {id: "pointer-box", class: changed.p ? "box changed" : "box", ...pBox, rx: 4}));
 		if (current.p === null) {
 			parts.push(drawn("text", {x: pBox.x + pBox.width / 2, y: rowTop + 26, class: "value code muted", "text-anchor": "middle"}, "?"));
 			parts.push(drawn("text", {x: pBox.x + pBox.width + 10, y: rowTop + 18, class: "small muted"}, "not set yet: holds"));
@@ -298,8 +320,8 @@
 		}
 		const iBox = {x: width - margin - (narrow ? 40 : 56), y: rowTop, width: narrow ? 40 : 56, height: boxHeight};
 		if (current.p !== null || current.i !== null) {
-			parts.push(drawn("text", {x: iBox.x - 14, y: rowTop + 26, class: "name code"}, "i"));
-			parts.push(drawn("rect", {id: "i-box", class: changed.i ? "box changed" : "box", ...iBox, rx: 4}));
+			parts.push(drawn("text", {x: iBox.x - 14, y: rowTop + 26, class: "name code"}, trace.names.index));
+			parts.push(drawn("rect", {id: "index-box", class: changed.i ? "box changed" : "box", ...iBox, rx: 4}));
 			parts.push(drawn("text", {x: iBox.x + iBox.width / 2, y: rowTop + 27, class: current.i === null ? "value code muted" : "value code",
 				"text-anchor": "middle"}, current.i === null ? "–" : String(current.i)));
 		}
@@ -312,16 +334,16 @@
 			parts.push(drawn("text", {x: startX + 12, y: startY + 5, class: "small code muted"}, short(current.p)));
 			const endX = cellX(pointed) + cellWidth * 0.11;
 			const endY = cellBottom - 8;
-			parts.push(drawn("path", {id: "arrow-p", class: changed.p ? "arrow-p changed" : "arrow-p",
+			parts.push(drawn("path", {id: "arrow-pointer", class: changed.p ? "arrow-pointer changed" : "arrow-pointer",
 				d: `M ${startX} ${startY} C ${startX} ${startY - 24}, ${endX} ${endY + 30}, ${endX} ${endY}`,
-				"marker-end": "url(#head-p)", "data-from": "p-box", "data-to": pointed}));
+				"marker-end": "url(#head-pointer)", "data-from": "pointer-box", "data-to": pointed}));
 		}
 		if (read) {
 			// Labelled as the code writes it, with the sum under it; a read
 			// through p comes from beside p's box, one through the array's
 			// name from the name, the start of the array.
 			const label = read.via;
-			const sum = "= " + read.via.replace(/\bi$/, String(read.index));
+			const sum = "= " + withIndex(read.via, read.index);
 			const endX = cellX(read.index) + cellWidth * 0.9;
 			const classes = foreseen ? "arrow-read foreseen" : "arrow-read";
 			if (throughName) {
@@ -335,7 +357,7 @@
 				parts.push(drawn("circle", {cx: startX, cy: startY, r: 3, class: "dot-read"}));
 				parts.push(drawn("path", {id: "arrow-read", class: classes,
 					d: `M ${startX} ${startY} Q ${startX} ${run}, ${startX + 8} ${run} L ${endX - 8} ${run} Q ${endX} ${run}, ${endX} ${run + 8} L ${endX} ${cellTop + 12}`,
-					"marker-end": "url(#head-read)", "data-from": "balance", "data-to": read.index}));
+					"marker-end": "url(#head-read)", "data-from": "array-name", "data-to": read.index}));
 			} else {
 				const labelX = pBox.x + pBox.width + (narrow ? 14 : 24);
 				const labelWidth = label.length * 9.6;
@@ -346,7 +368,7 @@
 				const endY = cellBottom - 8;
 				parts.push(drawn("path", {id: "arrow-read", class: classes,
 					d: `M ${startX} ${startY} C ${startX} ${startY - 14}, ${endX} ${endY + 56}, ${endX} ${endY}`,
-					"marker-end": "url(#head-read)", "data-from": "p", "data-to": read.index}));
+					"marker-end": "url(#head-read)", "data-from": "pointer-box", "data-to": read.index}));
 			}
 		}
 		picture.replaceChildren(...parts, ...addressLabels);
@@ -359,34 +381,34 @@
 		const said = [];
 		const count = cellCount(trace);
 		if (current.balance === null && current.p === null) {
-			said.push("Neither balance nor p is set yet: each holds whatever was there.");
+			said.push(named("Neither {array} nor {pointer} is set yet: each holds whatever was there."));
 		} else if (changed.cells.length === count) {
 			const values = printed(trace);
-			said.push("balance now holds " + values.slice(0, -1).join(", ") + " and " + values[values.length - 1] + ".");
+			said.push(named("{array} now holds ") + values.slice(0, -1).join(", ") + " and " + values[values.length - 1] + ".");
 		} else if (current.balance === null) {
-			said.push("balance is not filled yet: its cells hold whatever was there.");
+			said.push(named("{array} is not filled yet: its cells hold whatever was there."));
 		}
 		if (current.p === null) {
 			if (current.balance !== null)
-				said.push("p is not set yet: it holds whatever was there.");
+				said.push(named("{pointer} is not set yet: it holds whatever was there."));
 		} else if (pointed !== -1) {
-			said.push("p " + (changed.p ? "now points" : "points") + " at balance[" + pointed + "].");
+			said.push(named("{pointer} ") + (changed.p ? "now points" : "points") + " at " + cellName(pointed) + ".");
 		}
 		// A clause set off by commas before what follows, and by none at
 		// the sentence's end.
-		const through = (read, more) => read.via.replace(/\bi$/, String(read.index)) +
-			(read.via.startsWith("balance") ? ", not through p" + (more ? "," : "") : "");
+		const through = (read, more) => withIndex(read.via, read.index) +
+			(read.sum.from === trace.names.array ? named(", not through {pointer}") + (more ? "," : "") : "");
 		if (ran) {
 			const wrote = current.output.slice(previous.output.length).replace(/\r?\n$/, "").slice(previous.waiting.length);
-			said.push("The line that just ran read balance[" + ran.index + "] through " + through(ran, wrote !== "") +
+			said.push("The line that just ran read " + cellName(ran.index) + " through " + through(ran, wrote !== "") +
 				(wrote ? " and printed " + wrote + "." : "."));
 		} else if (foreseen) {
-			said.push("This line will read balance[" + foreseen.index + "] through " + through(foreseen, false) + ".");
+			said.push("This line will read " + cellName(foreseen.index) + " through " + through(foreseen, false) + ".");
 		}
 		if (current.i !== null)
-			said.push("i " + (changed.i ? "is now " : "is ") + current.i + ".");
+			said.push(named("{index} ") + (changed.i ? "is now " : "is ") + current.i + ".");
 		else if (current.p !== null)
-			said.push("No i is in scope here (in scope: where the name can be used): each loop's i lives only in its loop.");
+			said.push(named("No {index} is in scope here (in scope: where the name can be used): each loop's {index} lives only in its loop."));
 		return [said.join(" ")];
 	}
 
@@ -396,7 +418,7 @@
 		{word: "address", test: /\baddress\b/, says: "an address is the number of a byte in memory"},
 		{word: "buffer", test: /\bbuffer\b/, says: "a buffer is memory where output waits to be written"},
 		{word: "flush", test: /\bflush/, says: "to flush is to write out what waits"},
-		{word: "*", test: /\*\(\w+ \+ i\)/, says: "*(an address) is the value stored there"},
+		{word: "*", test: /\*\(\w+ \+ \w+\)/, says: "*(an address) is the value stored there"},
 		{word: "&", test: /&/, says: "&x is the address of x"},
 	];
 
@@ -437,8 +459,8 @@
 	// from what the trace says the line does. A question is a cell of the
 	// picture to choose, or one of a few choices; its hint for a wrong
 	// answer is drawn from the answer given.
-	function cellName(k) {
-		return "balance[" + k + "]";
+	function cellName(k, of = trace) {
+		return of.names.array + "[" + k + "]";
 	}
 
 	function cells(count, whole = false) {
@@ -461,8 +483,9 @@
 		if (now.read) {
 			const read = now.read;
 			const name = read.via.split(" ")[0];
-			const sum = read.via.replace(/\bi$/, String(now.i));
-			const base = name === "p" && now.balance ? now.balance.findIndex((cell) => cell.address === now.p) : 0;
+			const sum = withIndex(read.via, now.i, of);
+			const {array, pointer, index} = of.names;
+			const base = name === pointer && now.balance ? now.balance.findIndex((cell) => cell.address === now.p) : 0;
 			const earlier = of.steps.slice(0, k).find((each) => each.read && each.read.index === read.index &&
 				each.read.via !== read.via);
 			const wrote = next.output.slice(now.output.length).slice(now.waiting.length).replace(/\r?\n$/, "");
@@ -472,28 +495,28 @@
 			const stored = now.balance ? now.balance[read.index].value : wrote;
 			return [{
 				kind: "cell",
-				ask: ["Which cell does ", element("code", {}, "*(" + read.via + ")"), " read, with i = " + now.i +
+				ask: ["Which cell does ", element("code", {}, "*(" + read.via + ")"), " read, with " + index + " = " + now.i +
 					"? Choose it in the picture."],
 				right: read.index,
 				hint: (chosen) => {
 					const said = [];
-					if (name !== "p") {
+					if (name !== pointer) {
 						said.push(earlier
-							? sum + " is the cell " + earlier.read.via.replace(/\bi$/, String(now.i)) + " was: the name balance stands for &balance[0], the address (& is “the address of”) of its first cell, as p did."
-							: "The name balance stands for &balance[0], the address (& is “the address of”) of its first cell.");
+							? sum + " is the cell " + withIndex(earlier.read.via, now.i, of) + named(" was: the name {array} stands for &{array}[0], the address (& is “the address of”) of its first cell, as {pointer} did.", of)
+							: named("The name {array} stands for &{array}[0], the address (& is “the address of”) of its first cell.", of));
 					}
 					if (chosen === read.index + 1)
 						said.push("One cell too far: " + name + " + 0 is " + cellName(base) + ", so the count starts at 0.");
 					else if (chosen === read.index - 1)
 						said.push("One cell short: " + sum + " is " + cells(now.i, true) + " of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
 					else if (chosen === base)
-						said.push("That is " + name + " + 0, " + cellName(base) + ": adding i = " + now.i + " moves on " + cells(now.i) + ", and " + name + " itself stays put.");
+						said.push("That is " + name + " + 0, " + cellName(base) + ": adding " + index + " = " + now.i + " moves on " + cells(now.i) + ", and " + name + " itself stays put.");
 					else
 						said.push(sum + " counts " + cells(now.i) + " of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
 					return said.join(" ");
 				},
 				answer: "Right: " + sum + " is " + cellName(read.index) + ", " + now.i + " × " + cellSize(of) + " bytes on from " + cellName(base) + "." +
-					(name === "p" ? "" : " No pointer is read: the name stands for the address."),
+					(name === pointer ? "" : " No pointer is read: the name stands for the address."),
 			}, {
 				kind: "choice",
 				ask: ["And what will the line print after the " + (asksOfBuffer() ? "waiting " : "") + "label ", element("code", {}, now.waiting.trim()), "?"],
@@ -514,10 +537,11 @@
 				return [];
 			return [{
 				kind: "cell",
-				ask: ["Once ", element("code", {}, text), " has run, which cell will p point at? Choose it in the picture."],
+				ask: ["Once ", element("code", {}, text), named(" has run, which cell will {pointer} point at? Choose it in the picture.", of)],
 				right,
-				hint: () => "The name balance, used as a value, stands for &balance[" + right + "], the address (& is “the address of”) of its first cell: that is what p gets.",
-				answer: "Right: p gets the address of " + cellName(right) + ", " + short(next.p) + ".",
+				hint: () => named("The name {array}, used as a value, stands for &", of) + cellName(right, of) +
+					named(", the address (& is “the address of”) of its first cell: that is what {pointer} gets.", of),
+				answer: named("Right: {pointer} gets the address of ", of) + cellName(right, of) + ", " + short(next.p) + ".",
 			}];
 		}
 		if (asksOfBuffer() && next.read && (next.output + next.waiting).length > (now.output + now.waiting).length) {
@@ -556,15 +580,16 @@
 			const tested = now.loop_ends ? now.i : next.i;
 			const filled = condition.replace(/\bi\b/, String(tested));
 			const right = next.line === body ? "yes" : "no";
-			const made = now.loop_ends ? "with i = " + tested + " that is " : stepping + " makes i " + tested + ", so that is ";
+			const {index} = of.names;
+			const made = now.loop_ends ? "with " + index + " = " + tested + " that is " : stepping + " makes " + index + " " + tested + ", so that is ";
 			return [{
 				kind: "choice",
-				ask: now.loop_ends ? ["i is " + now.i + ". Does the loop's body run again?"]
-					: ["i is " + now.i + ". Once ", element("code", {}, stepping), " has run, does the loop's body run again?"],
+				ask: now.loop_ends ? [index + " is " + now.i + ". Does the loop's body run again?"]
+					: [index + " is " + now.i + ". Once ", element("code", {}, stepping), " has run, does the loop's body run again?"],
 				choices: [{id: "yes", label: "Yes, once more"}, {id: "no", label: "No, the loop ends"}],
 				right,
 				hint: () => "The test is " + condition + ": " + made + filled + ", which is " + (right === "yes" ? "true." : "false."),
-				answer: "Right: " + (now.loop_ends ? "" : stepping + " makes i " + tested + ", and ") + filled + " is " +
+				answer: "Right: " + (now.loop_ends ? "" : stepping + " makes " + index + " " + tested + ", and ") + filled + " is " +
 					(right === "yes" ? "true, so the body runs again." : "false, so the loop ends."),
 			}];
 		}
@@ -653,9 +678,9 @@
 	// What an instruction's marks say, given where p's cell and balance lie.
 	function marksSaying(pCell, balanceAt) {
 		return {
-			p: "p's own cell, at " + pCell + ": this reads or writes p itself",
-			balance: "forms balance's address from the frame, " + balanceAt + ": no pointer is read",
-			scale: "i × " + cellSize(trace) + ", the size of a double",
+			p: named("{pointer}'s own cell, at ") + pCell + named(": this reads or writes {pointer} itself"),
+			balance: named("forms {array}'s address from the frame, ") + balanceAt + ": no pointer is read",
+			scale: named("{index} × ") + cellSize(trace) + ", the size of a double",
 		};
 	}
 
@@ -676,17 +701,19 @@
 		const glosses = window.arrayReportInstructions || {};
 		$("instructions").replaceChildren(
 			...instructionItems(current.instructions, glosses[trace.instruction_set] || {},
-				marksSaying("&p = " + trace.cells.p, trace.cells.balance)));
+				marksSaying(named("&{pointer} = ") + trace.cells.pointer, trace.cells.array)));
 	}
 
 	// The same step on every machine: what differs in kind, the size of a
 	// pointer and the order of the bytes, and, where the line reads an
 	// element, the instructions that read p or form balance's address.
-	const kindOf = {
-		p: "reads p from its own cell",
-		balance: "forms balance's address, reading no pointer",
-		scale: "i × the size of a double",
-	};
+	function kindOf(of) {
+		return {
+			p: named("reads {pointer} from its own cell", of),
+			balance: named("forms {array}'s address, reading no pointer", of),
+			scale: named("{index} × the size of a double", of),
+		};
+	}
 
 	function showComparison(current) {
 		const index = current.read ? current.read.index : 0;
@@ -700,10 +727,10 @@
 				facts.append(element("dt", {}, term), element("dd", {class: className}, text));
 			};
 			const order = /(\w+-endian)/.exec(each.title);
-			fact("sizeof p", each.sizeof.p + " bytes", "size");
+			fact(named("sizeof {pointer}", each), each.sizeof.pointer + " bytes", "size");
 			fact("byte order", order ? order[1] : "", "order");
-			fact("p's bytes", at.p_bytes ? at.p_bytes.join(" ") : "not set yet", "p-bytes");
-			fact("balance[" + index + "]'s bytes", at.balance ? at.balance[index].bytes.join(" ") : "not filled yet", "cell-bytes");
+			fact(named("{pointer}'s bytes", each), at.p_bytes ? at.p_bytes.join(" ") : "not set yet", "pointer-bytes");
+			fact(cellName(index, each) + "'s bytes", at.balance ? at.balance[index].bytes.join(" ") : "not filled yet", "cell-bytes");
 			const marked = at.instructions.filter((instruction) => instruction.marks.length > 0);
 			const kinds = element("dd", {class: "kinds"});
 			kinds.append(at.instructions.length + " instructions");
@@ -712,7 +739,7 @@
 				for (const instruction of marked) {
 					const item = element("li");
 					item.append(element("code", {}, asm(instruction)), ": ",
-						element("span", {class: "gloss"}, instruction.marks.map((mark) => kindOf[mark]).join("; ")));
+						element("span", {class: "gloss"}, instruction.marks.map((mark) => kindOf(each)[mark]).join("; ")));
 					list.append(item);
 				}
 				kinds.append(", among them", list);
@@ -724,21 +751,22 @@
 	}
 
 	function showDetail(current) {
-		$("machine-facts").textContent = trace.title + ", built by " + trace.compiler + ": sizeof p is " +
-			trace.sizeof.p + " bytes, sizeof balance is " + trace.sizeof.balance + " bytes.";
-		$("p-cell").textContent = current.p_bytes === null
-			? "p is not set yet: its " + trace.sizeof.p + " bytes at &p = " + trace.cells.p + " hold whatever was there."
-			: "p is a variable of its own: " + trace.sizeof.p + " bytes at &p = " + trace.cells.p +
-			  ", holding " + current.p_bytes.join(" ") + ", lowest address first. balance has " +
-			  "no such cell: &balance is its first byte, " + trace.cells.balance +
-			  ", and sizeof balance is " + trace.sizeof.balance + ".";
+		$("machine-facts").textContent = trace.title + ", built by " + trace.compiler + named(": sizeof {pointer} is ") +
+			trace.sizeof.pointer + named(" bytes, sizeof {array} is ") + trace.sizeof.array + " bytes.";
+		$("pointer-cell").textContent = current.p_bytes === null
+			? named("{pointer} is not set yet: its ") + trace.sizeof.pointer + named(" bytes at &{pointer} = ") + trace.cells.pointer +
+			  " hold whatever was there."
+			: named("{pointer} is a variable of its own: ") + trace.sizeof.pointer + named(" bytes at &{pointer} = ") + trace.cells.pointer +
+			  ", holding " + current.p_bytes.join(" ") + named(", lowest address first. {array} has ") +
+			  named("no such cell: &{array} is its first byte, ") + trace.cells.array +
+			  named(", and sizeof {array} is ") + trace.sizeof.array + ".";
 		const pointed = current.p !== null && current.balance !== null
 			? current.balance.findIndex((cell) => cell.address === current.p) : -1;
 		makeRows(cellCount(trace));
 		rows.forEach(({row, cells}, k) => {
 			const cell = current.balance && current.balance[k];
 			row.classList.toggle("read", current.read !== null && current.read.index === k);
-			cells[0].textContent = k === pointed ? "p →" : "";
+			cells[0].textContent = k === pointed ? trace.names.pointer + " →" : "";
 			cells[2].textContent = cell ? cell.address : "";
 			cells[3].textContent = cell ? printedValue(k, cell) : "";
 			cells[4].textContent = cell ? cell.value : "not filled yet";
@@ -750,33 +778,34 @@
 			? current.read.index : values.findIndex((cell, k) => printedValue(k, cell) !== cell.value);
 		const shown = first === -1 ? "" : printedValue(first, values[first]);
 		$("stored").textContent = first === -1 ? ""
-			: "balance[" + first + "] is printed " + shown + ", but " + shown + " has no exact binary form, so its cell " +
+			: cellName(first) + " is printed " + shown + ", but " + shown + " has no exact binary form, so its cell " +
 			  "holds the nearest double, which is exactly " + exactly(values[first].value) + ". gdb shows that to 17 " +
 			  "significant digits, " + values[first].value + "; std::cout prints 6 unless told otherwise, which give " + shown + ".";
 
 		const arithmetic = $("arithmetic");
 		const read = current.read;
 		if (read) {
-			const via = read.via.replace(/\bi$/, String(read.index));
+			const via = withIndex(read.via, read.index);
 			const base = read.sum ? read.sum.base : current.balance[0].address;
 			arithmetic.replaceChildren(element("code", {}, via), " = ", element("code", {}, short(base)),
 				" + " + read.index + " × " + cellSize(trace) + " = ", shortAgainst(read.address, base),
-				", the address of balance[" + read.index + "].");
+				", the address of " + cellName(read.index) + ".");
 		} else if (current.p !== null) {
-			arithmetic.replaceChildren("p holds ", element("code", {}, short(current.p)),
-				", the address of balance[0]; balance[k] lies at ", element("code", {}, short(current.p)), " + k × " + cellSize(trace) + ".");
+			arithmetic.replaceChildren(named("{pointer} holds "), element("code", {}, short(current.p)),
+				", the address of " + cellName(0) + "; " + cellName("k") + " lies at ", element("code", {}, short(current.p)),
+				" + k × " + cellSize(trace) + ".");
 		} else {
-			arithmetic.replaceChildren("p is not set yet; balance[k] lies at ",
-				element("code", {}, short(trace.cells.balance)), " + k × " + cellSize(trace) + ".");
+			arithmetic.replaceChildren(named("{pointer} is not set yet; ") + cellName("k") + " lies at ",
+				element("code", {}, short(trace.cells.array)), " + k × " + cellSize(trace) + ".");
 		}
 		const sum = read && read.sum;
 		$("sum").textContent = !sum ? ""
 			: "The machine makes the same sum in its register " + sum.register + ": " + short(sum.base) +
-			  (sum.from === "p" ? ", the value of p, loaded from p's own cell at " + short(trace.cells.p)
-				: ", balance's address, formed from the frame with no pointer read") +
+			  (sum.from === trace.names.pointer ? named(", the value of {pointer}, loaded from {pointer}'s own cell at ") + short(trace.cells.pointer)
+				: named(", {array}'s address, formed from the frame with no pointer read")) +
 			  ", plus " + sum.offset + " bytes gives " + short(sum.address) + ".";
-		$("addresses").textContent = "Addresses are written short: " + short(trace.cells.balance) + " is " +
-			trace.cells.balance + "; the digits left out are the same for every cell, p's too.";
+		$("addresses").textContent = "Addresses are written short: " + short(trace.cells.array) + " is " +
+			trace.cells.array + named("; the digits left out are the same for every cell, {pointer}'s too.");
 		$("waiting").textContent = current.waiting === "" ? "nothing" : "\"" + current.waiting + "\"";
 	}
 
@@ -829,6 +858,7 @@
 		const current = trace.steps[step];
 		const previous = step > 0 ? trace.steps[step - 1] : null;
 		showMachines();
+		showNames();
 		controls.showControls(true, null, "The line about to run");
 		controls.showPosition(current.line, code(current.line));
 		$("print-step").textContent = ": " + trace.machine + ", step " + (step + 1) + " of " + trace.steps.length;
