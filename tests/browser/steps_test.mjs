@@ -111,10 +111,12 @@ equal(recordings.filter((each) => each.program === "main.cpp").map((each) => eac
 // Chromium takes a tab's colour scheme and scripts through CDP; over
 // WebDriver BiDi, Firefox takes them as preferences, so it gets a browser for
 // each kind of tab.
+// A walk through every step has a browser of its own, its lane, so that
+// the walks run side by side, each window with its own focus.
 const profiles = [];
 const browsers = new Map();
-async function browserFor({scheme, scripts}) {
-	const key = engine === "chromium" ? "one" : scheme + "/" + scripts;
+async function browserFor({scheme, scripts, lane}) {
+	const key = (engine === "chromium" ? "one" : scheme + "/" + scripts) + "/" + lane;
 	if (!browsers.has(key)) {
 		const profile = mkdtempSync(join(tmpdir(), "array-report-" + engine + "-"));
 		profiles.push(profile);
@@ -131,8 +133,8 @@ async function browserFor({scheme, scripts}) {
 }
 
 // A tab that fails every request that leaves file:// and every error.
-async function openTab({scheme = "light", scripts = true, width = 1280, height = 800} = {}) {
-	const tab = await (await browserFor({scheme, scripts})).newPage();
+async function openTab({scheme = "light", scripts = true, width = 1280, height = 800, lane = "rest"} = {}) {
+	const tab = await (await browserFor({scheme, scripts, lane})).newPage();
 	if (engine === "chromium") {
 		await tab.setJavaScriptEnabled(scripts);
 		await tab.emulateMediaFeatures([{name: "prefers-color-scheme", value: scheme}]);
@@ -315,7 +317,7 @@ for (const match of expectedOutput.matchAll(/^\*\(p \+ (\d+)\) : (.*)$/gm))
 // window at the top: what a beginner needs is on the screen at once, a step
 // moves nothing but what it changes, and the window stays where it is.
 async function walk({width, height, full}) {
-	const tab = await openTab({width, height});
+	const tab = await openTab({width, height, lane: "walk"});
 	for (const machine of machines) {
 		const trace = traces.find((each) => each.machine === machine);
 		check(trace, "no trace for " + machine);
@@ -557,9 +559,6 @@ async function walk({width, height, full}) {
 	return true;
 }
 
-// The narrow walk would stop at the same step for the same cause.
-if (await walk({width: 1280, height: 800, full: true}))
-	await walk({width: 375, height: 740, full: false});
 
 // Predict. The value line that reads balance[2] through p: a link to it
 // asks before it draws; → and Next stay on it; a wrong cell gets a hint
@@ -601,7 +600,7 @@ function asked(tab) {
 // One engine's first failure in this part stops it, with that message.
 async function predicting({width, height}) {
 	const where = "with Predict on at " + width + "×" + height;
-	const tab = await openTab({width, height});
+	const tab = await openTab({width, height, lane: "predicting at " + width});
 	const stop = async (message) => {
 		check(false, where + ": " + message);
 		await tab.close();
@@ -715,14 +714,15 @@ async function predicting({width, height}) {
 				}
 				await tab.click(pick);
 				if (question.cells.length > 0) {
-					const words = (await shown(tab)).words;
+					const words = await tab.evaluate(() => document.getElementById("picture-words").textContent);
 					if (illMade(words))
 						return stop(trace.machine + " step " + (k + 1) + ", the right cell chosen, says " + JSON.stringify(words));
 				}
 			}
 			await tab.keyboard.press("ArrowRight");
-			now = await shown(tab);
-			if (now.hash !== "#" + trace.machine + "/" + (k + 2))
+			// Only where the page went is asked of it here.
+			const hash = await tab.evaluate(() => window.location.hash);
+			if (hash !== "#" + trace.machine + "/" + (k + 2))
 				return stop(trace.machine + " step " + (k + 1) + ", answered as the trace says, stays: " + JSON.stringify(await asked(tab)));
 		}
 		question = await asked(tab);
@@ -758,7 +758,7 @@ async function predicting({width, height}) {
 	// The question open, in the audit, in either scheme.
 	await tab.close();
 	for (const scheme of ["light", "dark"]) {
-		const audited = await openTab({scheme, width, height});
+		const audited = await openTab({scheme, width, height, lane: "predicting at " + width});
 		await goTo(audited, "#x86-64/" + number, {predict: "on"});
 		await audited.click("#cells button[data-index=\"" + wrong + "\"]");
 		await audit(audited, "a question open with a wrong answer, " + scheme + ", at " + width + " px");
@@ -768,16 +768,12 @@ async function predicting({width, height}) {
 	}
 	return true;
 }
-for (const size of [{width: 1280, height: 800}, {width: 375, height: 740}]) {
-	if (!await predicting(size))
-		break;
-}
 
 // With Predict on, at every step, before and after its questions, the
 // marked line with a line on either side, the open question and the newest
 // output line are on the screen together, the window where it was.
 async function everyStepPredicting({width, height}) {
-	const tab = await openTab({width, height});
+	const tab = await openTab({width, height, lane: "every step predicting"});
 	for (const trace of [x86, traces.find((each) => each.machine === "windows") || x86]) {
 		await goTo(tab, "#" + trace.machine + "/1", {predict: "on"});
 		for (let k = 0; k < trace.steps.length; k++) {
@@ -814,8 +810,21 @@ async function everyStepPredicting({width, height}) {
 	}
 	await tab.close();
 }
-for (const size of [{width: 375, height: 740}, {width: 1280, height: 800}])
-	await everyStepPredicting(size);
+// The walks through every step, side by side. The narrow walk would stop
+// at the same step for the same cause as the wide one; Predict's part at
+// each size stops at its first failure there.
+await Promise.all([
+	(async () => {
+		if (await walk({width: 1280, height: 800, full: true}))
+			await walk({width: 375, height: 740, full: false});
+	})(),
+	predicting({width: 1280, height: 800}),
+	predicting({width: 375, height: 740}),
+	(async () => {
+		for (const size of [{width: 375, height: 740}, {width: 1280, height: 800}])
+			await everyStepPredicting(size);
+	})(),
+]);
 
 // The answer is the trace's: a copy of the page whose trace reads another
 // cell at that step wants that cell.
@@ -855,6 +864,62 @@ for (const size of [{width: 375, height: 740}, {width: 1280, height: 800}])
 		check(after.arrowRead && inside(after.arrowRead.end, after.cells[other]),
 			"with the trace reading balance[" + other + "], choosing it draws no read into it");
 	}
+	await tab.close();
+	rmSync(copy, {recursive: true, force: true});
+}
+
+// The names are the recording's: a copy whose lesson calls the array, the
+// pointer and the index funds, q and k is drawn and said with those names,
+// and with none of main.cpp's.
+{
+	const copy = mkdtempSync(join(tmpdir(), "array-report-page-"));
+	mkdirSync(join(copy, "steps"));
+	writeFileSync(join(copy, "memory.svg"), readFileSync(resolve(steps, "../memory.svg")));
+	for (const file of readdirSync(steps).filter((name) => /\.(html|css|js)$/.test(name)))
+		writeFileSync(join(copy, "steps", file), readFileSync(join(steps, file)));
+	const renamed = {array: "funds", pointer: "q", index: "k"};
+	const written = recordings.map((recording) => {
+		const changed = JSON.parse(JSON.stringify(recording));
+		if (changed.lesson) {
+			const lesson = changed.lesson;
+			const was = lesson.names;
+			for (const table of [lesson.cells, lesson.sizeof]) {
+				for (const role of ["array", "pointer"]) {
+					table[renamed[role]] = table[was[role]];
+					delete table[was[role]];
+				}
+			}
+			for (const step of lesson.steps.filter((each) => each.read)) {
+				const role = step.read.sum.from === was.pointer ? "pointer" : "array";
+				step.read.via = renamed[role] + " + " + renamed.index;
+				step.read.sum.from = renamed[role];
+			}
+			lesson.names = renamed;
+		}
+		const {steps: all, ...rest} = changed;
+		return "window.arrayReportRecordings = window.arrayReportRecordings || [];\nwindow.arrayReportRecordings.push(" +
+			JSON.stringify({...rest, first: all[0], changes: all.slice(1).map((each) => ({"=": each}))}) + ");\n";
+	});
+	writeFileSync(join(copy, "steps", "recordings.js"), written.join(""));
+	const tab = await openTab();
+	await goTo(tab, "#x86-64/" + (readAt + 2), {at: pathToFileURL(join(copy, "steps", "index.html")).href});
+	const said = await tab.evaluate(() => ({
+		words: document.getElementById("picture-words").textContent,
+		names: [...document.querySelectorAll("#picture text.name")].map((text) => text.textContent),
+		heading: document.getElementById("array-name").textContent,
+		legend: [...document.querySelectorAll("#stepper [data-role]")].map((each) => each.dataset.role + "=" + each.textContent),
+		cell: document.getElementById("pointer-cell").textContent,
+		row: document.querySelector("#array tbody th").textContent,
+	}));
+	const want = "The line that just ran read funds[" + readStep.read.index + "] through q + " + readStep.read.index;
+	check(said.words.includes(want) && said.words.includes("q points at funds[0]") && said.words.includes("k is " + readStep.i),
+		"with the lesson's names funds, q and k, the picture says " + JSON.stringify(said.words) + ", want " + JSON.stringify(want));
+	equal(said.names.join(" "), "q k", "with the lesson's names funds, q and k, the picture's boxes are named");
+	equal(said.heading + " " + said.row, "funds funds[0]", "with the lesson's names funds, q and k, the array's heading and first row");
+	check(said.legend.length > 0 && said.legend.every((each) => each.endsWith("=" + renamed[each.split("=")[0]])),
+		"with the lesson's names funds, q and k, the page's own words name " + JSON.stringify(said.legend));
+	check(said.cell.startsWith("q is a variable of its own") && !/\b(p|balance)\b/.test(said.words + said.cell),
+		"with the lesson's names funds, q and k, main.cpp's names are still said: " + JSON.stringify(said.words + " " + said.cell));
 	await tab.close();
 	rmSync(copy, {recursive: true, force: true});
 }
