@@ -810,10 +810,11 @@ async function everyStepPredicting({width, height}) {
 	}
 	await tab.close();
 }
-// The walks through every step, side by side. The narrow walk would stop
-// at the same step for the same cause as the wide one; Predict's part at
-// each size stops at its first failure there.
-await Promise.all([
+// The walks through every step, side by side, and beside the checks that
+// follow, each in browsers of its own. The narrow walk would stop at the
+// same step for the same cause as the wide one; Predict's part at each
+// size stops at its first failure there.
+const walks = Promise.all([
 	(async () => {
 		if (await walk({width: 1280, height: 800, full: true}))
 			await walk({width: 375, height: 740, full: false});
@@ -1431,6 +1432,7 @@ if (screenshots) {
 	}
 }
 
+await walks;
 for (const browser of browsers.values())
 	await browser.close();
 for (const profile of profiles)
