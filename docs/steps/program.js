@@ -916,13 +916,8 @@
 			element("span", {class: isNew && k === lines.length - 1 ? "line new" : "line"}, line + "\n")));
 		if (rest !== "")
 			output.append(element("span", {class: "line"}, rest));
-		if (waiting !== "") {
-			const held = element("span", {class: "waiting-text"});
-			held.append(element("span", {class: "visually-hidden"}, "Waiting in the buffer, not yet written: "),
-				element("span", {class: "held"}, waiting),
-				element("span", {class: "tag", "aria-hidden": "true"}, "waiting in the buffer, not written yet"));
-			output.append(held);
-		}
+		if (waiting !== "")
+			output.append(page.waitingText(waiting));
 		if (isNew)
 			$("general-announce").textContent = "New output: " + lines[lines.length - 1];
 		shownOutput = {key: recording.program + "/" + recording.machine, count: lines.length};

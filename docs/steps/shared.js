@@ -68,6 +68,16 @@
 		}
 	}
 
+	// What waits in the stream's buffer, shown where it will be written and
+	// marked as not written yet.
+	function waitingText(text) {
+		const waiting = element("span", {class: "waiting-text"});
+		waiting.append(element("span", {class: "visually-hidden"}, "Waiting in the buffer, not yet written: "),
+			element("span", {class: "held"}, text),
+			element("span", {class: "tag", "aria-hidden": "true"}, "waiting in the buffer, not written yet"));
+		return waiting;
+	}
+
 	// Whether to ask: a link's ?predict=on or off, else the learner's own
 	// choice, kept in the browser where it may be (a page from file:// may
 	// be given no storage), else on. Both views keep the one choice.
@@ -467,7 +477,7 @@
 	window.addEventListener("hashchange", lessonFragment);
 
 	window.arrayReportPage = {
-		element, drawn, codeLine, markLines, chosenPredict, asksOfBuffer, remember, copyLink, decoded, stepControls,
+		element, drawn, codeLine, markLines, waitingText, chosenPredict, asksOfBuffer, remember, copyLink, decoded, stepControls,
 		recordings, programs, isLessonProgram, namedProgram, lessonShown, lessonProgram,
 	};
 })();

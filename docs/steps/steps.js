@@ -13,7 +13,7 @@
 "use strict";
 
 (function () {
-	const {element, drawn, codeLine, markLines, asksOfBuffer, decoded, lessonShown, stepControls, recordings} = window.arrayReportPage;
+	const {element, drawn, codeLine, markLines, waitingText, asksOfBuffer, decoded, lessonShown, stepControls, recordings} = window.arrayReportPage;
 	// Each recording's lesson as the recorder worked it out, with the
 	// recording's own machine, tools and source, and each step's
 	// instructions looked up in the lesson's table of them.
@@ -818,15 +818,8 @@
 		output.style.setProperty("--output-lines", String(trace.steps[trace.steps.length - 1].output.split("\n").length - 1));
 		output.replaceChildren(...lines.map((line, k) =>
 			element("span", {class: isNew && k === lines.length - 1 ? "line new" : "line"}, visible(line) + "\n")));
-		// What waits in the buffer is shown where it will be written, and
-		// marked as not written yet.
-		if (current.waiting !== "") {
-			const waiting = element("span", {class: "waiting-text"});
-			waiting.append(element("span", {class: "visually-hidden"}, "Waiting in the buffer, not yet written: "),
-				element("span", {class: "held"}, visible(current.waiting)),
-				element("span", {class: "tag", "aria-hidden": "true"}, "waiting in the buffer, not written yet"));
-			output.append(waiting);
-		}
+		if (current.waiting !== "")
+			output.append(waitingText(visible(current.waiting)));
 		if (isNew)
 			$("announce").textContent = "New output: " + lines[lines.length - 1];
 		shownOutput = {machine: trace.machine, count: lines.length};
