@@ -30,6 +30,7 @@
 // skip, when the browser, puppeteer-core (npm ci in tests/browser), g++,
 // gdb or python3 is missing.
 
+import {AsyncLocalStorage} from "node:async_hooks";
 import {execFileSync, spawnSync} from "node:child_process";
 import {appendFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync} from "node:fs";
 import {createRequire} from "node:module";
@@ -224,9 +225,12 @@ page.write("machines-steps", [trace_format.from_script(open(name).read()) for na
 	console.log("not checked: yours.cpp on " + second + ": no i686-linux-gnu-g++");
 }
 
+// Each lane of the walks below has browsers of its own, so that the lanes
+// run side by side, each window with its own focus and storage.
+const lanes = new AsyncLocalStorage();
 const browsers = new Map();
 async function browserFor(scheme) {
-	const key = engine === "chromium" ? "one" : scheme;
+	const key = (engine === "chromium" ? "one" : scheme) + "/" + (lanes.getStore() || "");
 	if (!browsers.has(key)) {
 		browsers.set(key, await puppeteer.launch(launchOptions(engine, executable, {
 			protocolTimeout: 60000,
@@ -1227,23 +1231,34 @@ async function screenshotsOf() {
 	}
 }
 
+// Three lanes side by side: the random program walked, then the audit at
+// the steps the walk found; Predict at every step and every question; and
+// the rest.
 try {
-	await walkTheRandomProgram(1280, 800);
-	await walkTheRandomProgram(375, 740);
-	await aLearnersVariation();
-	await smallPrograms();
-	await everyStepPredicting(375, 740);
-	await everyStepPredicting(1280, 800);
-	await trueAtEveryStep();
-	if (machines)
-		await walkTheRandomProgram(1280, 800, machines, "#yours.cpp/" + second + "/1");
-	await machineMenu();
-	await linksSayWhatTheyLack();
-	await fixturesEnd();
-	await predictEverything();
-	await besideTheLesson();
-	await audits();
-	await screenshotsOf();
+	await Promise.all([
+		lanes.run("walks", async () => {
+			await walkTheRandomProgram(1280, 800);
+			await walkTheRandomProgram(375, 740);
+			if (machines)
+				await walkTheRandomProgram(1280, 800, machines, "#yours.cpp/" + second + "/1");
+			await audits();
+		}),
+		lanes.run("predicting", async () => {
+			await everyStepPredicting(375, 740);
+			await everyStepPredicting(1280, 800);
+			await predictEverything();
+		}),
+		lanes.run("rest", async () => {
+			await aLearnersVariation();
+			await smallPrograms();
+			await trueAtEveryStep();
+			await machineMenu();
+			await linksSayWhatTheyLack();
+			await fixturesEnd();
+			await besideTheLesson();
+			await screenshotsOf();
+		}),
+	]);
 } finally {
 	for (const browser of browsers.values())
 		await browser.close();
