@@ -1,9 +1,10 @@
 // Steps through the recorded runs of array-report: the recordings that
 // recordings.js holds, loaded before this one, those of main.cpp that carry
-// its lesson, each with the view the recorder worked out for it. The beginner's view
-// comes first: the code with the line about to run, a picture of balance and
-// p as the lines that have run left them, and the output; the machine's
-// detail waits behind disclosures. With Predict on, a step whose line does
+// its lesson, each with the view the recorder worked out for it and the
+// names it gives the array, the pointer and the index. The beginner's view
+// comes first: the code with the line about to run, a picture of the array
+// and the pointer as the lines that have run left them, and the output; the
+// machine's detail waits behind disclosures. With Predict on, a step whose line does
 // something the learner can work out asks first, and every question, its
 // choices, its answer and its hints are made from the trace. The fragment
 // #MACHINE/STEP, or #MACHINE/STEP/DETAIL with a disclosure open, names the
@@ -51,6 +52,7 @@
 		}
 		machineSelect.value = trace.machine;
 	}
+
 	// A sentence with the names the recording gives the array, the
 	// pointer and the index in place of {array}, {pointer} and {index}.
 	function named(text, of = trace) {
