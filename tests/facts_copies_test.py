@@ -12,6 +12,7 @@ CMAKE is the cmake to configure with, CXX the compiler this build has, and
 FACTS the facts.json this build read of main.cpp, whose lines and names the
 cases edit."""
 
+import glob
 import hashlib
 import json
 import os
@@ -176,9 +177,11 @@ def SecondSectionReadingThroughPIsRefused(work):
 
 def FailureLateInTheRunChangesNoFile(work):
     # A new title gives the copy command files to write; an exercise that
-    # no longer builds stops it after it has rendered them.
+    # no longer builds stops it after it has rendered them. The title is
+    # this case's own, so that the folder its gdb ran in can be told from
+    # those of the other cases running beside it.
     tree = copy_of_tree(work)
-    new = "another-title.example.net" if TITLE != "another-title.example.net" else "a-title.example.net"
+    new = "a-stopped-copy.example.net" if TITLE != "a-stopped-copy.example.net" else "a-copy.example.net"
     if not (edit(tree, "main.cpp", TITLE, new) and edit(tree, "tests/expected/title.txt", TITLE, new)
             and edit(tree, "exercises/stays_an_array.cpp", "int main()", "int main() stops the build")):
         return
@@ -192,6 +195,17 @@ def FailureLateInTheRunChangesNoFile(work):
     after = files_of(tree)
     changed = sorted(path for path in set(before) | set(after) if before.get(path) != after.get(path))
     expect(not changed, "the copy command that stopped changed %s" % changed)
+    left = [folder for folder in glob.glob("/tmp/array-report-copies-*")
+            if new in read_or_empty(os.path.join(folder, "build", "facts.json"))]
+    expect(not left, "the copy command that stopped left its gdb folder behind: %s" % left)
+
+
+def read_or_empty(path):
+    try:
+        with open(path) as text:
+            return text.read()
+    except OSError:
+        return ""
 
 
 CASES = [NewTitleLeavesNoCopyOfTheOldOne, SixthElementLeavesNoStaleCount, SecondSectionReadingThroughPIsRefused,
