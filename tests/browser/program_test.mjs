@@ -300,12 +300,12 @@ function shown(tab) {
 			does: $("does").textContent,
 			// Everything in the output pane but what waits, which is marked.
 			output: (() => {
-				const copy = $("general-output").cloneNode(true);
+				const copy = $("output").cloneNode(true);
 				copy.querySelector(".waiting-text")?.remove();
 				return copy.textContent;
 			})(),
-			waiting: $("general-output").querySelector(".held")?.textContent ?? "",
-			stderr: $("general-errors").hidden ? null : $("general-stderr").textContent,
+			waiting: $("output").querySelector(".held")?.textContent ?? "",
+			stderr: $("errors").hidden ? null : $("stderr").textContent,
 			arrows,
 			texts: [...document.querySelectorAll("#general-stack .as-printed")].map((each) => each.textContent),
 			variable: {none: variable("main", "none"), at: variable("main", "at"), word: variable("main", "word"), chosen: variable("pick", "chosen")},
@@ -321,10 +321,10 @@ function shown(tab) {
 			tally: $("tally").hidden ? null : $("tally-text").textContent,
 			// Where focus is: on one of the open question's choices, or elsewhere.
 			focus: document.activeElement?.closest("#choices, #general-stack") ? "question" : document.activeElement?.id || "body",
-			outputCount: $("general-output-count").textContent,
+			outputCount: $("output-count").textContent,
 			recorded: $("general-recorded").textContent,
 			// The output pane wraps what it holds, however long a line.
-			outputWraps: $("general-output").scrollWidth <= $("general-output").clientWidth + 1,
+			outputWraps: $("output").scrollWidth <= $("output").clientWidth + 1,
 			lessonShown: !$("stepper").hidden,
 			generalShown: !$("general").hidden,
 			wide: document.documentElement.scrollWidth,
@@ -690,7 +690,7 @@ async function everyStepPredicting(width, height) {
 		const source = $("general-source");
 		const marked = source.querySelector("li.current");
 		const around = [marked, marked?.previousElementSibling, marked?.nextElementSibling].filter(Boolean).map((item) => item.getBoundingClientRect());
-		const output = $("general-output");
+		const output = $("output");
 		const lines = [...output.querySelectorAll(".line, .waiting-text")];
 		const newest = lines[lines.length - 1]?.getBoundingClientRect();
 		const open = !$("question").hidden && !$("ask").hidden;
@@ -893,8 +893,8 @@ async function everyStep(url) {
 				if (warning)
 					warnings[item.dataset.line] = warning.textContent;
 			}
-			const input = document.getElementById("general-input");
-			return {variables, warnings, input: input.hidden ? null : document.getElementById("general-stdin").textContent};
+			const input = document.getElementById("input");
+			return {variables, warnings, input: input.hidden ? null : document.getElementById("stdin").textContent};
 		});
 		steps.push({...now, ...more});
 	}
