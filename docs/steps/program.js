@@ -905,40 +905,29 @@
 	}
 
 	function showOutput(current) {
-		const output = $("general-output");
 		const exited = flushedAtExit(current);
 		const stdout = exited ? recording.end.stdout : current.stdout;
-		const waiting = exited ? "" : current.waiting;
 		const lines = stdout.split("\n");
 		const rest = lines.pop();
 		const isNew = shownOutput !== null && shownOutput.key === recording.program + "/" + recording.machine && lines.length > shownOutput.count;
-		output.replaceChildren(...lines.map((line, k) =>
-			element("span", {class: isNew && k === lines.length - 1 ? "line new" : "line"}, line + "\n")));
-		if (rest !== "")
-			output.append(element("span", {class: "line"}, rest));
-		if (waiting !== "")
-			output.append(page.waitingText(waiting));
-		if (isNew)
-			$("general-announce").textContent = "New output: " + lines[lines.length - 1];
+		page.writeOutput(lines, {rest, waiting: exited ? "" : current.waiting, isNew});
 		shownOutput = {key: recording.program + "/" + recording.machine, count: lines.length};
-		$("general-output-count").textContent = stdout === "" ? "(none yet)"
-			: "(" + lines.length + (lines.length === 1 ? " line" : " lines") + (exited && current.stdout !== stdout ? ", written at its end)" : ")");
-		output.scrollTop = output.scrollHeight;
+		page.countOutput(lines.length, {nothing: stdout === "", note: exited && current.stdout !== stdout ? ", written at its end" : ""});
 		// Standard error apart, where the program writes to it.
 		const any = recording.steps.some((at) => at.stderr !== "") || (recording.end.stderr || "") !== "";
-		$("general-errors").hidden = !any;
-		$("general-stderr").textContent = current.stderr;
+		$("errors").hidden = !any;
+		$("stderr").textContent = current.stderr;
 		showInput(current);
 	}
 
 	// What the program was given to read, and how std::cin stands now.
 	function showInput(current) {
 		const reads = recording.stdin !== undefined || recording.steps.some((at) => at.stdin_state);
-		$("general-input").hidden = !reads;
+		$("input").hidden = !reads;
 		if (!reads)
 			return;
-		$("general-stdin").textContent = recording.stdin ? recording.stdin : "(empty: every read finds the end of the input)";
-		$("general-input-state").textContent = current.stdin_state ? "std::cin: " + joined(current.stdin_state) : "";
+		$("stdin").textContent = recording.stdin ? recording.stdin : "(empty: every read finds the end of the input)";
+		$("input-state").textContent = current.stdin_state ? "std::cin: " + joined(current.stdin_state) : "";
 	}
 
 	function showDetail(current) {
@@ -986,6 +975,7 @@
 		$("general-position").textContent = recording.program + " does not compile";
 		for (const part of root.querySelectorAll(".runs"))
 			part.hidden = true;
+		$("out").hidden = true;
 		controls.showControls(false, codeSection, "What the line did and does");
 		$("tally").hidden = true;
 	}
@@ -1000,6 +990,7 @@
 			heading.firstChild.textContent = recording.program + ", step by step";
 		document.title = recording.program + ", step by step";
 		showRecorded();
+		page.takeOutput(root.querySelector(".stage > .memory"));
 		if (recording.steps.length === 0) {
 			showCompileError();
 			toFragment();

@@ -78,6 +78,39 @@
 		return waiting;
 	}
 
+	// The one output pane, which the view shown takes into its stage after
+	// the element given; only the lesson offers to show trailing blanks.
+	function takeOutput(after, {blanks = false} = {}) {
+		const pane = document.getElementById("out");
+		if (pane.previousElementSibling !== after)
+			after.after(pane);
+		pane.hidden = false;
+		document.getElementById("blanks").hidden = !blanks;
+	}
+
+	// The lines written so far, the newest marked and said where it is
+	// new, then a line not ended yet and what waits in the buffer, each as
+	// the view has it shown.
+	function writeOutput(lines, {rest = "", waiting = "", isNew = false, visible = (line) => line} = {}) {
+		const output = document.getElementById("output");
+		output.replaceChildren(...lines.map((line, k) =>
+			element("span", {class: isNew && k === lines.length - 1 ? "line new" : "line"}, visible(line) + "\n")));
+		if (rest !== "")
+			output.append(element("span", {class: "line"}, rest));
+		if (waiting !== "")
+			output.append(waitingText(visible(waiting)));
+		if (isNew)
+			document.getElementById("announce").textContent = "New output: " + lines[lines.length - 1];
+		output.scrollTop = output.scrollHeight;
+		return output;
+	}
+
+	// The count beside the output's heading, with what the view adds to it.
+	function countOutput(count, {nothing = count === 0, note = ""} = {}) {
+		document.getElementById("output-count").textContent = nothing ? "(none yet)"
+			: "(" + count + (count === 1 ? " line" : " lines") + note + ")";
+	}
+
 	// Whether to ask: a link's ?predict=on or off, else the learner's own
 	// choice, kept in the browser where it may be (a page from file:// may
 	// be given no storage), else on. Both views keep the one choice.
@@ -477,7 +510,7 @@
 	window.addEventListener("hashchange", lessonFragment);
 
 	window.arrayReportPage = {
-		element, drawn, codeLine, markLines, waitingText, chosenPredict, asksOfBuffer, remember, copyLink, decoded, stepControls,
+		element, drawn, codeLine, markLines, waitingText, takeOutput, writeOutput, countOutput, chosenPredict, asksOfBuffer, remember, copyLink, decoded, stepControls,
 		recordings, programs, isLessonProgram, namedProgram, lessonShown, lessonProgram,
 	};
 })();

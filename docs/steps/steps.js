@@ -14,7 +14,7 @@
 "use strict";
 
 (function () {
-	const {element, drawn, codeLine, markLines, waitingText, asksOfBuffer, decoded, lessonShown, stepControls, recordings} = window.arrayReportPage;
+	const {element, drawn, codeLine, markLines, takeOutput, writeOutput, countOutput, asksOfBuffer, decoded, lessonShown, stepControls, recordings} = window.arrayReportPage;
 	// Each recording's lesson as the recorder worked it out, with the
 	// recording's own machine, tools and source, and each step's
 	// instructions looked up in the lesson's table of them.
@@ -816,21 +816,14 @@
 		const lines = current.output.split("\n");
 		lines.pop();
 		const visible = (line) => showBlanks.checked ? line.replace(/ +$/, (blanks) => "␣".repeat(blanks.length)) : line;
-		const output = $("output");
 		const isNew = shownOutput !== null && shownOutput.machine === trace.machine && lines.length > shownOutput.count;
-		output.style.setProperty("--output-lines", String(trace.steps[trace.steps.length - 1].output.split("\n").length - 1));
-		output.replaceChildren(...lines.map((line, k) =>
-			element("span", {class: isNew && k === lines.length - 1 ? "line new" : "line"}, visible(line) + "\n")));
-		if (current.waiting !== "")
-			output.append(waitingText(visible(current.waiting)));
-		if (isNew)
-			$("announce").textContent = "New output: " + lines[lines.length - 1];
+		$("output").style.setProperty("--output-lines", String(trace.steps[trace.steps.length - 1].output.split("\n").length - 1));
+		const output = writeOutput(lines, {waiting: current.waiting, isNew, visible});
 		shownOutput = {machine: trace.machine, count: lines.length};
 		fitOutput();
 		output.scrollTop = output.scrollHeight;
 		const hidden = output.scrollHeight > output.clientHeight + 1;
-		$("output-count").textContent = lines.length === 0 ? "(none yet)"
-			: "(" + lines.length + (lines.length === 1 ? " line" : " lines") + (hidden ? ", more above" : "") + ")";
+		countOutput(lines.length, {note: hidden ? ", more above" : ""});
 	}
 
 	// Where the window is too short for the whole output and the controls
@@ -855,6 +848,7 @@
 		const previous = step > 0 ? trace.steps[step - 1] : null;
 		showMachines();
 		showNames();
+		takeOutput(document.querySelector("#stepper .hex"), {blanks: true});
 		controls.showControls(true, null, "The line about to run");
 		controls.showPosition(current.line, code(current.line));
 		$("print-step").textContent = ": " + trace.machine + ", step " + (step + 1) + " of " + trace.steps.length;
