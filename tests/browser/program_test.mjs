@@ -291,12 +291,12 @@ function shown(tab) {
 			const view = found && [...found.querySelectorAll(".var")].find((each) => each.querySelector(".var-name .name").textContent === name);
 			return view ? view.innerText : null;
 		};
-		const position = /Step (\d+) of (\d+), line (\d+)/.exec($("general-position").textContent);
+		const position = /Step (\d+) of (\d+), line (\d+)/.exec($("position").textContent);
 		return {
 			step: position ? Number(position[1]) : null,
 			steps: position ? Number(position[2]) : null,
 			line: position ? Number(position[3]) : null,
-			marked: [...document.querySelectorAll("#general-source li.current")].map((item) => Number(item.dataset.line)),
+			marked: [...document.querySelectorAll("#source li.current")].map((item) => Number(item.dataset.line)),
 			does: $("does").textContent,
 			// Everything in the output pane but what waits, which is marked.
 			output: (() => {
@@ -328,8 +328,8 @@ function shown(tab) {
 			lessonShown: !$("stepper").hidden,
 			generalShown: !$("general").hidden,
 			wide: document.documentElement.scrollWidth,
-			listing: $("general-source").children.length,
-			compiler: $("general-compile").hidden ? null : $("general-compiler-says").textContent,
+			listing: $("source").children.length,
+			compiler: $("compile").hidden ? null : $("compiler-says").textContent,
 			stack: $("general-stack").closest(".runs").hidden ? null : $("general-stack").children.length,
 			programs: [...$("program").options].map((each) => each.value),
 			menuShown: !$("program-choice").hidden,
@@ -687,7 +687,7 @@ async function everyStepPredicting(width, height) {
 		const $ = (id) => document.getElementById(id);
 		const inWindow = (rect) => rect.height > 0 && rect.top >= -1 && rect.left >= -1 && rect.bottom <= window.innerHeight + 1 && rect.right <= window.innerWidth + 1;
 		const within = (rect, pane) => rect.top >= pane.top - 1 && rect.bottom <= pane.bottom + 1;
-		const source = $("general-source");
+		const source = $("source");
 		const marked = source.querySelector("li.current");
 		const around = [marked, marked?.previousElementSibling, marked?.nextElementSibling].filter(Boolean).map((item) => item.getBoundingClientRect());
 		const output = $("output");
@@ -704,7 +704,7 @@ async function everyStepPredicting(width, height) {
 			scrolled: window.scrollY,
 			outputTop: Math.round(output.getBoundingClientRect().top + window.scrollY),
 			wrong: $("feedback").classList.contains("wrong"),
-			steps: Number(/of (\d+)/.exec($("general-position").textContent)?.[1] ?? 0),
+			steps: Number(/of (\d+)/.exec($("position").textContent)?.[1] ?? 0),
 		};
 	});
 	let now = await view();
@@ -888,7 +888,7 @@ async function everyStep(url) {
 				}
 			}
 			const warnings = {};
-			for (const item of document.querySelectorAll("#general-source li")) {
+			for (const item of document.querySelectorAll("#source li")) {
 				const warning = item.querySelector(".warning");
 				if (warning)
 					warnings[item.dataset.line] = warning.textContent;
