@@ -23,7 +23,7 @@
 	const machineMenu = $("machine");
 	const stack = $("general-stack");
 	// The question box follows the code.
-	const codeSection = root.querySelector(".stage > .code");
+	const codeSection = $("code");
 	const arrows = $("general-arrows");
 	const predictSwitch = $("predict");
 	const disclosures = [...root.querySelectorAll("details[data-name]")];
@@ -846,7 +846,6 @@
 		predicting,
 		show,
 		focus: focusQuestion,
-		prefix: "general-",
 		tallyAfter: () => [],
 		stage: () => root.querySelector(".stage"),
 		disclosures,
@@ -868,13 +867,9 @@
 	}
 
 	function showSource(current, previous) {
-		const listing = $("general-source");
-		const key = recording.program + "/" + recording.machine;
-		if (listing.dataset.shows !== key) {
-			listing.replaceChildren(...recording.source.map((text, index) => withWarnings(codeLine(text, index + 1), index + 1)));
-			listing.dataset.shows = key;
-			listing.setAttribute("aria-label", recording.program + (current ? ", with the line about to run marked" : ""));
-		}
+		const listing = page.drawListing(recording.program + "/" + recording.machine,
+			recording.program + (current ? ", with the line about to run marked" : ""),
+			() => recording.source.map((text, index) => withWarnings(codeLine(text, index + 1), index + 1)));
 		page.markLines(listing, current, previous);
 		// The marked line, with a line on either side, stays in view: where
 		// one of them is out of it, the marked line goes a third of the way
@@ -970,11 +965,12 @@
 
 	function showCompileError() {
 		showSource(null, null);
-		$("general-compile").hidden = false;
-		$("general-compiler-says").textContent = recording.end.compile_error ?? "";
-		$("general-position").textContent = recording.program + " does not compile";
+		$("compile").hidden = false;
+		$("compiler-says").textContent = recording.end.compile_error ?? "";
+		$("position").textContent = recording.program + " does not compile";
 		for (const part of root.querySelectorAll(".runs"))
 			part.hidden = true;
+		$("code-legend").hidden = true;
 		$("out").hidden = true;
 		controls.showControls(false, codeSection, "What the line did and does");
 		$("tally").hidden = true;
@@ -990,13 +986,13 @@
 			heading.firstChild.textContent = recording.program + ", step by step";
 		document.title = recording.program + ", step by step";
 		showRecorded();
+		page.takeCode(root.querySelector(".stage"), {lesson: false});
 		page.takeOutput(root.querySelector(".stage > .memory"));
 		if (recording.steps.length === 0) {
 			showCompileError();
 			toFragment();
 			return;
 		}
-		$("general-compile").hidden = true;
 		for (const part of root.querySelectorAll(".runs"))
 			part.hidden = false;
 		controls.showControls(true, codeSection, "What the line did and does");

@@ -14,7 +14,7 @@
 "use strict";
 
 (function () {
-	const {element, drawn, codeLine, markLines, takeOutput, writeOutput, countOutput, asksOfBuffer, decoded, lessonShown, stepControls, recordings} = window.arrayReportPage;
+	const {element, drawn, codeLine, markLines, takeCode, drawListing, takeOutput, writeOutput, countOutput, asksOfBuffer, decoded, lessonShown, lessonProgram, stepControls, recordings} = window.arrayReportPage;
 	// Each recording's lesson as the recorder worked it out, with the
 	// recording's own machine, tools and source, and each step's
 	// instructions looked up in the lesson's table of them.
@@ -229,10 +229,8 @@
 	}
 
 	function showSource(current, previous) {
-		if (source.dataset.machine !== trace.machine) {
-			source.replaceChildren(...trace.source.map((text, index) => codeLine(text, index + 1)));
-			source.dataset.machine = trace.machine;
-		}
+		drawListing("lesson/" + trace.machine, lessonProgram + ", with the line about to run marked",
+			() => trace.source.map((text, index) => codeLine(text, index + 1)));
 		markLines(source, current, previous);
 	}
 
@@ -614,7 +612,6 @@
 		predicting,
 		show,
 		focus: focusQuestion,
-		prefix: "",
 		tallyAfter: () => [element("span", {class: "word"}, " on " + trace.machine)],
 		stage: () => document.querySelector(".stage"),
 		disclosures,
@@ -848,6 +845,7 @@
 		const previous = step > 0 ? trace.steps[step - 1] : null;
 		showMachines();
 		showNames();
+		takeCode(document.querySelector("#stepper .stage"), {lesson: true});
 		takeOutput(document.querySelector("#stepper .hex"), {blanks: true});
 		controls.showControls(true, null, "The line about to run");
 		controls.showPosition(current.line, code(current.line));
