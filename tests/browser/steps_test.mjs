@@ -88,6 +88,9 @@ const expectedOutput = execFileSync(program, {env: {}, encoding: "utf8"});
 const mainCpp = readFileSync(resolve(here, "../../main.cpp"), "utf8").split("\n").slice(0, -1);
 // What the build read of main.cpp, which it writes beside the program.
 const facts = JSON.parse(readFileSync(join(dirname(programArgument || program), "facts.json"), "utf8"));
+// main.cpp's array, pointer and index, as the build read them: the checks
+// below name them so, and hold whatever main.cpp calls them.
+const named = facts.names;
 // What the page's other scripts give it: what each line and instruction
 // does.
 const pageData = {};
@@ -159,7 +162,7 @@ async function openTab({scheme = "light", scripts = true, width = 1280, height =
 
 // What the page shows now, and where.
 function shown(tab) {
-	return tab.evaluate(() => {
+	return tab.evaluate((pointerName) => {
 		const $ = (id) => document.getElementById(id);
 		const current = [...document.querySelectorAll("#source li.current")];
 		const read = [...document.querySelectorAll("#array tbody tr.read")];
@@ -210,7 +213,7 @@ function shown(tab) {
 			lines: current.map((item) => Number(item.dataset.line)),
 			ran: [...document.querySelectorAll("#source li.ran")].map((item) => Number(item.dataset.line)),
 			read: read.map((row) => Number(row.dataset.index)),
-			pointer: rows.findIndex((row) => row.querySelector(".pointer").textContent.includes("p")),
+			pointer: rows.findIndex((row) => row.querySelector(".pointer").textContent.includes(pointerName)),
 			output: outputLines.map((line) => line.textContent).join(""),
 			held: output.querySelector(".held")?.textContent ?? "",
 			addresses: rows.map((row) => row.querySelector(".address").textContent),
@@ -267,7 +270,7 @@ function shown(tab) {
 			visibleText: document.body.innerText,
 			focus: active === document.body || active === null ? "body" : active.id || active.tagName,
 		};
-	});
+	}, named.pointer);
 }
 
 // Opens the page anew at a fragment, as a followed link would, asking no
@@ -383,7 +386,8 @@ async function walk({width, height, full}) {
 				check(now.arrowP && inside(now.arrowP.start, now.pBox), at + ": p's arrow does not start in p's box");
 				check(now.arrowP && inside(now.arrowP.end, now.cells[index]),
 					at + ": p's arrow does not end inside balance[" + index + "]'s cell: " + JSON.stringify(now.arrowP?.end));
-				check(now.words.includes("p points at balance[" + index + "]") || now.words.includes("p now points at balance[" + index + "]"),
+				const pointsAt = named.pointer + " points at " + named.array + "[" + index + "]";
+				check(now.words.includes(pointsAt) || now.words.includes(pointsAt.replace(" points", " now points")),
 					at + ", the picture's words on p: " + now.words);
 			} else {
 				equal(now.arrowP, null, at + ", an arrow from p before p is set");
@@ -400,11 +404,11 @@ async function walk({width, height, full}) {
 					at + ": the read's arrow does not end inside balance[" + ran.index + "]'s cell: " + JSON.stringify(now.arrowRead?.end));
 				equal(now.readLabel, ran.via, at + ", the read arrow's label");
 				equal(now.readSum, "= " + via, at + ", the read arrow's sum");
-				check(now.words.includes("read balance[" + ran.index + "] through " + via) && now.words.includes("printed " + value + "."),
+				check(now.words.includes("read " + named.array + "[" + ran.index + "] through " + via) && now.words.includes("printed " + value + "."),
 					at + ", the picture's words on the read that just ran: " + now.words);
 				check(expected.output.endsWith(" : " + value + "\n"), at + ": the read is drawn before its line's output");
 				const start = now.arrowRead?.start;
-				if (ran.via.startsWith("p"))
+				if (ran.via.startsWith(named.pointer + " "))
 					check(start && start.y >= now.pBox.y - 4, at + ": the read through p does not start beside p's box: " + JSON.stringify(start));
 				else
 					check(start && start.y < now.cells[0].y && start.x < now.cells[1].x, at + ": the read through balance does not start from the array's name, away from p's box: " + JSON.stringify(start));
@@ -469,7 +473,7 @@ async function walk({width, height, full}) {
 				// A value line that reads through p reads p from its own cell;
 				// one that reads through balance forms the array's address;
 				// both scale i by 8.
-				const via = code.match(/\*\((\w+) \+ i\)/);
+				const via = code.match(new RegExp("\\*\\((\\w+) \\+ " + named.index + "\\)"));
 				if (via && expected.index !== null && expected.read) {
 					// Marks are named for the role they concern, not for main.cpp's names.
 					const role = via[1] === trace.names.pointer ? "pointer" : "array";
@@ -483,7 +487,7 @@ async function walk({width, height, full}) {
 				const index = expected.read ? expected.read.index : 0;
 				equal(JSON.stringify(now.compared.map((card) => card.slice(0, 5))), JSON.stringify(inPageOrder.map((each) => {
 					const there = each.steps[Math.min(k, each.steps.length - 1)];
-					return [each.machine, each.sizeof.p + " bytes", /(\w+-endian)/.exec(each.title)[1],
+					return [each.machine, each.sizeof[named.pointer] + " bytes", /(\w+-endian)/.exec(each.title)[1],
 						there.pointer_bytes ? there.pointer_bytes.join(" ") : "not set yet",
 						there.array ? there.array[index].bytes.join(" ") : "not filled yet"];
 				})), at + ", the machines side by side");
@@ -493,7 +497,7 @@ async function walk({width, height, full}) {
 					const sum = expected.read.sum;
 					const cell = expected.array[expected.read.index];
 					equal(sum.address, cell.address, at + ", the sum's address against balance[i]'s");
-					equal(sum.base, sum.from === "p" ? expected.pointer : trace.cells.balance, at + ", the sum's base");
+					equal(sum.base, sum.from === named.pointer ? expected.pointer : trace.cells[named.array], at + ", the sum's base");
 					equal(sum.from, via[1], at + ", where the sum's base came from");
 					const shorten = (address) => "…" + address.slice(-4);
 					const wanted = expected.read.via.replace(/i$/, String(expected.read.index)) + " = " + shorten(sum.base) +
@@ -554,7 +558,7 @@ async function walk({width, height, full}) {
 		if (machine === "i686") {
 			check(last.addresses.every((address) => /^0x[0-9a-f]{8}$/.test(address)),
 				"i686 addresses are not 32 bits wide: " + last.addresses.join(", "));
-			check(last.facts.includes("sizeof p is 4 bytes"), "i686, sizeof p: " + last.facts);
+			check(last.facts.includes("sizeof " + named.pointer + " is 4 bytes"), "i686, sizeof p: " + last.facts);
 		}
 	}
 	await tab.close();
@@ -568,7 +572,7 @@ async function walk({width, height, full}) {
 // next, answered, lets → step on; and the tally counts what was right the
 // first time. The right answers here are read from the trace.
 const x86 = traces.find((each) => each.machine === "x86-64");
-const readAt = x86.steps.findIndex((each) => each.read && each.read.via.startsWith("p") && each.index === 2);
+const readAt = x86.steps.findIndex((each) => each.read && each.read.via.startsWith(named.pointer + " ") && each.index === 2);
 const readStep = x86.steps[readAt];
 const printedThere = expectedOutput.split("\n").find((line) => line.startsWith(readStep.waiting)).slice(readStep.waiting.length);
 function asked(tab) {
@@ -616,9 +620,9 @@ async function predicting({width, height}) {
 		return stop("the switch is off on a first visit");
 	if (now.arrowRead !== null || question.readCells.length > 0)
 		return stop("the link to step " + number + " draws a read before it is answered");
-	if (!question.question.includes("*(p + i)") || !question.questionInView)
+	if (!question.question.includes("*(" + named.pointer + " + " + named.index + ")") || !question.questionInView)
 		return stop("step " + number + " asks " + JSON.stringify(question.question) + (question.questionInView ? "" : ", out of the window"));
-	if (question.cells.length !== readStep.array.length || !question.cells.every((cell, k) => cell.name.startsWith("balance[" + k + "]") && cell.inView))
+	if (question.cells.length !== readStep.array.length || !question.cells.every((cell, k) => cell.name.startsWith(named.array + "[" + k + "]") && cell.inView))
 		return stop("the cells to choose: " + JSON.stringify(question.cells));
 	await tab.keyboard.press("ArrowRight");
 	await tab.click("#next");
@@ -631,7 +635,7 @@ async function predicting({width, height}) {
 	question = await asked(tab);
 	if (now.hash !== "#x86-64/" + number || now.arrowRead !== null)
 		return stop("a wrong cell moved on or drew the read: " + now.hash);
-	if (!/too far/.test(question.feedback) || !question.feedback.includes("p + 0 is balance[0]"))
+	if (!/too far/.test(question.feedback) || !question.feedback.includes(named.pointer + " + 0 is " + named.array + "[0]"))
 		return stop("a cell one too far says " + JSON.stringify(question.feedback));
 	await tab.focus("#cells button[data-index=\"" + readStep.read.index + "\"]");
 	await tab.keyboard.press("Enter");
@@ -672,7 +676,7 @@ async function predicting({width, height}) {
 		return stop("Start again goes to " + (await shown(tab)).hash + " with the tally " + JSON.stringify(question.tally));
 	// A wrong cell is said to be wrong in words, with a hint whose counts
 	// agree with their nouns: at i = 1, the cell before and the cell after.
-	const readAtOne = x86.steps.findIndex((each) => each.read && each.read.via.startsWith("p") && each.index === 1);
+	const readAtOne = x86.steps.findIndex((each) => each.read && each.read.via.startsWith(named.pointer + " ") && each.index === 1);
 	for (const wrongCell of [0, 2]) {
 		await goTo(tab, "#x86-64/" + (readAtOne + 1), {predict: "on"});
 		await tab.click("#cells button[data-index=\"" + wrongCell + "\"]");
@@ -858,7 +862,7 @@ const walks = Promise.all([
 	await goTo(tab, "#x86-64/" + (readAt + 1), {predict: "on", at: pathToFileURL(join(copy, "steps", "index.html")).href});
 	await tab.click("#cells button[data-index=\"" + readStep.read.index + "\"]");
 	const before = await asked(tab);
-	check(before.question.includes("*(p + i)") && before.feedback !== "" && before.readCells.length === 0,
+	check(before.question.includes("*(" + named.pointer + " + " + named.index + ")") && before.feedback !== "" && before.readCells.length === 0,
 		"with the trace reading balance[" + other + "], balance[" + readStep.read.index + "] is taken as right: " + JSON.stringify(before));
 	const choice = await tab.$("#cells button[data-index=\"" + other + "\"]");
 	if (choice) {
