@@ -205,7 +205,7 @@ def trace_faults(machine, trace, source, program_output):
     """What the lesson's view of a recording shows that no run of main.cpp
     can: every fault found."""
     expected = steps_of(source)
-    got = [(step["line"], step["i"], step.get("loop_ends", False)) for step in trace["steps"]]
+    got = [(step["line"], step["index"], step.get("loop_ends", False)) for step in trace["steps"]]
     if got != expected:
         first = next((k for k, (a, b) in enumerate(zip(got, expected)) if a != b), min(len(got), len(expected)))
         return ["step %d is %s, and main.cpp makes it %s (line, i, loop ends)"
@@ -221,11 +221,11 @@ def trace_faults(machine, trace, source, program_output):
         faults += said_faults(step, at, text, loop_ends, written, held, run)
         if run["filled"] in has_run:
             faults += cell_faults(step, at, run)
-        elif step["balance"] is not None:
+        elif step["array"] is not None:
             faults.append("%s: %s shows values before line %d has filled it" % (at, run["array"], run["filled"]))
         if run["assigned"] in has_run:
             faults += pointer_faults(step, at, run)
-        elif step["p"] is not None:
+        elif step["pointer"] is not None:
             faults.append("%s: %s shows a value before line %d has set it" % (at, run["pointer"], run["assigned"]))
         through = READ.search(text)
         if through and i is not None and not loop_ends:
@@ -288,7 +288,7 @@ def cell_faults(step, at, run):
     """The array's cells once main.cpp has filled them: where each lies,
     its value and its bytes."""
     array, size = run["array"], run["size"]
-    cells = step["balance"] or []
+    cells = step["array"] or []
     faults = []
     if len(cells) != len(run["values"]):
         faults.append("%s: %s has %d cells, not %d" % (at, array, len(cells), len(run["values"])))
@@ -308,10 +308,10 @@ def pointer_faults(step, at, run):
     """The pointer once main.cpp has set it: the array's first address, in
     its bytes."""
     pointer, base = run["pointer"], run["base"]
-    if step["p"] is None or int(step["p"], 16) != base:
-        return ["%s: %s is %s, not %s[0]'s address %s" % (at, pointer, step["p"], run["array"], run["first_cell"])]
-    if bytes.fromhex("".join(step["p_bytes"])) != base.to_bytes(run["pointer_size"], run["byte_order"]):
-        return ["%s: %s's bytes %s are not its value %s" % (at, pointer, " ".join(step["p_bytes"]), step["p"])]
+    if step["pointer"] is None or int(step["pointer"], 16) != base:
+        return ["%s: %s is %s, not %s[0]'s address %s" % (at, pointer, step["pointer"], run["array"], run["first_cell"])]
+    if bytes.fromhex("".join(step["pointer_bytes"])) != base.to_bytes(run["pointer_size"], run["byte_order"]):
+        return ["%s: %s's bytes %s are not its value %s" % (at, pointer, " ".join(step["pointer_bytes"]), step["pointer"])]
     return []
 
 
@@ -417,10 +417,10 @@ def every_toolchain(trace):
     for step in trace["steps"]:
         read = step["read"]
         steps.append({
-            "line": step["line"], "i": step["i"], "loop_ends": step.get("loop_ends", False),
-            "p": at(step["p"]),
-            "balance": None if step["balance"] is None else
-            [[at(cell["address"]), cell["value"], cell["bytes"]] for cell in step["balance"]],
+            "line": step["line"], "index": step["index"], "loop_ends": step.get("loop_ends", False),
+            "pointer": at(step["pointer"]),
+            "array": None if step["array"] is None else
+            [[at(cell["address"]), cell["value"], cell["bytes"]] for cell in step["array"]],
             "read": None if read is None else
             {"via": read["via"], "index": read["index"], "address": at(read["address"]), "value": read["value"],
              "sum": {"from": read["sum"]["from"], "base": at(read["sum"]["base"]),

@@ -195,9 +195,10 @@ def gloss_key(setup, mnemonic, operands, named, slots):
     return mnemonic
 
 
-# The marks the page knows an instruction by: it touches the pointer's own
-# cell, forms the array's address, or scales the index by the element's size.
-MARKS = {"pointer": "p", "array": "balance", "scale": "scale"}
+# The marks the page knows an instruction by, each named for the role it
+# concerns: it touches the pointer's own cell, forms the array's address, or
+# scales the index by the element's size.
+MARKS = {"pointer": "pointer", "array": "array", "scale": "scale"}
 
 
 def marks_of(setup, mnemonic, operands, text, offsets, element_size):
@@ -317,8 +318,8 @@ def of(trace, gathered, facts):
         balance = [{"address": cell["address"], "value": cell["value"], "bytes": pairs(cell["bytes"])}
                    for cell in variables[names["array"]]["cells"]] if shows(names["array"]) else None
         p = variables[names["pointer"]] if shows(names["pointer"]) else None
-        step = {"line": each["line"], "i": i, "p": p and p["value"], "p_bytes": p and pairs(p["bytes"]),
-                "balance": balance, "read": None, "instructions": instructions_from(each["pc"], each["line"]),
+        step = {"line": each["line"], "index": i, "pointer": p and p["value"],
+                "pointer_bytes": p and pairs(p["bytes"]), "array": balance, "read": None, "instructions": instructions_from(each["pc"], each["line"]),
                 "output": each["stdout"], "waiting": each["waiting"]}
         read = next((fact for fact in each["facts"] if fact["fact"] == "read"
                      and fact["cell"]["name"] == names["array"]), None)
@@ -327,7 +328,7 @@ def of(trace, gathered, facts):
             cell = balance[read["cell"]["index"]]
             load = next((instructions[address]["load"] for address in step["instructions"]
                          if "load" in instructions[address]), None)
-            base = step["p"] if source == names["pointer"] else lesson["cells"][names["array"]]
+            base = step["pointer"] if source == names["pointer"] else lesson["cells"][names["array"]]
             step["read"] = {"via": "%s + %s" % (source, names["index"]), "index": read["cell"]["index"],
                             "address": cell["address"], "value": cell["value"],
                             "sum": {"register": load, "base": base,
@@ -341,8 +342,8 @@ def of(trace, gathered, facts):
     for k, step in enumerate(steps):
         whole.append(step)
         test = lesson["loop_tests"].get(str(step["line"]))
-        if test and step["i"] is not None and k + 1 < len(steps) and steps[k + 1]["line"] != step["line"] + 1:
-            whole.append({**step, "i": step["i"] + 1, "loop_ends": True, "read": None,
+        if test and step["index"] is not None and k + 1 < len(steps) and steps[k + 1]["line"] != step["line"] + 1:
+            whole.append({**step, "index": step["index"] + 1, "loop_ends": True, "read": None,
                           "instructions": instructions_from(test, step["line"])})
     return {"names": lesson["names"], "instruction_set": lesson["instruction_set"], "sizeof": lesson["sizeof"],
             "cells": lesson["cells"], "slots": lesson["slots"], "instructions": instructions, "steps": whole}

@@ -14,7 +14,7 @@
 "use strict";
 
 (function () {
-	const {element, drawn, codeLine, markLines, waitingText, asksOfBuffer, decoded, lessonShown, stepControls, recordings} = window.arrayReportPage;
+	const {element, drawn, codeLine, markLines, takeCode, drawListing, takeOutput, writeOutput, countOutput, asksOfBuffer, decoded, lessonShown, lessonProgram, stepControls, recordings} = window.arrayReportPage;
 	// Each recording's lesson as the recorder worked it out, with the
 	// recording's own machine, tools and source, and each step's
 	// instructions looked up in the lesson's table of them.
@@ -77,8 +77,8 @@
 	// The array's shape, as the trace has it: how many cells, and the
 	// bytes of each.
 	function cellCount(of) {
-		const filled = of.steps.find((each) => each.balance !== null);
-		return filled ? filled.balance.length : 0;
+		const filled = of.steps.find((each) => each.array !== null);
+		return filled ? filled.array.length : 0;
 	}
 
 	function cellSize(of) {
@@ -166,9 +166,9 @@
 
 	function shortLength(of) {
 		const all = [of.cells.pointer, of.cells.array];
-		const filled = of.steps.find((each) => each.balance !== null);
+		const filled = of.steps.find((each) => each.array !== null);
 		if (filled)
-			all.push(...filled.balance.map((cell) => cell.address));
+			all.push(...filled.array.map((cell) => cell.address));
 		const width = Math.max(...all.map((address) => digits(address).length));
 		const padded = all.map((address) => digits(address).padStart(width, "0"));
 		let shared = 0;
@@ -229,10 +229,8 @@
 	}
 
 	function showSource(current, previous) {
-		if (source.dataset.machine !== trace.machine) {
-			source.replaceChildren(...trace.source.map((text, index) => codeLine(text, index + 1)));
-			source.dataset.machine = trace.machine;
-		}
+		drawListing("lesson/" + trace.machine, lessonProgram + ", with the line about to run marked",
+			() => trace.source.map((text, index) => codeLine(text, index + 1)));
 		markLines(source, current, previous);
 	}
 
@@ -240,9 +238,9 @@
 	function changes(current, previous) {
 		if (previous === null)
 			return {cells: [], p: false, i: false};
-		const cells = current.balance === null ? [] : current.balance.map((cell, k) =>
-			previous.balance === null || previous.balance[k].value !== cell.value).flatMap((changed, k) => changed ? [k] : []);
-		return {cells, p: current.p !== previous.p, i: current.i !== previous.i};
+		const cells = current.array === null ? [] : current.array.map((cell, k) =>
+			previous.array === null || previous.array[k].value !== cell.value).flatMap((changed, k) => changed ? [k] : []);
+		return {cells, pointer: current.pointer !== previous.pointer, index: current.index !== previous.index};
 	}
 
 	// The picture, drawn to the width it has, in the pixels it is shown in,
@@ -290,7 +288,7 @@
 				(narrow ? "" : ", " + size + " bytes each, one after another")));
 		}
 		parts.push(heading);
-		const addresses = (current.balance || trace.steps.find((each) => each.balance !== null)?.balance || []).map((cell) => cell.address);
+		const addresses = (current.array || trace.steps.find((each) => each.array !== null)?.array || []).map((cell) => cell.address);
 		// Drawn over the arrows, which on a narrow screen cross them.
 		const addressLabels = [];
 		for (let k = 0; k < count; k++) {
@@ -304,9 +302,9 @@
 				classes.push("read");
 			parts.push(drawn("rect", {id: "cell-" + k, class: classes.join(" "), x: cellX(k), y: cellTop,
 				width: cellWidth, height: cellHeight, "data-index": k}));
-			const value = current.balance ? printedValue(k, current.balance[k]) : "?";
+			const value = current.array ? printedValue(k, current.array[k]) : "?";
 			parts.push(drawn("text", {x: centre, y: cellTop + cellHeight / 2 + 7,
-				class: current.balance ? "value code" : "value code muted", "text-anchor": "middle"}, value));
+				class: current.array ? "value code" : "value code muted", "text-anchor": "middle"}, value));
 			if (addresses[k])
 				addressLabels.push(drawn("text", {x: centre, y: cellBottom + 14, class: "address code muted", "text-anchor": "middle"}, short(addresses[k])));
 		}
@@ -314,29 +312,29 @@
 		// p's box, and i's at the right.
 		parts.push(drawn("text", {x: margin, y: rowTop + 26, class: "name code"}, trace.names.pointer));
 		const pBox = {x: margin + 20, y: rowTop, width: narrow ? 86 : 120, height: boxHeight};
-		parts.push(drawn("rect", {id: "pointer-box", class: changed.p ? "box changed" : "box", ...pBox, rx: 4}));
-		if (current.p === null) {
+		parts.push(drawn("rect", {id: "pointer-box", class: changed.pointer ? "box changed" : "box", ...pBox, rx: 4}));
+		if (current.pointer === null) {
 			parts.push(drawn("text", {x: pBox.x + pBox.width / 2, y: rowTop + 26, class: "value code muted", "text-anchor": "middle"}, "?"));
 			parts.push(drawn("text", {x: pBox.x + pBox.width + 10, y: rowTop + 18, class: "small muted"}, "not set yet: holds"));
 			parts.push(drawn("text", {x: pBox.x + pBox.width + 10, y: rowTop + 34, class: "small muted"}, "whatever was there"));
 		}
 		const iBox = {x: width - margin - (narrow ? 40 : 56), y: rowTop, width: narrow ? 40 : 56, height: boxHeight};
-		if (current.p !== null || current.i !== null) {
+		if (current.pointer !== null || current.index !== null) {
 			parts.push(drawn("text", {x: iBox.x - 14, y: rowTop + 26, class: "name code"}, trace.names.index));
-			parts.push(drawn("rect", {id: "index-box", class: changed.i ? "box changed" : "box", ...iBox, rx: 4}));
-			parts.push(drawn("text", {x: iBox.x + iBox.width / 2, y: rowTop + 27, class: current.i === null ? "value code muted" : "value code",
-				"text-anchor": "middle"}, current.i === null ? "–" : String(current.i)));
+			parts.push(drawn("rect", {id: "index-box", class: changed.index ? "box changed" : "box", ...iBox, rx: 4}));
+			parts.push(drawn("text", {x: iBox.x + iBox.width / 2, y: rowTop + 27, class: current.index === null ? "value code muted" : "value code",
+				"text-anchor": "middle"}, current.index === null ? "–" : String(current.index)));
 		}
-		const pointed = current.p !== null && current.balance !== null
-			? current.balance.findIndex((cell) => cell.address === current.p) : -1;
+		const pointed = current.pointer !== null && current.array !== null
+			? current.array.findIndex((cell) => cell.address === current.pointer) : -1;
 		if (pointed !== -1) {
 			const startX = pBox.x + 18;
 			const startY = rowTop + boxHeight / 2;
 			parts.push(drawn("circle", {cx: startX, cy: startY, r: 4, class: "dot"}));
-			parts.push(drawn("text", {x: startX + 12, y: startY + 5, class: "small code muted"}, short(current.p)));
+			parts.push(drawn("text", {x: startX + 12, y: startY + 5, class: "small code muted"}, short(current.pointer)));
 			const endX = cellX(pointed) + cellWidth * 0.11;
 			const endY = cellBottom - 8;
-			parts.push(drawn("path", {id: "arrow-pointer", class: changed.p ? "arrow-pointer changed" : "arrow-pointer",
+			parts.push(drawn("path", {id: "arrow-pointer", class: changed.pointer ? "arrow-pointer changed" : "arrow-pointer",
 				d: `M ${startX} ${startY} C ${startX} ${startY - 24}, ${endX} ${endY + 30}, ${endX} ${endY}`,
 				"marker-end": "url(#head-pointer)", "data-from": "pointer-box", "data-to": pointed}));
 		}
@@ -382,19 +380,19 @@
 	function pictureWords(current, previous, changed, pointed, ran, foreseen) {
 		const said = [];
 		const count = cellCount(trace);
-		if (current.balance === null && current.p === null) {
+		if (current.array === null && current.pointer === null) {
 			said.push(named("Neither {array} nor {pointer} is set yet: each holds whatever was there."));
 		} else if (changed.cells.length === count) {
 			const values = printed(trace);
 			said.push(named("{array} now holds ") + values.slice(0, -1).join(", ") + " and " + values[values.length - 1] + ".");
-		} else if (current.balance === null) {
+		} else if (current.array === null) {
 			said.push(named("{array} is not filled yet: its cells hold whatever was there."));
 		}
-		if (current.p === null) {
-			if (current.balance !== null)
+		if (current.pointer === null) {
+			if (current.array !== null)
 				said.push(named("{pointer} is not set yet: it holds whatever was there."));
 		} else if (pointed !== -1) {
-			said.push(named("{pointer} ") + (changed.p ? "now points" : "points") + " at " + cellName(pointed) + ".");
+			said.push(named("{pointer} ") + (changed.pointer ? "now points" : "points") + " at " + cellName(pointed) + ".");
 		}
 		// A clause set off by commas before what follows, and by none at
 		// the sentence's end.
@@ -407,9 +405,9 @@
 		} else if (foreseen) {
 			said.push("This line will read " + cellName(foreseen.index) + " through " + through(foreseen, false) + ".");
 		}
-		if (current.i !== null)
-			said.push(named("{index} ") + (changed.i ? "is now " : "is ") + current.i + ".");
-		else if (current.p !== null)
+		if (current.index !== null)
+			said.push(named("{index} ") + (changed.index ? "is now " : "is ") + current.index + ".");
+		else if (current.pointer !== null)
 			said.push(named("No {index} is in scope here (in scope: where the name can be used): each loop's {index} lives only in its loop."));
 		return [said.join(" ")];
 	}
@@ -485,39 +483,39 @@
 		if (now.read) {
 			const read = now.read;
 			const name = read.via.split(" ")[0];
-			const sum = withIndex(read.via, now.i, of);
+			const sum = withIndex(read.via, now.index, of);
 			const {array, pointer, index} = of.names;
-			const base = name === pointer && now.balance ? now.balance.findIndex((cell) => cell.address === now.p) : 0;
+			const base = name === pointer && now.array ? now.array.findIndex((cell) => cell.address === now.pointer) : 0;
 			const earlier = of.steps.slice(0, k).find((each) => each.read && each.read.index === read.index &&
 				each.read.via !== read.via);
 			const wrote = next.output.slice(now.output.length).slice(now.waiting.length).replace(/\r?\n$/, "");
 			const values = [...new Set(printed(of).filter((value) => value !== undefined))];
 			if (!values.includes(wrote))
 				values.push(wrote);
-			const stored = now.balance ? now.balance[read.index].value : wrote;
+			const stored = now.array ? now.array[read.index].value : wrote;
 			return [{
 				kind: "cell",
-				ask: ["Which cell does ", element("code", {}, "*(" + read.via + ")"), " read, with " + index + " = " + now.i +
+				ask: ["Which cell does ", element("code", {}, "*(" + read.via + ")"), " read, with " + index + " = " + now.index +
 					"? Choose it in the picture."],
 				right: read.index,
 				hint: (chosen) => {
 					const said = [];
 					if (name !== pointer) {
 						said.push(earlier
-							? sum + " is the cell " + withIndex(earlier.read.via, now.i, of) + named(" was: the name {array} stands for &{array}[0], the address (& is “the address of”) of its first cell, as {pointer} did.", of)
+							? sum + " is the cell " + withIndex(earlier.read.via, now.index, of) + named(" was: the name {array} stands for &{array}[0], the address (& is “the address of”) of its first cell, as {pointer} did.", of)
 							: named("The name {array} stands for &{array}[0], the address (& is “the address of”) of its first cell.", of));
 					}
 					if (chosen === read.index + 1)
 						said.push("One cell too far: " + name + " + 0 is " + cellName(base) + ", so the count starts at 0.");
 					else if (chosen === read.index - 1)
-						said.push("One cell short: " + sum + " is " + cells(now.i, true) + " of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
+						said.push("One cell short: " + sum + " is " + cells(now.index, true) + " of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
 					else if (chosen === base)
-						said.push("That is " + name + " + 0, " + cellName(base) + ": adding " + index + " = " + now.i + " moves on " + cells(now.i) + ", and " + name + " itself stays put.");
+						said.push("That is " + name + " + 0, " + cellName(base) + ": adding " + index + " = " + now.index + " moves on " + cells(now.index) + ", and " + name + " itself stays put.");
 					else
-						said.push(sum + " counts " + cells(now.i) + " of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
+						said.push(sum + " counts " + cells(now.index) + " of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
 					return said.join(" ");
 				},
-				answer: "Right: " + sum + " is " + cellName(read.index) + ", " + now.i + " × " + cellSize(of) + " bytes on from " + cellName(base) + "." +
+				answer: "Right: " + sum + " is " + cellName(read.index) + ", " + now.index + " × " + cellSize(of) + " bytes on from " + cellName(base) + "." +
 					(name === pointer ? "" : " No pointer is read: the name stands for the address."),
 			}, {
 				kind: "choice",
@@ -533,8 +531,8 @@
 						"; std::cout prints 6 significant digits unless told otherwise, which give " + wrote + "." : ""),
 			}];
 		}
-		if (now.balance && next.p !== null && next.p !== now.p) {
-			const right = next.balance.findIndex((cell) => cell.address === next.p);
+		if (now.array && next.pointer !== null && next.pointer !== now.pointer) {
+			const right = next.array.findIndex((cell) => cell.address === next.pointer);
 			if (right === -1)
 				return [];
 			return [{
@@ -543,7 +541,7 @@
 				right,
 				hint: () => named("The name {array}, used as a value, stands for &", of) + cellName(right, of) +
 					named(", the address (& is “the address of”) of its first cell: that is what {pointer} gets.", of),
-				answer: named("Right: {pointer} gets the address of ", of) + cellName(right, of) + ", " + short(next.p) + ".",
+				answer: named("Right: {pointer} gets the address of ", of) + cellName(right, of) + ", " + short(next.pointer) + ".",
 			}];
 		}
 		if (asksOfBuffer() && next.read && (next.output + next.waiting).length > (now.output + now.waiting).length) {
@@ -575,19 +573,19 @@
 		// ends the loop is a step of its own, after the last i++.
 		const loop = /for \([^;]*;\s*([^;]*);\s*([^)]*)\)/.exec(text);
 		const body = loop ? bodyLine(of, now.line) : null;
-		const again = loop && !now.loop_ends && !next.loop_ends && now.i !== null && next.i !== null && next.i !== now.i && next.line === body;
-		if (loop && now.i !== null && (now.loop_ends || again)) {
+		const again = loop && !now.loop_ends && !next.loop_ends && now.index !== null && next.index !== null && next.index !== now.index && next.line === body;
+		if (loop && now.index !== null && (now.loop_ends || again)) {
 			const condition = loop[1].trim();
 			const stepping = loop[2].trim();
-			const tested = now.loop_ends ? now.i : next.i;
+			const tested = now.loop_ends ? now.index : next.index;
 			const filled = condition.replace(/\bi\b/, String(tested));
 			const right = next.line === body ? "yes" : "no";
 			const {index} = of.names;
 			const made = now.loop_ends ? "with " + index + " = " + tested + " that is " : stepping + " makes " + index + " " + tested + ", so that is ";
 			return [{
 				kind: "choice",
-				ask: now.loop_ends ? [index + " is " + now.i + ". Does the loop's body run again?"]
-					: [index + " is " + now.i + ". Once ", element("code", {}, stepping), " has run, does the loop's body run again?"],
+				ask: now.loop_ends ? [index + " is " + now.index + ". Does the loop's body run again?"]
+					: [index + " is " + now.index + ". Once ", element("code", {}, stepping), " has run, does the loop's body run again?"],
 				choices: [{id: "yes", label: "Yes, once more"}, {id: "no", label: "No, the loop ends"}],
 				right,
 				hint: () => "The test is " + condition + ": " + made + filled + ", which is " + (right === "yes" ? "true." : "false."),
@@ -614,7 +612,6 @@
 		predicting,
 		show,
 		focus: focusQuestion,
-		prefix: "",
 		tallyAfter: () => [element("span", {class: "word"}, " on " + trace.machine)],
 		stage: () => document.querySelector(".stage"),
 		disclosures,
@@ -654,7 +651,7 @@
 		holder.hidden = false;
 		const at = progress();
 		holder.replaceChildren(...Array.from({length: count}, (unused, k) => {
-			const value = current.balance ? printedValue(k, current.balance[k]) : "";
+			const value = current.array ? printedValue(k, current.array[k]) : "";
 			const button = element("button", {type: "button", class: at.tried.includes(k) ? "cell-choice tried" : "cell-choice",
 				"data-index": String(k), "aria-label": cellName(k) + (value ? ", holding " + value : "") +
 				(at.tried.includes(k) ? ", tried" : "")});
@@ -677,11 +674,12 @@
 		return glosses[instruction.gloss || instruction.mnemonic] || "";
 	}
 
-	// What an instruction's marks say, given where p's cell and balance lie.
-	function marksSaying(pCell, balanceAt) {
+	// What an instruction's marks say, given where the pointer's own cell
+	// and the array lie.
+	function marksSaying(pointerCell, arrayAt) {
 		return {
-			p: named("{pointer}'s own cell, at ") + pCell + named(": this reads or writes {pointer} itself"),
-			balance: named("forms {array}'s address from the frame, ") + balanceAt + ": no pointer is read",
+			pointer: named("{pointer}'s own cell, at ") + pointerCell + named(": this reads or writes {pointer} itself"),
+			array: named("forms {array}'s address from the frame, ") + arrayAt + ": no pointer is read",
 			scale: named("{index} × ") + cellSize(trace) + ", the size of a double",
 		};
 	}
@@ -708,11 +706,11 @@
 
 	// The same step on every machine: what differs in kind, the size of a
 	// pointer and the order of the bytes, and, where the line reads an
-	// element, the instructions that read p or form balance's address.
+	// element, the instructions that read the pointer or form the array's address.
 	function kindOf(of) {
 		return {
-			p: named("reads {pointer} from its own cell", of),
-			balance: named("forms {array}'s address, reading no pointer", of),
+			pointer: named("reads {pointer} from its own cell", of),
+			array: named("forms {array}'s address, reading no pointer", of),
 			scale: named("{index} × the size of a double", of),
 		};
 	}
@@ -731,8 +729,8 @@
 			const order = /(\w+-endian)/.exec(each.title);
 			fact(named("sizeof {pointer}", each), each.sizeof.pointer + " bytes", "size");
 			fact("byte order", order ? order[1] : "", "order");
-			fact(named("{pointer}'s bytes", each), at.p_bytes ? at.p_bytes.join(" ") : "not set yet", "pointer-bytes");
-			fact(cellName(index, each) + "'s bytes", at.balance ? at.balance[index].bytes.join(" ") : "not filled yet", "cell-bytes");
+			fact(named("{pointer}'s bytes", each), at.pointer_bytes ? at.pointer_bytes.join(" ") : "not set yet", "pointer-bytes");
+			fact(cellName(index, each) + "'s bytes", at.array ? at.array[index].bytes.join(" ") : "not filled yet", "cell-bytes");
 			const marked = at.instructions.filter((instruction) => instruction.marks.length > 0);
 			const kinds = element("dd", {class: "kinds"});
 			kinds.append(at.instructions.length + " instructions");
@@ -755,18 +753,18 @@
 	function showDetail(current) {
 		$("machine-facts").textContent = trace.title + ", built by " + trace.compiler + named(": sizeof {pointer} is ") +
 			trace.sizeof.pointer + named(" bytes, sizeof {array} is ") + trace.sizeof.array + " bytes.";
-		$("pointer-cell").textContent = current.p_bytes === null
+		$("pointer-cell").textContent = current.pointer_bytes === null
 			? named("{pointer} is not set yet: its ") + trace.sizeof.pointer + named(" bytes at &{pointer} = ") + trace.cells.pointer +
 			  " hold whatever was there."
 			: named("{pointer} is a variable of its own: ") + trace.sizeof.pointer + named(" bytes at &{pointer} = ") + trace.cells.pointer +
-			  ", holding " + current.p_bytes.join(" ") + named(", lowest address first. {array} has ") +
+			  ", holding " + current.pointer_bytes.join(" ") + named(", lowest address first. {array} has ") +
 			  named("no such cell: &{array} is its first byte, ") + trace.cells.array +
 			  named(", and sizeof {array} is ") + trace.sizeof.array + ".";
-		const pointed = current.p !== null && current.balance !== null
-			? current.balance.findIndex((cell) => cell.address === current.p) : -1;
+		const pointed = current.pointer !== null && current.array !== null
+			? current.array.findIndex((cell) => cell.address === current.pointer) : -1;
 		makeRows(cellCount(trace));
 		rows.forEach(({row, cells}, k) => {
-			const cell = current.balance && current.balance[k];
+			const cell = current.array && current.array[k];
 			row.classList.toggle("read", current.read !== null && current.read.index === k);
 			cells[0].textContent = k === pointed ? trace.names.pointer + " →" : "";
 			cells[2].textContent = cell ? cell.address : "";
@@ -775,7 +773,7 @@
 			cells[5].textContent = cell ? cell.bytes.join(" ") : "";
 		});
 		// Why a value is printed other than it is stored.
-		const values = current.balance || trace.steps.find((each) => each.balance !== null)?.balance || [];
+		const values = current.array || trace.steps.find((each) => each.array !== null)?.array || [];
 		const first = current.read && printedValue(current.read.index, values[current.read.index]) !== current.read.value
 			? current.read.index : values.findIndex((cell, k) => printedValue(k, cell) !== cell.value);
 		const shown = first === -1 ? "" : printedValue(first, values[first]);
@@ -788,13 +786,13 @@
 		const read = current.read;
 		if (read) {
 			const via = withIndex(read.via, read.index);
-			const base = read.sum ? read.sum.base : current.balance[0].address;
+			const base = read.sum ? read.sum.base : current.array[0].address;
 			arithmetic.replaceChildren(element("code", {}, via), " = ", element("code", {}, short(base)),
 				" + " + read.index + " × " + cellSize(trace) + " = ", shortAgainst(read.address, base),
 				", the address of " + cellName(read.index) + ".");
-		} else if (current.p !== null) {
-			arithmetic.replaceChildren(named("{pointer} holds "), element("code", {}, short(current.p)),
-				", the address of " + cellName(0) + "; " + cellName("k") + " lies at ", element("code", {}, short(current.p)),
+		} else if (current.pointer !== null) {
+			arithmetic.replaceChildren(named("{pointer} holds "), element("code", {}, short(current.pointer)),
+				", the address of " + cellName(0) + "; " + cellName("k") + " lies at ", element("code", {}, short(current.pointer)),
 				" + k × " + cellSize(trace) + ".");
 		} else {
 			arithmetic.replaceChildren(named("{pointer} is not set yet; ") + cellName("k") + " lies at ",
@@ -815,21 +813,14 @@
 		const lines = current.output.split("\n");
 		lines.pop();
 		const visible = (line) => showBlanks.checked ? line.replace(/ +$/, (blanks) => "␣".repeat(blanks.length)) : line;
-		const output = $("output");
 		const isNew = shownOutput !== null && shownOutput.machine === trace.machine && lines.length > shownOutput.count;
-		output.style.setProperty("--output-lines", String(trace.steps[trace.steps.length - 1].output.split("\n").length - 1));
-		output.replaceChildren(...lines.map((line, k) =>
-			element("span", {class: isNew && k === lines.length - 1 ? "line new" : "line"}, visible(line) + "\n")));
-		if (current.waiting !== "")
-			output.append(waitingText(visible(current.waiting)));
-		if (isNew)
-			$("announce").textContent = "New output: " + lines[lines.length - 1];
+		$("output").style.setProperty("--output-lines", String(trace.steps[trace.steps.length - 1].output.split("\n").length - 1));
+		const output = writeOutput(lines, {waiting: current.waiting, isNew, visible});
 		shownOutput = {machine: trace.machine, count: lines.length};
 		fitOutput();
 		output.scrollTop = output.scrollHeight;
 		const hidden = output.scrollHeight > output.clientHeight + 1;
-		$("output-count").textContent = lines.length === 0 ? "(none yet)"
-			: "(" + lines.length + (lines.length === 1 ? " line" : " lines") + (hidden ? ", more above" : "") + ")";
+		countOutput(lines.length, {note: hidden ? ", more above" : ""});
 	}
 
 	// Where the window is too short for the whole output and the controls
@@ -854,6 +845,8 @@
 		const previous = step > 0 ? trace.steps[step - 1] : null;
 		showMachines();
 		showNames();
+		takeCode(document.querySelector("#stepper .stage"), {lesson: true});
+		takeOutput(document.querySelector("#stepper .hex"), {blanks: true});
 		controls.showControls(true, null, "The line about to run");
 		controls.showPosition(current.line, code(current.line));
 		$("print-step").textContent = ": " + trace.machine + ", step " + (step + 1) + " of " + trace.steps.length;
@@ -881,7 +874,7 @@
 		const loops = [];
 		let run = null;
 		for (const at of of.steps) {
-			if (at.i === null) {
+			if (at.index === null) {
 				run = null;
 				continue;
 			}

@@ -23,7 +23,7 @@
 	const machineMenu = $("machine");
 	const stack = $("general-stack");
 	// The question box follows the code.
-	const codeSection = root.querySelector(".stage > .code");
+	const codeSection = $("code");
 	const arrows = $("general-arrows");
 	const predictSwitch = $("predict");
 	const disclosures = [...root.querySelectorAll("details[data-name]")];
@@ -846,7 +846,6 @@
 		predicting,
 		show,
 		focus: focusQuestion,
-		prefix: "general-",
 		tallyAfter: () => [],
 		stage: () => root.querySelector(".stage"),
 		disclosures,
@@ -868,13 +867,9 @@
 	}
 
 	function showSource(current, previous) {
-		const listing = $("general-source");
-		const key = recording.program + "/" + recording.machine;
-		if (listing.dataset.shows !== key) {
-			listing.replaceChildren(...recording.source.map((text, index) => withWarnings(codeLine(text, index + 1), index + 1)));
-			listing.dataset.shows = key;
-			listing.setAttribute("aria-label", recording.program + (current ? ", with the line about to run marked" : ""));
-		}
+		const listing = page.drawListing(recording.program + "/" + recording.machine,
+			recording.program + (current ? ", with the line about to run marked" : ""),
+			() => recording.source.map((text, index) => withWarnings(codeLine(text, index + 1), index + 1)));
 		page.markLines(listing, current, previous);
 		// The marked line, with a line on either side, stays in view: where
 		// one of them is out of it, the marked line goes a third of the way
@@ -905,40 +900,29 @@
 	}
 
 	function showOutput(current) {
-		const output = $("general-output");
 		const exited = flushedAtExit(current);
 		const stdout = exited ? recording.end.stdout : current.stdout;
-		const waiting = exited ? "" : current.waiting;
 		const lines = stdout.split("\n");
 		const rest = lines.pop();
 		const isNew = shownOutput !== null && shownOutput.key === recording.program + "/" + recording.machine && lines.length > shownOutput.count;
-		output.replaceChildren(...lines.map((line, k) =>
-			element("span", {class: isNew && k === lines.length - 1 ? "line new" : "line"}, line + "\n")));
-		if (rest !== "")
-			output.append(element("span", {class: "line"}, rest));
-		if (waiting !== "")
-			output.append(page.waitingText(waiting));
-		if (isNew)
-			$("general-announce").textContent = "New output: " + lines[lines.length - 1];
+		page.writeOutput(lines, {rest, waiting: exited ? "" : current.waiting, isNew});
 		shownOutput = {key: recording.program + "/" + recording.machine, count: lines.length};
-		$("general-output-count").textContent = stdout === "" ? "(none yet)"
-			: "(" + lines.length + (lines.length === 1 ? " line" : " lines") + (exited && current.stdout !== stdout ? ", written at its end)" : ")");
-		output.scrollTop = output.scrollHeight;
+		page.countOutput(lines.length, {nothing: stdout === "", note: exited && current.stdout !== stdout ? ", written at its end" : ""});
 		// Standard error apart, where the program writes to it.
 		const any = recording.steps.some((at) => at.stderr !== "") || (recording.end.stderr || "") !== "";
-		$("general-errors").hidden = !any;
-		$("general-stderr").textContent = current.stderr;
+		$("errors").hidden = !any;
+		$("stderr").textContent = current.stderr;
 		showInput(current);
 	}
 
 	// What the program was given to read, and how std::cin stands now.
 	function showInput(current) {
 		const reads = recording.stdin !== undefined || recording.steps.some((at) => at.stdin_state);
-		$("general-input").hidden = !reads;
+		$("input").hidden = !reads;
 		if (!reads)
 			return;
-		$("general-stdin").textContent = recording.stdin ? recording.stdin : "(empty: every read finds the end of the input)";
-		$("general-input-state").textContent = current.stdin_state ? "std::cin: " + joined(current.stdin_state) : "";
+		$("stdin").textContent = recording.stdin ? recording.stdin : "(empty: every read finds the end of the input)";
+		$("input-state").textContent = current.stdin_state ? "std::cin: " + joined(current.stdin_state) : "";
 	}
 
 	function showDetail(current) {
@@ -981,11 +965,13 @@
 
 	function showCompileError() {
 		showSource(null, null);
-		$("general-compile").hidden = false;
-		$("general-compiler-says").textContent = recording.end.compile_error ?? "";
-		$("general-position").textContent = recording.program + " does not compile";
+		$("compile").hidden = false;
+		$("compiler-says").textContent = recording.end.compile_error ?? "";
+		$("position").textContent = recording.program + " does not compile";
 		for (const part of root.querySelectorAll(".runs"))
 			part.hidden = true;
+		$("code-legend").hidden = true;
+		$("out").hidden = true;
 		controls.showControls(false, codeSection, "What the line did and does");
 		$("tally").hidden = true;
 	}
@@ -1000,12 +986,13 @@
 			heading.firstChild.textContent = recording.program + ", step by step";
 		document.title = recording.program + ", step by step";
 		showRecorded();
+		page.takeCode(root.querySelector(".stage"), {lesson: false});
+		page.takeOutput(root.querySelector(".stage > .memory"));
 		if (recording.steps.length === 0) {
 			showCompileError();
 			toFragment();
 			return;
 		}
-		$("general-compile").hidden = true;
 		for (const part of root.querySelectorAll(".runs"))
 			part.hidden = false;
 		controls.showControls(true, codeSection, "What the line did and does");

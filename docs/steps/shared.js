@@ -78,6 +78,64 @@
 		return waiting;
 	}
 
+	// The one code pane, which the view shown takes to the head of its
+	// stage, named as that view names its program.
+	function takeCode(stage, {lesson}) {
+		const pane = document.getElementById("code");
+		if (stage.firstElementChild !== pane)
+			stage.prepend(pane);
+		document.getElementById("lesson-name").hidden = !lesson;
+		document.getElementById("program-name").hidden = lesson;
+		document.getElementById("code-legend").hidden = false;
+		document.getElementById("compile").hidden = true;
+		return pane;
+	}
+
+	// The listing, drawn again only where it shows another program or
+	// machine than it did (key), as either view last drew it.
+	function drawListing(key, label, items) {
+		const listing = document.getElementById("source");
+		if (listing.dataset.shows !== key) {
+			listing.replaceChildren(...items());
+			listing.dataset.shows = key;
+			listing.setAttribute("aria-label", label);
+		}
+		return listing;
+	}
+
+	// The one output pane, which the view shown takes into its stage after
+	// the element given; only the lesson offers to show trailing blanks.
+	function takeOutput(after, {blanks = false} = {}) {
+		const pane = document.getElementById("out");
+		if (pane.previousElementSibling !== after)
+			after.after(pane);
+		pane.hidden = false;
+		document.getElementById("blanks").hidden = !blanks;
+	}
+
+	// The lines written so far, the newest marked and said where it is
+	// new, then a line not ended yet and what waits in the buffer, each as
+	// the view has it shown.
+	function writeOutput(lines, {rest = "", waiting = "", isNew = false, visible = (line) => line} = {}) {
+		const output = document.getElementById("output");
+		output.replaceChildren(...lines.map((line, k) =>
+			element("span", {class: isNew && k === lines.length - 1 ? "line new" : "line"}, visible(line) + "\n")));
+		if (rest !== "")
+			output.append(element("span", {class: "line"}, rest));
+		if (waiting !== "")
+			output.append(waitingText(visible(waiting)));
+		if (isNew)
+			document.getElementById("announce").textContent = "New output: " + lines[lines.length - 1];
+		output.scrollTop = output.scrollHeight;
+		return output;
+	}
+
+	// The count beside the output's heading, with what the view adds to it.
+	function countOutput(count, {nothing = count === 0, note = ""} = {}) {
+		document.getElementById("output-count").textContent = nothing ? "(none yet)"
+			: "(" + count + (count === 1 ? " line" : " lines") + note + ")";
+	}
+
 	// Whether to ask: a link's ?predict=on or off, else the learner's own
 	// choice, kept in the browser where it may be (a page from file:// may
 	// be given no storage), else on. Both views keep the one choice.
@@ -278,14 +336,13 @@
 	// the buttons and the slider, ← and → from anywhere but the slider and a
 	// field (a menu keeps ↑ and ↓ for choosing), the notice, the copy
 	// control, the Predict switch and the question box, which the view
-	// takes into its stage where it names; with the view's own position
-	// under its prefix, and the disclosure a link names. Beside what
+	// takes into its stage where it names; the position above the code,
+	// and the disclosure a link names. Beside what
 	// answerBook takes, the view says how many steps it has, whether it is
 	// shown, which step to show, its disclosures and its fragment with a
 	// disclosure named.
 	function stepControls(view) {
 		const $ = (id) => document.getElementById(id);
-		const part = (id) => $(view.prefix + id);
 		const nav = $("controls");
 		const about = $("about");
 		const slider = $("step");
@@ -361,7 +418,7 @@
 			slider.max = String(view.count());
 			slider.value = String(step + 1);
 			slider.setAttribute("aria-valuetext", position + ": " + code);
-			part("position").replaceChildren(position, element("span", {class: "visually-hidden"}, ": " + code));
+			$("position").replaceChildren(position, element("span", {class: "visually-hidden"}, ": " + code));
 			const disabling = [step === 0, step === 0, step === last, step === last];
 			if (buttons.some((button, k) => disabling[k] && document.activeElement === button))
 				slider.focus();
@@ -477,7 +534,7 @@
 	window.addEventListener("hashchange", lessonFragment);
 
 	window.arrayReportPage = {
-		element, drawn, codeLine, markLines, waitingText, chosenPredict, asksOfBuffer, remember, copyLink, decoded, stepControls,
+		element, drawn, codeLine, markLines, waitingText, takeCode, drawListing, takeOutput, writeOutput, countOutput, chosenPredict, asksOfBuffer, remember, copyLink, decoded, stepControls,
 		recordings, programs, isLessonProgram, namedProgram, lessonShown, lessonProgram,
 	};
 })();

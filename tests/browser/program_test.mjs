@@ -291,21 +291,21 @@ function shown(tab) {
 			const view = found && [...found.querySelectorAll(".var")].find((each) => each.querySelector(".var-name .name").textContent === name);
 			return view ? view.innerText : null;
 		};
-		const position = /Step (\d+) of (\d+), line (\d+)/.exec($("general-position").textContent);
+		const position = /Step (\d+) of (\d+), line (\d+)/.exec($("position").textContent);
 		return {
 			step: position ? Number(position[1]) : null,
 			steps: position ? Number(position[2]) : null,
 			line: position ? Number(position[3]) : null,
-			marked: [...document.querySelectorAll("#general-source li.current")].map((item) => Number(item.dataset.line)),
+			marked: [...document.querySelectorAll("#source li.current")].map((item) => Number(item.dataset.line)),
 			does: $("does").textContent,
 			// Everything in the output pane but what waits, which is marked.
 			output: (() => {
-				const copy = $("general-output").cloneNode(true);
+				const copy = $("output").cloneNode(true);
 				copy.querySelector(".waiting-text")?.remove();
 				return copy.textContent;
 			})(),
-			waiting: $("general-output").querySelector(".held")?.textContent ?? "",
-			stderr: $("general-errors").hidden ? null : $("general-stderr").textContent,
+			waiting: $("output").querySelector(".held")?.textContent ?? "",
+			stderr: $("errors").hidden ? null : $("stderr").textContent,
 			arrows,
 			texts: [...document.querySelectorAll("#general-stack .as-printed")].map((each) => each.textContent),
 			variable: {none: variable("main", "none"), at: variable("main", "at"), word: variable("main", "word"), chosen: variable("pick", "chosen")},
@@ -321,15 +321,15 @@ function shown(tab) {
 			tally: $("tally").hidden ? null : $("tally-text").textContent,
 			// Where focus is: on one of the open question's choices, or elsewhere.
 			focus: document.activeElement?.closest("#choices, #general-stack") ? "question" : document.activeElement?.id || "body",
-			outputCount: $("general-output-count").textContent,
+			outputCount: $("output-count").textContent,
 			recorded: $("general-recorded").textContent,
 			// The output pane wraps what it holds, however long a line.
-			outputWraps: $("general-output").scrollWidth <= $("general-output").clientWidth + 1,
+			outputWraps: $("output").scrollWidth <= $("output").clientWidth + 1,
 			lessonShown: !$("stepper").hidden,
 			generalShown: !$("general").hidden,
 			wide: document.documentElement.scrollWidth,
-			listing: $("general-source").children.length,
-			compiler: $("general-compile").hidden ? null : $("general-compiler-says").textContent,
+			listing: $("source").children.length,
+			compiler: $("compile").hidden ? null : $("compiler-says").textContent,
 			stack: $("general-stack").closest(".runs").hidden ? null : $("general-stack").children.length,
 			programs: [...$("program").options].map((each) => each.value),
 			menuShown: !$("program-choice").hidden,
@@ -687,10 +687,10 @@ async function everyStepPredicting(width, height) {
 		const $ = (id) => document.getElementById(id);
 		const inWindow = (rect) => rect.height > 0 && rect.top >= -1 && rect.left >= -1 && rect.bottom <= window.innerHeight + 1 && rect.right <= window.innerWidth + 1;
 		const within = (rect, pane) => rect.top >= pane.top - 1 && rect.bottom <= pane.bottom + 1;
-		const source = $("general-source");
+		const source = $("source");
 		const marked = source.querySelector("li.current");
 		const around = [marked, marked?.previousElementSibling, marked?.nextElementSibling].filter(Boolean).map((item) => item.getBoundingClientRect());
-		const output = $("general-output");
+		const output = $("output");
 		const lines = [...output.querySelectorAll(".line, .waiting-text")];
 		const newest = lines[lines.length - 1]?.getBoundingClientRect();
 		const open = !$("question").hidden && !$("ask").hidden;
@@ -704,7 +704,7 @@ async function everyStepPredicting(width, height) {
 			scrolled: window.scrollY,
 			outputTop: Math.round(output.getBoundingClientRect().top + window.scrollY),
 			wrong: $("feedback").classList.contains("wrong"),
-			steps: Number(/of (\d+)/.exec($("general-position").textContent)?.[1] ?? 0),
+			steps: Number(/of (\d+)/.exec($("position").textContent)?.[1] ?? 0),
 		};
 	});
 	let now = await view();
@@ -888,13 +888,13 @@ async function everyStep(url) {
 				}
 			}
 			const warnings = {};
-			for (const item of document.querySelectorAll("#general-source li")) {
+			for (const item of document.querySelectorAll("#source li")) {
 				const warning = item.querySelector(".warning");
 				if (warning)
 					warnings[item.dataset.line] = warning.textContent;
 			}
-			const input = document.getElementById("general-input");
-			return {variables, warnings, input: input.hidden ? null : document.getElementById("general-stdin").textContent};
+			const input = document.getElementById("input");
+			return {variables, warnings, input: input.hidden ? null : document.getElementById("stdin").textContent};
 		});
 		steps.push({...now, ...more});
 	}

@@ -88,6 +88,9 @@ const expectedOutput = execFileSync(program, {env: {}, encoding: "utf8"});
 const mainCpp = readFileSync(resolve(here, "../../main.cpp"), "utf8").split("\n").slice(0, -1);
 // What the build read of main.cpp, which it writes beside the program.
 const facts = JSON.parse(readFileSync(join(dirname(programArgument || program), "facts.json"), "utf8"));
+// main.cpp's array, pointer and index, as the build read them: the checks
+// below name them so, and hold whatever main.cpp calls them.
+const named = facts.names;
 // What the page's other scripts give it: what each line and instruction
 // does.
 const pageData = {};
@@ -159,7 +162,7 @@ async function openTab({scheme = "light", scripts = true, width = 1280, height =
 
 // What the page shows now, and where.
 function shown(tab) {
-	return tab.evaluate(() => {
+	return tab.evaluate((pointerName) => {
 		const $ = (id) => document.getElementById(id);
 		const current = [...document.querySelectorAll("#source li.current")];
 		const read = [...document.querySelectorAll("#array tbody tr.read")];
@@ -210,7 +213,7 @@ function shown(tab) {
 			lines: current.map((item) => Number(item.dataset.line)),
 			ran: [...document.querySelectorAll("#source li.ran")].map((item) => Number(item.dataset.line)),
 			read: read.map((row) => Number(row.dataset.index)),
-			pointer: rows.findIndex((row) => row.querySelector(".pointer").textContent.includes("p")),
+			pointer: rows.findIndex((row) => row.querySelector(".pointer").textContent.includes(pointerName)),
 			output: outputLines.map((line) => line.textContent).join(""),
 			held: output.querySelector(".held")?.textContent ?? "",
 			addresses: rows.map((row) => row.querySelector(".address").textContent),
@@ -267,7 +270,7 @@ function shown(tab) {
 			visibleText: document.body.innerText,
 			focus: active === document.body || active === null ? "body" : active.id || active.tagName,
 		};
-	});
+	}, named.pointer);
 }
 
 // Opens the page anew at a fragment, as a followed link would, asking no
@@ -352,12 +355,12 @@ async function walk({width, height, full}) {
 			before = now.layout;
 			// Within a loop the code holds still while the mark moves, where
 			// the loop's lines and one on either side fit the pane.
-			if (k > 1 && trace.steps[k - 1].i !== null && expected.i !== null && trace.steps[k - 2].i !== null) {
+			if (k > 1 && trace.steps[k - 1].index !== null && expected.index !== null && trace.steps[k - 2].index !== null) {
 				let first = k;
-				while (first > 0 && trace.steps[first - 1].i !== null)
+				while (first > 0 && trace.steps[first - 1].index !== null)
 					first--;
 				let last = k;
-				while (last + 1 < trace.steps.length && trace.steps[last + 1].i !== null)
+				while (last + 1 < trace.steps.length && trace.steps[last + 1].index !== null)
 					last++;
 				const lines = trace.steps.slice(first, last + 1).map((each) => each.line);
 				const fits = await tab.evaluate((from, to) => {
@@ -373,17 +376,18 @@ async function walk({width, height, full}) {
 			// from its box into the cell it points at, and at a value line a
 			// second arrow into the cell read.
 			equal(now.cells.length, facts.count, at + ", the cells drawn");
-			if (expected.balance !== null) {
+			if (expected.array !== null) {
 				equal(JSON.stringify(now.cells.map((cell) => cell.text.split(" ").pop())), JSON.stringify(printedValues),
 					at + ", the values drawn in the cells");
 			}
-			if (expected.p !== null && expected.balance !== null) {
-				const index = expected.balance.findIndex((cell) => cell.address === expected.p);
+			if (expected.pointer !== null && expected.array !== null) {
+				const index = expected.array.findIndex((cell) => cell.address === expected.pointer);
 				check(now.arrowP !== null, at + ": no arrow from p");
 				check(now.arrowP && inside(now.arrowP.start, now.pBox), at + ": p's arrow does not start in p's box");
 				check(now.arrowP && inside(now.arrowP.end, now.cells[index]),
 					at + ": p's arrow does not end inside balance[" + index + "]'s cell: " + JSON.stringify(now.arrowP?.end));
-				check(now.words.includes("p points at balance[" + index + "]") || now.words.includes("p now points at balance[" + index + "]"),
+				const pointsAt = named.pointer + " points at " + named.array + "[" + index + "]";
+				check(now.words.includes(pointsAt) || now.words.includes(pointsAt.replace(" points", " now points")),
 					at + ", the picture's words on p: " + now.words);
 			} else {
 				equal(now.arrowP, null, at + ", an arrow from p before p is set");
@@ -400,11 +404,11 @@ async function walk({width, height, full}) {
 					at + ": the read's arrow does not end inside balance[" + ran.index + "]'s cell: " + JSON.stringify(now.arrowRead?.end));
 				equal(now.readLabel, ran.via, at + ", the read arrow's label");
 				equal(now.readSum, "= " + via, at + ", the read arrow's sum");
-				check(now.words.includes("read balance[" + ran.index + "] through " + via) && now.words.includes("printed " + value + "."),
+				check(now.words.includes("read " + named.array + "[" + ran.index + "] through " + via) && now.words.includes("printed " + value + "."),
 					at + ", the picture's words on the read that just ran: " + now.words);
 				check(expected.output.endsWith(" : " + value + "\n"), at + ": the read is drawn before its line's output");
 				const start = now.arrowRead?.start;
-				if (ran.via.startsWith("p"))
+				if (ran.via.startsWith(named.pointer + " "))
 					check(start && start.y >= now.pBox.y - 4, at + ": the read through p does not start beside p's box: " + JSON.stringify(start));
 				else
 					check(start && start.y < now.cells[0].y && start.x < now.cells[1].x, at + ": the read through balance does not start from the array's name, away from p's box: " + JSON.stringify(start));
@@ -414,10 +418,10 @@ async function walk({width, height, full}) {
 			// What the step changed is marked, and only that.
 			const previous = trace.steps[k - 1];
 			if (previous) {
-				equal(!!now.pBoxChanged, previous.p !== expected.p, at + ", p's box marked as changed");
+				equal(!!now.pBoxChanged, previous.pointer !== expected.pointer, at + ", p's box marked as changed");
 				const changedCells = now.cells.map((cell) => cell.changed);
-				equal(JSON.stringify(changedCells), JSON.stringify([...Array(facts.count).keys()].map((index) => expected.balance !== null &&
-					(previous.balance === null || previous.balance[index].value !== expected.balance[index].value))),
+				equal(JSON.stringify(changedCells), JSON.stringify([...Array(facts.count).keys()].map((index) => expected.array !== null &&
+					(previous.array === null || previous.array[index].value !== expected.array[index].value))),
 				at + ", the cells marked as changed");
 				equal(JSON.stringify(now.ran), JSON.stringify(previous.line === expected.line ? [] : [previous.line]), at + ", the line that just ran");
 			}
@@ -433,13 +437,13 @@ async function walk({width, height, full}) {
 				equal(JSON.stringify(now.read), JSON.stringify(expected.read ? [expected.read.index] : []), at + ", the marked cell");
 				equal(now.output, expected.output, at + ", the output");
 				const filled = trace.steps.slice(0, k).some((earlier) => earlier.line === declared);
-				const values = filled && expected.balance ? expected.balance.map((cell) => cell.value)
+				const values = filled && expected.array ? expected.array.map((cell) => cell.value)
 					: Array(facts.count).fill(filled ? "(the trace has none)" : "not filled yet");
 				equal(JSON.stringify(now.values), JSON.stringify(values), at + ", the stored values of balance");
-				if (expected.balance)
+				if (expected.array)
 					equal(JSON.stringify(now.printed), JSON.stringify(printedValues), at + ", the printed values of balance");
-				if (expected.p !== null && expected.balance !== null) {
-					const index = expected.balance.findIndex((cell) => cell.address === expected.p);
+				if (expected.pointer !== null && expected.array !== null) {
+					const index = expected.array.findIndex((cell) => cell.address === expected.pointer);
 					equal(now.pointer, index, at + ", the cell p points at in the table");
 				}
 				const sentences = expected.loop_ends ? pageData.arrayReportLoopEnds || {} : pageData.arrayReportLines;
@@ -453,10 +457,10 @@ async function walk({width, height, full}) {
 				equal(now.held, expected.waiting, at + ", what waits in the buffer, in the output pane");
 				equal(now.waiting, expected.waiting === "" ? "nothing" : "\"" + expected.waiting + "\"",
 					at + ", what waits in the stream's buffer");
-				check(expected.p_bytes === null ? now.pCell.includes("whatever was there")
-					: now.pCell.includes("holding " + expected.p_bytes.join(" ")), at + ", p's own cell: " + now.pCell);
+				check(expected.pointer_bytes === null ? now.pCell.includes("whatever was there")
+					: now.pCell.includes("holding " + expected.pointer_bytes.join(" ")), at + ", p's own cell: " + now.pCell);
 				// The double nearest 3.4, exactly, and gdb's 17 digits of it.
-				if (expected.balance)
+				if (expected.array)
 					check(now.stored.includes("printed 3.4") && now.stored.includes("exactly 3.399999999999999911182158029987476766109466552734375") &&
 						now.stored.includes("17 significant digits, 3.3999999999999999"), at + ", why 3.4 is stored otherwise: " + now.stored);
 				// The line's instructions, each with its gloss and its marks.
@@ -469,29 +473,31 @@ async function walk({width, height, full}) {
 				// A value line that reads through p reads p from its own cell;
 				// one that reads through balance forms the array's address;
 				// both scale i by 8.
-				const via = code.match(/\*\((\w+) \+ i\)/);
-				if (via && expected.i !== null && expected.read) {
+				const via = code.match(new RegExp("\\*\\((\\w+) \\+ " + named.index + "\\)"));
+				if (via && expected.index !== null && expected.read) {
+					// Marks are named for the role they concern, not for main.cpp's names.
+					const role = via[1] === trace.names.pointer ? "pointer" : "array";
 					const marked = (kind) => now.instructions.filter((instruction) => instruction.marks.includes(kind));
-					check(marked(via[1]).length === 1, at + ": no single instruction marked for " + via[1]);
+					check(marked(role).length === 1, at + ": no single instruction marked for " + via[1]);
 					check(marked("scale").length === 1, at + ": no single instruction marked as i × 8");
-					check(marked(via[1] === "p" ? "balance" : "p").length === 0, at + ": the other read is marked too");
+					check(marked(role === "pointer" ? "array" : "pointer").length === 0, at + ": the other read is marked too");
 				}
 				// The same step on every machine: sizes, byte order, bytes, and
 				// the instructions that carry the read.
 				const index = expected.read ? expected.read.index : 0;
 				equal(JSON.stringify(now.compared.map((card) => card.slice(0, 5))), JSON.stringify(inPageOrder.map((each) => {
 					const there = each.steps[Math.min(k, each.steps.length - 1)];
-					return [each.machine, each.sizeof.p + " bytes", /(\w+-endian)/.exec(each.title)[1],
-						there.p_bytes ? there.p_bytes.join(" ") : "not set yet",
-						there.balance ? there.balance[index].bytes.join(" ") : "not filled yet"];
+					return [each.machine, each.sizeof[named.pointer] + " bytes", /(\w+-endian)/.exec(each.title)[1],
+						there.pointer_bytes ? there.pointer_bytes.join(" ") : "not set yet",
+						there.array ? there.array[index].bytes.join(" ") : "not filled yet"];
 				})), at + ", the machines side by side");
 				// The address arithmetic, short: p + 2 = …eba0 + 2 × 8 = …ebb0,
 				// the digits that change emphasised; and the machine's own sum.
 				if (expected.read) {
 					const sum = expected.read.sum;
-					const cell = expected.balance[expected.read.index];
+					const cell = expected.array[expected.read.index];
 					equal(sum.address, cell.address, at + ", the sum's address against balance[i]'s");
-					equal(sum.base, sum.from === "p" ? expected.p : trace.cells.balance, at + ", the sum's base");
+					equal(sum.base, sum.from === named.pointer ? expected.pointer : trace.cells[named.array], at + ", the sum's base");
 					equal(sum.from, via[1], at + ", where the sum's base came from");
 					const shorten = (address) => "…" + address.slice(-4);
 					const wanted = expected.read.via.replace(/i$/, String(expected.read.index)) + " = " + shorten(sum.base) +
@@ -505,8 +511,8 @@ async function walk({width, height, full}) {
 				}
 				// The label of a value line waits in the buffer until the
 				// value line's std::endl, and is written with its value.
-				if (via && expected.i !== null && expected.read) {
-					const label = "*(" + via[1] + " + " + expected.i + ") : ";
+				if (via && expected.index !== null && expected.read) {
+					const label = "*(" + via[1] + " + " + expected.index + ") : ";
 					equal(expected.waiting, label, at + ", the label waiting before its value line runs");
 					check(!expected.output.endsWith(label), at + ": the label is written before its value");
 					const whole = expectedOutput.split("\n").find((line) => line.startsWith(label));
@@ -544,15 +550,15 @@ async function walk({width, height, full}) {
 			equal(last.bytes[0], "40 8f 40 00 00 00 00 00", "s390x, the bytes of balance[0]");
 		// p's bytes in memory: most significant first on big-endian IBM Z,
 		// least significant first on x86.
-		const p = trace.steps.find((each) => each.p_bytes !== null);
-		const inOrder = machine === "s390x" ? p.p_bytes : [...p.p_bytes].reverse();
-		equal("0x" + inOrder.join("").replace(/^0+/, ""), p.p, machine + ", p's bytes against its value");
+		const set = trace.steps.find((each) => each.pointer_bytes !== null);
+		const inOrder = machine === "s390x" ? set.pointer_bytes : [...set.pointer_bytes].reverse();
+		equal("0x" + inOrder.join("").replace(/^0+/, ""), set.pointer, machine + ", p's bytes against its value");
 		if (machine === "x86-64")
 			equal(last.bytes[0], "00 00 00 00 00 40 8f 40", "x86-64, the bytes of balance[0]");
 		if (machine === "i686") {
 			check(last.addresses.every((address) => /^0x[0-9a-f]{8}$/.test(address)),
 				"i686 addresses are not 32 bits wide: " + last.addresses.join(", "));
-			check(last.facts.includes("sizeof p is 4 bytes"), "i686, sizeof p: " + last.facts);
+			check(last.facts.includes("sizeof " + named.pointer + " is 4 bytes"), "i686, sizeof p: " + last.facts);
 		}
 	}
 	await tab.close();
@@ -566,7 +572,7 @@ async function walk({width, height, full}) {
 // next, answered, lets → step on; and the tally counts what was right the
 // first time. The right answers here are read from the trace.
 const x86 = traces.find((each) => each.machine === "x86-64");
-const readAt = x86.steps.findIndex((each) => each.read && each.read.via.startsWith("p") && each.i === 2);
+const readAt = x86.steps.findIndex((each) => each.read && each.read.via.startsWith(named.pointer + " ") && each.index === 2);
 const readStep = x86.steps[readAt];
 const printedThere = expectedOutput.split("\n").find((line) => line.startsWith(readStep.waiting)).slice(readStep.waiting.length);
 function asked(tab) {
@@ -614,9 +620,9 @@ async function predicting({width, height}) {
 		return stop("the switch is off on a first visit");
 	if (now.arrowRead !== null || question.readCells.length > 0)
 		return stop("the link to step " + number + " draws a read before it is answered");
-	if (!question.question.includes("*(p + i)") || !question.questionInView)
+	if (!question.question.includes("*(" + named.pointer + " + " + named.index + ")") || !question.questionInView)
 		return stop("step " + number + " asks " + JSON.stringify(question.question) + (question.questionInView ? "" : ", out of the window"));
-	if (question.cells.length !== readStep.balance.length || !question.cells.every((cell, k) => cell.name.startsWith("balance[" + k + "]") && cell.inView))
+	if (question.cells.length !== readStep.array.length || !question.cells.every((cell, k) => cell.name.startsWith(named.array + "[" + k + "]") && cell.inView))
 		return stop("the cells to choose: " + JSON.stringify(question.cells));
 	await tab.keyboard.press("ArrowRight");
 	await tab.click("#next");
@@ -629,7 +635,7 @@ async function predicting({width, height}) {
 	question = await asked(tab);
 	if (now.hash !== "#x86-64/" + number || now.arrowRead !== null)
 		return stop("a wrong cell moved on or drew the read: " + now.hash);
-	if (!/too far/.test(question.feedback) || !question.feedback.includes("p + 0 is balance[0]"))
+	if (!/too far/.test(question.feedback) || !question.feedback.includes(named.pointer + " + 0 is " + named.array + "[0]"))
 		return stop("a cell one too far says " + JSON.stringify(question.feedback));
 	await tab.focus("#cells button[data-index=\"" + readStep.read.index + "\"]");
 	await tab.keyboard.press("Enter");
@@ -670,7 +676,7 @@ async function predicting({width, height}) {
 		return stop("Start again goes to " + (await shown(tab)).hash + " with the tally " + JSON.stringify(question.tally));
 	// A wrong cell is said to be wrong in words, with a hint whose counts
 	// agree with their nouns: at i = 1, the cell before and the cell after.
-	const readAtOne = x86.steps.findIndex((each) => each.read && each.read.via.startsWith("p") && each.i === 1);
+	const readAtOne = x86.steps.findIndex((each) => each.read && each.read.via.startsWith(named.pointer + " ") && each.index === 1);
 	for (const wrongCell of [0, 2]) {
 		await goTo(tab, "#x86-64/" + (readAtOne + 1), {predict: "on"});
 		await tab.click("#cells button[data-index=\"" + wrongCell + "\"]");
@@ -698,7 +704,7 @@ async function predicting({width, height}) {
 					return stop(trace.machine + " step " + (k + 1) + ": the question opens with focus on " + question.focus);
 				let pick;
 				if (question.cells.length > 0) {
-					const cell = at.read ? at.read.index : next.balance.findIndex((each) => each.address === next.p);
+					const cell = at.read ? at.read.index : next.array.findIndex((each) => each.address === next.pointer);
 					pick = "#cells button[data-index=\"" + cell + "\"]";
 				} else {
 					const loop = /the loop's body run again/.test(question.question);
@@ -838,12 +844,12 @@ const walks = Promise.all([
 	// The lesson's step at that line and i reads the other cell, as the
 	// recorder would have worked it out from a run that read it; every step
 	// is written whole, as a patch that replaces the one before.
-	const other = (readStep.read.index + 1) % readStep.balance.length;
+	const other = (readStep.read.index + 1) % readStep.array.length;
 	const written = recordings.map((recording) => {
 		const changed = JSON.parse(JSON.stringify(recording));
 		if (changed.machine === "x86-64" && changed.lesson) {
-			const at = changed.lesson.steps.find((each) => each.line === readStep.line && each.i === readStep.i && each.read);
-			const cell = at.balance[other];
+			const at = changed.lesson.steps.find((each) => each.line === readStep.line && each.index === readStep.index && each.read);
+			const cell = at.array[other];
 			Object.assign(at.read, {index: other, address: cell.address, value: cell.value});
 			Object.assign(at.read.sum, {address: cell.address, offset: at.read.sum.offset / readStep.read.index * other});
 		}
@@ -856,7 +862,7 @@ const walks = Promise.all([
 	await goTo(tab, "#x86-64/" + (readAt + 1), {predict: "on", at: pathToFileURL(join(copy, "steps", "index.html")).href});
 	await tab.click("#cells button[data-index=\"" + readStep.read.index + "\"]");
 	const before = await asked(tab);
-	check(before.question.includes("*(p + i)") && before.feedback !== "" && before.readCells.length === 0,
+	check(before.question.includes("*(" + named.pointer + " + " + named.index + ")") && before.feedback !== "" && before.readCells.length === 0,
 		"with the trace reading balance[" + other + "], balance[" + readStep.read.index + "] is taken as right: " + JSON.stringify(before));
 	const choice = await tab.$("#cells button[data-index=\"" + other + "\"]");
 	if (choice) {
@@ -913,7 +919,7 @@ const walks = Promise.all([
 		row: document.querySelector("#array tbody th").textContent,
 	}));
 	const want = "The line that just ran read funds[" + readStep.read.index + "] through q + " + readStep.read.index;
-	check(said.words.includes(want) && said.words.includes("q points at funds[0]") && said.words.includes("k is " + readStep.i),
+	check(said.words.includes(want) && said.words.includes("q points at funds[0]") && said.words.includes("k is " + readStep.index),
 		"with the lesson's names funds, q and k, the picture says " + JSON.stringify(said.words) + ", want " + JSON.stringify(want));
 	equal(said.names.join(" "), "q k", "with the lesson's names funds, q and k, the picture's boxes are named");
 	equal(said.heading + " " + said.row, "funds funds[0]", "with the lesson's names funds, q and k, the array's heading and first row");
