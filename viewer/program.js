@@ -434,6 +434,8 @@
 			if ((seen.kind === "pointer" || seen.kind === "reference") && seen.target)
 				pointers.push({key, seen});
 		}
+		const memory = window.arrayReportMemory;
+		const drawing = memory ? memory.context(short, previous) : null;
 		const pastEnds = new Set(pointers.filter(({seen}) => seen.target.past_end).map(({seen}) => cellKey(seen.target.frame, seen.target.name)));
 		const cellTag = choosing ? "button" : "span";
 		const makeCell = (key, text, label, classes) => {
@@ -527,6 +529,8 @@
 					row.append(element("span", {class: "said"}, "not set yet: holds whatever was there"));
 				else if (target.dangling)
 					row.append(element("span", {class: "said dangling"}, "points " + danglingWords(target)));
+				else if (memory && memory.words(target, current))
+					row.append(element("span", {class: "said"}, words + memory.words(target, current)));
 				else if (target.nowhere)
 					row.append(element("span", {class: "said"}, words + (target.string !== undefined ? "the text " + quoted(target.string)
 						: target.text !== undefined ? target.text : "memory") + ", none of the variables shown"));
@@ -539,6 +543,8 @@
 				view.append(row);
 				if (seen.text !== undefined)
 					view.append(element("p", {class: "said"}, seen.text));
+			} else if (memory && seen.model) {
+				view.append(memory.variable(frame, seen, was, drawing));
 			} else {
 				// Structures, containers and the rest, as gdb printed them.
 				view.append(element("code", {class: "as-printed"}, seen.text ?? ""));
@@ -563,6 +569,10 @@
 			const view = element("section", {class: "frame globals", "data-frame": "global", "aria-label": "globals"});
 			view.append(element("h3", {}, "Globals"), ...current.globals.map((seen) => variableView("global", seen)));
 			frames.push(view);
+		}
+		if (memory) {
+			frames.push(...memory.areas(current, previous, drawing));
+			pointers.push(...drawing.pointers);
 		}
 		stack.replaceChildren(...frames);
 		arrowsOf = {current, previous, pointers};
@@ -592,7 +602,7 @@
 		parts[0].append(marker);
 		let drawnCount = 0;
 		for (const {key, seen} of pointers) {
-			const into = targetKey(seen.target);
+			const into = window.arrayReportMemory?.targetKey(seen.target) ?? targetKey(seen.target);
 			const box = stack.querySelector("[data-pointer=\"" + CSS.escape(key) + "\"] .dot");
 			const cell = into && stack.querySelector("[data-cell=\"" + CSS.escape(into) + "\"]");
 			if (!box || !cell)
@@ -607,9 +617,10 @@
 			const above = to.top + to.height / 2 < from.top;
 			const ey = (above ? to.bottom - 4 : to.top + 4) - holder.top;
 			const around = (cell.closest(".cell-wrap, .scalar-row") || cell).getBoundingClientRect();
-			// Out of the box to the left, along the stack's edge, and under
-			// (or over) the cell's row: across no other cell.
-			const gutter = 3 + 4 * (drawnCount++ % 3);
+			// Out of the box to the left, along the stack's edge in a lane
+			// of its own, and under (or over) the cell's row: across no other
+			// cell.
+			const gutter = 3 + 3.5 * (drawnCount++ % 7);
 			const turn = (above ? Math.max(around.bottom, to.bottom + 14) + 2 : Math.min(around.top, to.top - 14) - 2) - holder.top;
 			const was = before.get(key);
 			const moved = !was || was.value !== seen.value;
@@ -618,6 +629,9 @@
 					`L ${gutter} ${turn + (above ? 6 : -6)} Q ${gutter} ${turn}, ${gutter + 6} ${turn} L ${ex - 8} ${turn} ` +
 					`Q ${ex} ${turn}, ${ex} ${ey + (above ? 6 : -6)} L ${ex} ${ey}`,
 				"marker-end": "url(#general-head)", "data-from": key, "data-to": into}));
+			// Its name at its end, so that arrows into one row are told apart.
+			parts.push(drawn("text", {class: "arrow-name", x: ex + 4, y: above ? ey - 3 : ey + 11, "data-from": key},
+				seen.name || key.replace(/^[^:]*:/, "")));
 		}
 		arrows.replaceChildren(...parts);
 	}
