@@ -38,7 +38,18 @@
 		return undefined;
 	}
 
-	function blockWords(block) {
+	function ownerOf(block, at) {
+		for (const frame of at.frames) {
+			const owner = frame.variables.find((seen) => seen.address === block.owner);
+			if (owner)
+				return owner.name;
+		}
+		return "a " + block.by;
+	}
+
+	function blockWords(block, at) {
+		if (block.by === "vector" || block.by === "string")
+			return ownerOf(block, at) + "'s storage";
 		return "the block made by " + block.by + (block.line ? " at line " + block.line : "");
 	}
 
@@ -48,7 +59,7 @@
 			return null;
 		if (target.heap !== undefined) {
 			const block = (at.heap || []).find((each) => each.address === target.heap);
-			return (target.path ? target.path + " of " : "") + (block ? blockWords(block) : "a block of the heap") + ", in the heap";
+			return (target.path ? target.path + " of " : "") + (block ? blockWords(block, at) : "a block of the heap") + ", in the heap";
 		}
 		if (target.constant !== undefined) {
 			const text = (at.constants || []).find((each) => each.address === target.constant);
@@ -200,13 +211,6 @@
 				if (fact.fact === "leaked")
 					fact.blocks.forEach((each) => leaked.add(each.heap));
 			}
-			const owners = new Map();
-			for (const frame of current.frames) {
-				for (const seen of frame.variables) {
-					if (seen.address)
-						owners.set(seen.address, seen.name);
-				}
-			}
 			const view = element("section", {class: "frame memory-area heap", "data-frame": "heap", "aria-label": "the heap"});
 			view.append(element("h3", {}, "The heap"));
 			for (const block of heap) {
@@ -222,7 +226,7 @@
 				const view_ = element("div", {class: classes.join(" "), "data-cell": key, "data-heap": block.address});
 				const said = [block.size + " bytes"];
 				if (block.by === "vector" || block.by === "string")
-					said.push("the storage of " + (owners.get(block.owner) || "a " + block.by));
+					said.push(blockWords(block, current));
 				else if (block.by === "library")
 					said.push("storage the library gave back");
 				else

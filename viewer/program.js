@@ -601,6 +601,7 @@
 		marker.append(drawn("path", {d: "M0,0 L10,5 L0,10 z", class: "head"}));
 		parts[0].append(marker);
 		let drawnCount = 0;
+		const endsAt = new Map();
 		for (const {key, seen} of pointers) {
 			const into = window.arrayReportMemory?.targetKey(seen.target) ?? targetKey(seen.target);
 			const box = stack.querySelector("[data-pointer=\"" + CSS.escape(key) + "\"] .dot");
@@ -613,7 +614,10 @@
 			const sy = from.top + from.height / 2 - holder.top;
 			// Into the cell near its left edge, clear of the address written
 			// under it, from below it (or above, for a cell lower down).
-			const ex = to.left + 6 - holder.left;
+			// Arrows into one cell end side by side, each named.
+			const sharing = endsAt.get(into) || 0;
+			endsAt.set(into, sharing + 1);
+			const ex = to.left + 6 + 7 * sharing - holder.left;
 			const above = to.top + to.height / 2 < from.top;
 			const ey = (above ? to.bottom - 4 : to.top + 4) - holder.top;
 			const around = (cell.closest(".cell-wrap, .scalar-row") || cell).getBoundingClientRect();
@@ -630,7 +634,7 @@
 					`Q ${ex} ${turn}, ${ex} ${ey + (above ? 6 : -6)} L ${ex} ${ey}`,
 				"marker-end": "url(#general-head)", "data-from": key, "data-to": into}));
 			// Its name at its end, so that arrows into one row are told apart.
-			parts.push(drawn("text", {class: "arrow-name", x: ex + 4, y: above ? ey - 3 : ey + 11, "data-from": key},
+			parts.push(drawn("text", {class: "arrow-name", x: ex + 4, y: above ? ey - 3 - 10 * sharing : ey + 11 + 10 * sharing, "data-from": key},
 				seen.name || key.replace(/^[^:]*:/, "")));
 		}
 		arrows.replaceChildren(...parts);
