@@ -249,9 +249,45 @@
 		return made;
 	}
 
+	// Brings what is drawn in line with a drawing made anew, keeping each
+	// node that is already as it should be: the browser then lays out and
+	// paints only what changed at the step, however many cells are shown.
+	function sameKind(was, now) {
+		return was.nodeType === now.nodeType && was.nodeName === now.nodeName;
+	}
+
+	function patch(into, made) {
+		const old = [...into.childNodes];
+		made.forEach((now, k) => {
+			const was = old[k];
+			if (!was)
+				into.append(now);
+			else if (was.isEqualNode(now))
+				return;
+			else if (!sameKind(was, now))
+				into.replaceChild(now, was);
+			else if (now.nodeType !== Node.ELEMENT_NODE) {
+				if (was.nodeValue !== now.nodeValue)
+					was.nodeValue = now.nodeValue;
+			} else {
+				for (const name of was.getAttributeNames()) {
+					if (!now.hasAttribute(name))
+						was.removeAttribute(name);
+				}
+				for (const name of now.getAttributeNames()) {
+					if (was.getAttribute(name) !== now.getAttribute(name))
+						was.setAttribute(name, now.getAttribute(name));
+				}
+				patch(was, [...now.childNodes]);
+			}
+		});
+		for (const was of old.slice(made.length))
+			was.remove();
+	}
+
 	function context(short, previous) {
 		return {short, pointers: [], read: readKeys(previous)};
 	}
 
-	window.arrayReportMemory = {targetKey, words, variable, areas, context};
+	window.arrayReportMemory = {targetKey, words, variable, areas, context, patch};
 })();

@@ -574,7 +574,11 @@
 			frames.push(...memory.areas(current, previous, drawing));
 			pointers.push(...drawing.pointers);
 		}
-		stack.replaceChildren(...frames);
+		// Cells to choose from listen for the choice, so they are made anew.
+		if (memory && !choosing)
+			memory.patch(stack, frames);
+		else
+			stack.replaceChildren(...frames);
 		arrowsOf = {current, previous, pointers};
 		drawArrows(current, previous, pointers);
 	}
