@@ -55,7 +55,7 @@
 
 	// What a pointer says it points at, where this module draws the place.
 	function words(target, at) {
-		if (!target || target.dangling || target.null || target.unset)
+		if (!target || target.dangling || target.null || target.unset || target.past_end)
 			return null;
 		if (target.heap !== undefined) {
 			const block = (at.heap || []).find((each) => each.address === target.heap);
@@ -94,7 +94,13 @@
 				classes.push("changed");
 			else if (context.read.has(key))
 				classes.push("read");
-			return element("span", {class: classes.join(" "), "data-cell": key}, valueText(model.value));
+			// A cell to choose is a button, as the frame's own cells are.
+			const cell = element(context.choose ? "button" : "span", {class: classes.join(" "), "data-cell": key}, valueText(model.value));
+			if (context.choose) {
+				cell.type = "button";
+				context.choose(cell, key, path + ", holding " + valueText(model.value));
+			}
+			return cell;
 		}
 		if (model.pointer !== undefined) {
 			const classes = ["box", "pointer-box", "model-pointer"];
@@ -103,6 +109,7 @@
 			const box = element("span", {class: classes.join(" "), "data-pointer": key, "data-cell": key});
 			box.append(element("span", {class: "dot", "aria-hidden": "true"}),
 				element("span", {class: "held"}, model.target && model.target.null ? "null" : context.short(model.pointer)));
+			context.choose?.(box, key, path + ", a pointer");
 			context.pointers.push({key, seen: {name: path.replace(/^\./, ""), value: model.pointer, target: model.target || {}}});
 			if (model.target && model.target.dangling) {
 				const wrap = element("span", {class: "model-pointer-wrap"});
@@ -131,6 +138,9 @@
 		if (model.cells) {
 			const grid = model.cells.some((cell) => cell.cells && !cell.library);
 			const view = element("div", {class: grid ? "model-grid" : "cells-row model-row", "data-cell": key});
+			// A row of a grid is chosen by its index.
+			if (indices.length > 0)
+				context.choose?.(view, key, path + ", a row");
 			model.cells.forEach((cell, k) => {
 				const at = [...indices, k];
 				const part = drawModel(cell, path + "[" + k + "]", prefix, context, was && was.cells ? was.cells[k] : undefined, at);
@@ -155,6 +165,7 @@
 		if (model.fields) {
 			const changed = was && !sameModel(was, model);
 			const view = element("div", {class: "struct" + (changed ? " changed-within" : ""), "data-cell": key});
+			context.choose?.(view, key, (path || "the block") + ", a struct");
 			for (const field of model.fields) {
 				const row = element("div", {class: "field" + (field.base ? " base" : "")});
 				const wasField = was && was.fields ? was.fields.find((each) => each.name === field.name) : undefined;
@@ -224,6 +235,8 @@
 				if (!was)
 					classes.push("new-block");
 				const view_ = element("div", {class: classes.join(" "), "data-cell": key, "data-heap": block.address});
+				if (context.choose)
+					context.choose(view_.appendChild(element("span", {class: "block-choice"}, "this block")), key, "the block at " + block.address);
 				const said = [block.size + " bytes"];
 				if (block.by === "vector" || block.by === "string")
 					said.push(blockWords(block, current));

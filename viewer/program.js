@@ -436,6 +436,30 @@
 		}
 		const memory = window.arrayReportMemory;
 		const drawing = memory ? memory.context(short, previous) : null;
+		// A part memory.js draws is chosen the way a cell is.
+		if (drawing && choosing) {
+			drawing.choose = (made, key, label) => {
+				made.classList.add("choosable");
+				if (made.tagName !== "BUTTON") {
+					made.setAttribute("role", "button");
+					made.setAttribute("tabindex", "0");
+				}
+				made.setAttribute("aria-label", label + (at.tried.includes(key) ? ", tried" : ""));
+				if (at.tried.includes(key))
+					made.classList.add("tried");
+				made.addEventListener("click", (event) => {
+					event.stopPropagation();
+					choose(key);
+				});
+				made.addEventListener("keydown", (event) => {
+					if (event.key === "Enter" || event.key === " ") {
+						event.preventDefault();
+						event.stopPropagation();
+						choose(key);
+					}
+				});
+			};
+		}
 		const pastEnds = new Set(pointers.filter(({seen}) => seen.target.past_end).map(({seen}) => cellKey(seen.target.frame, seen.target.name)));
 		const cellTag = choosing ? "button" : "span";
 		const makeCell = (key, text, label, classes) => {
@@ -736,13 +760,33 @@
 		// Asked only where the cell is one the picture lets be chosen: a
 		// scalar's box or an array's cell, not a part of a structure or of
 		// an array drawn as text, nor a pointer's own box.
+		const memory = window.arrayReportMemory;
+		const drawnByMemory = (target) => memory && !target.past_end && memory.targetKey(target) !== undefined;
 		const choosable = (target) => {
+			if (drawnByMemory(target))
+				return true;
 			const seen = variablesOf(now).get(target.frame + ":" + target.name);
 			return seen && !target.offset && (seen.kind === "scalar" ? target.index === undefined
 				: seen.kind === "array" && target.index !== undefined);
 		};
-		const points = now.facts.find((fact) => fact.fact === "points" && fact.target.frame !== undefined && choosable(fact.target));
-		if (points && next) {
+		const points = now.facts.find((fact) => fact.fact === "points" && (fact.target.frame !== undefined || drawnByMemory(fact.target)) &&
+			choosable(fact.target));
+		if (points && next && drawnByMemory(points.target)) {
+			// An element, a row, a field or a block of the heap.
+			const right = memory.targetKey(points.target);
+			const who = named(points.frame, points.name, now);
+			asked.push({
+				kind: "cell",
+				ask: ["Once line " + line + ", ", lineCode.cloneNode(true), ", has run, where will " + who +
+					" point: which element, row, field or block? Choose it in the picture."],
+				right,
+				hint: () => points.target.heap !== undefined
+					? who.replace(/^the /, "The ") + " will point into a block of the heap: follow what the line gives it."
+					: who.replace(/^the /, "The ") + " will point into " + named(points.target.frame, points.target.name, now) +
+						": count the whole elements the line moves it on.",
+				answer: "Right: " + who + " now points at " + (memory.words(points.target, next) || targetWords(points.target, next)) + ".",
+			});
+		} else if (points && next) {
 			const right = targetKey(points.target);
 			const who = named(points.frame, points.name, now);
 			asked.push({
