@@ -84,7 +84,7 @@ function shown(tab) {
 			const block = target.closest(".block");
 			const label = [...document.querySelectorAll("#general-arrows .arrow-name")].find((each) => each.dataset.from === path.dataset.from);
 			return {
-				from: path.dataset.from, to: path.dataset.to, lane: Number(/Q (\S+)/.exec(d)[1]),
+				from: path.dataset.from, to: path.dataset.to, lane: Number(/Q (\S+)/.exec(d)[1]), end: x,
 				inside: x >= box.left - 0.5 && x <= box.right + 0.5 && y >= box.top - 0.5 && y <= box.bottom + 0.5,
 				text: target.classList.contains("cell") ? target.textContent : null,
 				fields: target.classList.contains("struct") ? fields(target) : null,
@@ -316,6 +316,8 @@ async function walk(browser, name, width) {
 			check(arrow.name && arrow.from.endsWith(arrow.name), "the arrow from " + arrow.from + " has its name at its end, " + where + ": " + arrow.name);
 		}
 		const lanes = now.arrows.map((each) => each.lane);
+		const ends = now.arrows.map((each) => each.to + " " + each.end);
+		equal(new Set(ends).size, ends.length, "arrows into one place end side by side, " + where);
 		if (lanes.length <= 7)
 			equal(new Set(lanes).size, lanes.length, "each arrow runs in a lane of its own, " + where);
 		if (now.frames > (seen.at(-1)?.frames ?? 1))
@@ -331,10 +333,62 @@ async function walk(browser, name, width) {
 	await tab.close();
 }
 
+// Predict, where a walking pointer moves on: the element it will point at
+// is worked out from the place the program last printed for it, chosen in
+// the picture, and must be taken as right; every other question is shown.
+const movesOn = {
+	grid_walk: {pointer: "e", printed: /^e (\d) (\d)$/, next: ([row, column]) => {
+		const at = 3 * Number(row) + Number(column) + 1;
+		return "0:grid[" + Math.floor(at / 3) + "][" + at % 3 + "]";
+	}},
+	points_walk: {pointer: "pp", printed: /^(\d)$/, next: ([index]) => "0:pts[" + (Number(index) + 1) + "]"},
+};
+
+async function predict(browser, name) {
+	const rules = movesOn[name];
+	const tab = await browser.newPage();
+	await tab.setViewport({width: 1280, height: 800});
+	tab.on("pageerror", (error) => check(false, "page error: " + error.message));
+	await tab.goto(pageUrl + "?predict=on#" + name + ".cpp/x86-64/1");
+	let asked = 0;
+	for (let k = 0; k < 200; k++) {
+		const now = await tab.evaluate(() => ({
+			open: !document.getElementById("question").hidden,
+			ask: document.getElementById("ask").textContent,
+			output: (() => {
+				const output = document.getElementById("general-output").cloneNode(true);
+				output.querySelector(".waiting-text")?.remove();
+				return output.textContent + (document.querySelector("#general-output .held")?.textContent ?? "");
+			})(),
+			last: /Step (\d+) of (\1)\b/.test(document.getElementById("general-position").textContent),
+		}));
+		if (!now.open) {
+			if (now.last)
+				break;
+			await tab.keyboard.press("ArrowRight");
+			continue;
+		}
+		const printed = now.output.split("\n").map((line) => rules.printed.exec(line)).filter(Boolean).at(-1);
+		if (now.ask.includes("where will " + rules.pointer + " point") && printed) {
+			const key = rules.next(printed.slice(1));
+			await tab.evaluate((key) => document.querySelector("#general-stack [data-cell=\"" + CSS.escape(key) + "\"]")?.click(), key);
+			const feedback = await tab.evaluate(() => document.getElementById("feedback").className + " " + document.getElementById("feedback").textContent);
+			check(/right/.test(feedback), name + ": " + key + ", where the output puts " + rules.pointer + " next, answers “" + now.ask + "”: " + feedback);
+			asked++;
+		} else {
+			await tab.click("#show-me");
+		}
+		await tab.keyboard.press("ArrowRight");
+	}
+	check(asked >= 2, name + ": Predict asked where " + rules.pointer + " will point as it moves on: " + asked + " times");
+	await tab.close();
+}
+
 const browser = await puppeteer.launch(launchOptions(engine, executable, {protocolTimeout: 60000}));
 try {
 	for (const width of [1280, 375])
 		await Promise.all(fixtures.map((name) => walk(browser, name, width)));
+	await Promise.all(Object.keys(movesOn).map((name) => predict(browser, name)));
 } finally {
 	await browser.close();
 }
