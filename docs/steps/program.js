@@ -434,6 +434,32 @@
 			if ((seen.kind === "pointer" || seen.kind === "reference") && seen.target)
 				pointers.push({key, seen});
 		}
+		const memory = window.arrayReportMemory;
+		const drawing = memory ? memory.context(short, previous) : null;
+		// A part memory.js draws is chosen the way a cell is.
+		if (drawing && choosing) {
+			drawing.choose = (made, key, label) => {
+				made.classList.add("choosable");
+				if (made.tagName !== "BUTTON") {
+					made.setAttribute("role", "button");
+					made.setAttribute("tabindex", "0");
+				}
+				made.setAttribute("aria-label", label + (at.tried.includes(key) ? ", tried" : ""));
+				if (at.tried.includes(key))
+					made.classList.add("tried");
+				made.addEventListener("click", (event) => {
+					event.stopPropagation();
+					choose(key);
+				});
+				made.addEventListener("keydown", (event) => {
+					if (event.key === "Enter" || event.key === " ") {
+						event.preventDefault();
+						event.stopPropagation();
+						choose(key);
+					}
+				});
+			};
+		}
 		const pastEnds = new Set(pointers.filter(({seen}) => seen.target.past_end).map(({seen}) => cellKey(seen.target.frame, seen.target.name)));
 		const cellTag = choosing ? "button" : "span";
 		const makeCell = (key, text, label, classes) => {
@@ -527,6 +553,8 @@
 					row.append(element("span", {class: "said"}, "not set yet: holds whatever was there"));
 				else if (target.dangling)
 					row.append(element("span", {class: "said dangling"}, "points " + danglingWords(target)));
+				else if (memory && memory.words(target, current))
+					row.append(element("span", {class: "said"}, words + memory.words(target, current)));
 				else if (target.nowhere)
 					row.append(element("span", {class: "said"}, words + (target.string !== undefined ? "the text " + quoted(target.string)
 						: target.text !== undefined ? target.text : "memory") + ", none of the variables shown"));
@@ -539,6 +567,8 @@
 				view.append(row);
 				if (seen.text !== undefined)
 					view.append(element("p", {class: "said"}, seen.text));
+			} else if (memory && seen.model) {
+				view.append(memory.variable(frame, seen, was, drawing));
 			} else {
 				// Structures, containers and the rest, as gdb printed them.
 				view.append(element("code", {class: "as-printed"}, seen.text ?? ""));
@@ -564,7 +594,15 @@
 			view.append(element("h3", {}, "Globals"), ...current.globals.map((seen) => variableView("global", seen)));
 			frames.push(view);
 		}
-		stack.replaceChildren(...frames);
+		if (memory) {
+			frames.push(...memory.areas(current, previous, drawing));
+			pointers.push(...drawing.pointers);
+		}
+		// Cells to choose from listen for the choice, so they are made anew.
+		if (memory && !choosing)
+			memory.patch(stack, frames);
+		else
+			stack.replaceChildren(...frames);
 		arrowsOf = {current, previous, pointers};
 		drawArrows(current, previous, pointers);
 	}
@@ -591,8 +629,9 @@
 		marker.append(drawn("path", {d: "M0,0 L10,5 L0,10 z", class: "head"}));
 		parts[0].append(marker);
 		let drawnCount = 0;
+		const endsAt = new Map();
 		for (const {key, seen} of pointers) {
-			const into = targetKey(seen.target);
+			const into = window.arrayReportMemory?.targetKey(seen.target) ?? targetKey(seen.target);
 			const box = stack.querySelector("[data-pointer=\"" + CSS.escape(key) + "\"] .dot");
 			const cell = into && stack.querySelector("[data-cell=\"" + CSS.escape(into) + "\"]");
 			if (!box || !cell)
@@ -603,13 +642,17 @@
 			const sy = from.top + from.height / 2 - holder.top;
 			// Into the cell near its left edge, clear of the address written
 			// under it, from below it (or above, for a cell lower down).
-			const ex = to.left + 6 - holder.left;
+			// Arrows into one cell end side by side, each named.
+			const sharing = endsAt.get(into) || 0;
+			endsAt.set(into, sharing + 1);
+			const ex = to.left + 6 + 7 * sharing - holder.left;
 			const above = to.top + to.height / 2 < from.top;
 			const ey = (above ? to.bottom - 4 : to.top + 4) - holder.top;
 			const around = (cell.closest(".cell-wrap, .scalar-row") || cell).getBoundingClientRect();
-			// Out of the box to the left, along the stack's edge, and under
-			// (or over) the cell's row: across no other cell.
-			const gutter = 3 + 4 * (drawnCount++ % 3);
+			// Out of the box to the left, along the stack's edge in a lane
+			// of its own, and under (or over) the cell's row: across no other
+			// cell.
+			const gutter = 3 + 3.5 * (drawnCount++ % 7);
 			const turn = (above ? Math.max(around.bottom, to.bottom + 14) + 2 : Math.min(around.top, to.top - 14) - 2) - holder.top;
 			const was = before.get(key);
 			const moved = !was || was.value !== seen.value;
@@ -618,6 +661,9 @@
 					`L ${gutter} ${turn + (above ? 6 : -6)} Q ${gutter} ${turn}, ${gutter + 6} ${turn} L ${ex - 8} ${turn} ` +
 					`Q ${ex} ${turn}, ${ex} ${ey + (above ? 6 : -6)} L ${ex} ${ey}`,
 				"marker-end": "url(#general-head)", "data-from": key, "data-to": into}));
+			// Its name at its end, so that arrows into one row are told apart.
+			parts.push(drawn("text", {class: "arrow-name", x: ex + 4, y: above ? ey - 3 - 10 * sharing : ey + 11 + 10 * sharing, "data-from": key},
+				seen.name || key.replace(/^[^:]*:/, "")));
 		}
 		arrows.replaceChildren(...parts);
 	}
@@ -714,13 +760,33 @@
 		// Asked only where the cell is one the picture lets be chosen: a
 		// scalar's box or an array's cell, not a part of a structure or of
 		// an array drawn as text, nor a pointer's own box.
+		const memory = window.arrayReportMemory;
+		const drawnByMemory = (target) => memory && !target.past_end && memory.targetKey(target) !== undefined;
 		const choosable = (target) => {
+			if (drawnByMemory(target))
+				return true;
 			const seen = variablesOf(now).get(target.frame + ":" + target.name);
 			return seen && !target.offset && (seen.kind === "scalar" ? target.index === undefined
 				: seen.kind === "array" && target.index !== undefined);
 		};
-		const points = now.facts.find((fact) => fact.fact === "points" && fact.target.frame !== undefined && choosable(fact.target));
-		if (points && next) {
+		const points = now.facts.find((fact) => fact.fact === "points" && (fact.target.frame !== undefined || drawnByMemory(fact.target)) &&
+			choosable(fact.target));
+		if (points && next && drawnByMemory(points.target)) {
+			// An element, a row, a field or a block of the heap.
+			const right = memory.targetKey(points.target);
+			const who = named(points.frame, points.name, now);
+			asked.push({
+				kind: "cell",
+				ask: ["Once line " + line + ", ", lineCode.cloneNode(true), ", has run, where will " + who +
+					" point: which element, row, field or block? Choose it in the picture."],
+				right,
+				hint: () => points.target.heap !== undefined
+					? who.replace(/^the /, "The ") + " will point into a block of the heap: follow what the line gives it."
+					: who.replace(/^the /, "The ") + " will point into " + named(points.target.frame, points.target.name, now) +
+						": count the whole elements the line moves it on.",
+				answer: "Right: " + who + " now points at " + (memory.words(points.target, next) || targetWords(points.target, next)) + ".",
+			});
+		} else if (points && next) {
 			const right = targetKey(points.target);
 			const who = named(points.frame, points.name, now);
 			asked.push({

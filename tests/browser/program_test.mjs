@@ -183,7 +183,7 @@ const cases = [
 	{file: "endless.cpp", extra: ["--steps", "25"], said: ["limit of 25 steps", "holds the steps so far"]},
 	{file: "endless_line.cpp", extra: ["--seconds", "3", "--steps", "100000"], said: ["stopped after 3 seconds", "holds the steps so far"]},
 	{file: "reads_input.cpp", extra: [], said: ["exit status 0"], stderr: "no number\n", stdout: ""},
-	{file: "other_kinds.cpp", extra: [], said: ["exit status 0"], texts: ["{x = 1, y = 2}", "std::vector of length 3", "\"learner\"", "{{1, 2}, {3, 4}}"]},
+	{file: "other_kinds.cpp", extra: [], said: ["exit status 0"], drawn: ["size 3, capacity 3", "as text: “learner”", "[1][0]", "“hello” at", "8 bytes; made by new", "12 bytes"]},
 ];
 for (const each of cases)
 	record(join(fixtures, each.file), each.file.replace(/\.cpp$/, ".js"), each.extra);
@@ -267,9 +267,10 @@ function shown(tab) {
 			const frame = found.closest(".frame");
 			const variable = found.closest(".var");
 			const wrap = found.closest(".cell-wrap");
+			// A cell of constant data or of the heap is no variable's.
 			return {
 				frame: frame.querySelector("h3").firstChild.textContent.replace(/'s frame$/, ""),
-				name: variable.querySelector(".var-name .name").textContent,
+				name: variable ? variable.querySelector(".var-name .name").textContent : null,
 				index: wrap ? wrap.querySelector(".index").textContent : null,
 			};
 		};
@@ -308,6 +309,7 @@ function shown(tab) {
 			stderr: $("errors").hidden ? null : $("stderr").textContent,
 			arrows,
 			texts: [...document.querySelectorAll("#general-stack .as-printed")].map((each) => each.textContent),
+			drawing: $("general-stack").innerText,
 			variable: {none: variable("main", "none"), at: variable("main", "at"), word: variable("main", "word"), chosen: variable("pick", "chosen")},
 			spare: (() => {
 				const main = [...document.querySelectorAll("#general-stack .frame")].find((each) => each.querySelector("h3").firstChild.textContent === "main's frame");
@@ -980,6 +982,10 @@ async function fixturesEnd() {
 			check(now.does.includes(words), each.file + ": the last step says “" + words + "”: " + now.does);
 		for (const text of each.texts || [])
 			check(now.texts.some((shown) => shown.includes(text)), each.file + ": " + text + " is shown as gdb printed it: " + now.texts.join(" | "));
+		// What the recorder models is drawn: the vector's storage, the
+		// string, the grid's index pairs, the literal and the heap's blocks.
+		for (const text of each.drawn || [])
+			check(now.drawing.includes(text), each.file + ": the picture shows " + text + ": " + now.drawing);
 		if (each.stderr !== undefined) {
 			equal(now.stderr, each.stderr, each.file + ": standard error, apart");
 			equal(now.output + now.waiting, each.stdout, each.file + ": the output holds none of standard error");
