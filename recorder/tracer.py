@@ -934,6 +934,10 @@ def show_heap(decoder, places, pointers):
                 continue
             start, entry = block["start"], typed[block["start"]][1]
             count = max(1, block["size"] // want.sizeof)
+            counted = array_cookie(block, address, want)
+            if counted:
+                start, count = address, counted
+                entry["count_before"] = counted
         kind = want.array(max(count, 1) - 1)
         seen = len(decoder.pointers)
         try:
@@ -941,7 +945,7 @@ def show_heap(decoder, places, pointers):
         except gdb.MemoryError:
             continue
         entry.update(node, element_type=str(want.unqualified()))
-        places.add(start, kind, {"heap": hexa(start)})
+        places.add(start, kind, {"heap": entry["address"]})
         queue += [(address, target) for _, address, target, _ in decoder.pointers[seen:]]
         storages += decoder.storages[taken:]
         taken = len(decoder.storages)
@@ -956,6 +960,18 @@ def show_heap(decoder, places, pointers):
             places.add(block["start"], gdb.lookup_type("unsigned char").array(max(block["size"], 1) - 1),
                        {"heap": hexa(block["start"])})
     return shown
+
+
+def array_cookie(block, address, want):
+    """The count new[] stored before the elements of a class with a
+    destructor, for delete[] to destroy them all, when the pointer into the
+    block starts after it and what it says fills the block; else 0."""
+    skipped = address - block["start"]
+    size_t = HEAP.pointer_size
+    if block["by"] != "new[]" or skipped < size_t or skipped >= block["size"]:
+        return 0
+    count = int.from_bytes(bytes(memory(address - size_t, size_t)), MACHINE["byte_order"])
+    return count if count * want.sizeof == block["size"] - skipped else 0
 
 
 def show_constants(decoder, places, pointers, frame):
@@ -1605,6 +1621,7 @@ def advance(listing, accesses, stops, inferior, line, variables):
             HEAP.before(frame, instruction["asm"], line)
         gdb.execute(command, to_string=True)
         if command == "nexti" and inferior.pid != 0 and stops.exit_code is None and not stops.signal:
+            out_of_stub(frame)
             FREED.called(instruction["asm"])
             HEAP.after(gdb.newest_frame())
             # A read of a failed stream writes nothing.
@@ -1649,6 +1666,27 @@ def advance(listing, accesses, stops, inferior, line, variables):
         at = now.pc()
         if at in listing.starts and gdb.find_pc_line(at).line != line or at < pc:
             return None
+
+
+def out_of_stub(caller):
+    """Back in the caller from a call that stopped in a stub: a static
+    program reaches the C library's memset, memcpy and strlen through a
+    table of the functions it chose at start-up, and gdb, unable to unwind
+    the table's nameless jump, stops nexti there as if in the caller. The
+    jump leads into the function itself, whose frame gdb unwinds."""
+    for _ in range(STUB_LENGTH):
+        frame = gdb.newest_frame()
+        if frame.name() is not None or in_source(frame.pc()):
+            break
+        gdb.execute("stepi", to_string=True)
+    frame = gdb.newest_frame()
+    if frame != caller and frame.older() == caller:
+        gdb.execute("finish", to_string=True)
+
+
+# The instructions a stub takes at most to jump on, past which a nameless
+# place is code the recorder does not step through.
+STUB_LENGTH = 4
 
 
 def inlined_into_program(frame):

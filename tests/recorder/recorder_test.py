@@ -767,15 +767,39 @@ def row_rewritten(trace, name):
            " cell" % (name, filled, lines[-1][1:]))
 
 
+def library_calls(trace, name):
+    """The run is recorded to its end through the C library's calls, each
+    leaving the cells the program printed; new[]'s block holds the
+    elements, not the count stored before them."""
+    length, letter = printed(trace)[0].split()
+    expect(steps_at(trace, line_of(name, "return 0;")),
+           "%s: the recording ends at line %d, before main returns" % (name, trace["steps"][-1]["line"]))
+    text = variable(after(trace, line_of(name, "std::memset(")), "text")["cells"]
+    expect([cell.get("value", "").split()[-1] for cell in text] == ["'x'"] * 8,
+           "%s: text after memset is %s" % (name, text))
+    copy = variable(after(trace, line_of(name, "std::memcpy(")), "copy")["cells"]
+    expect([cell.get("value", "").split()[-1] for cell in copy] == ["'%s'" % letter] * 7 + ["'\\000'"],
+           "%s: copy after memcpy is %s" % (name, copy))
+    expect(variable(after(trace, line_of(name, "std::strlen(")), "length").get("value") == length,
+           "%s: length is not the %s printed" % (name, length))
+    shown = steps_at(trace, line_of(name, 'std::printf("%d %d %d'))[0]
+    target = variable(shown, "counted")["target"]
+    block = block_at(shown, target.get("heap"))
+    values = [field(cell, "value")["value"] for cell in block["cells"]] if block else []
+    expect(target.get("index") == 0 and values == printed(trace)[1].split(),
+           "%s: counted ends at %s in a block of %s, not the first of the elements printed" % (name, target, values))
+
+
 def FollowsPointersThroughAFirstCoursesMemory(work):
     """Small programs of a first course's memory, each printing what says
     where its pointers must end: arrays of arrays, of strings and of
     structs, the heap and a list built on it, a vector and a string, a
-    reference parameter."""
+    reference parameter, the C library's calls and new[] of a class."""
     for name, check in [("grid_walk.cpp", grid_walk), ("words_walk.cpp", words_walk),
                         ("points_walk.cpp", points_walk), ("heap_blocks.cpp", heap_blocks),
                         ("linked_list.cpp", linked_list), ("vector_string.cpp", vector_string),
-                        ("reference_parameter.cpp", reference_parameter), ("row_rewritten.cpp", row_rewritten)]:
+                        ("reference_parameter.cpp", reference_parameter), ("row_rewritten.cpp", row_rewritten),
+                        ("library_calls.cpp", library_calls)]:
         trace, _ = record(work, name)
         expect(trace["end"].get("exit") == 0, "%s: the run ended %s" % (name, trace["end"]))
         try:
