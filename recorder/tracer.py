@@ -1158,6 +1158,11 @@ class Accesses:
         self.frame_registers = set(rules["frame_registers"])
         self.kinds = {kind: re.compile(rules[kind]) for kind in
                       ("ignored", "reads_only", "stores", "forms_address", "copies", "keeps_pointer", "calls")}
+        # The instructions that take one pointer from another or compare
+        # two, and those after a comparison that ask only whether they are
+        # equal, where the machine's entry says.
+        self.pairs = {kind: re.compile(rules[kind]) for kind in ("subtracts", "compares", "equality_tests")
+                      if kind in rules}
         for name, members in rules["register_families"].items():
             for member in members:
                 REGISTER_FAMILY[member] = name
@@ -1262,6 +1267,7 @@ class Accesses:
             return
         if self.kinds["ignored"].match(mnemonic):
             return
+        self.pair_across(frame, mnemonic, operands, variables, pc, length)
         kind = next((k for k in ("forms_address", "reads_only", "stores") if self.kinds[k].match(mnemonic)), None)
         registers = [k for k, operand in enumerate(operands) if is_register(operand)]
         written = (0 if self.written_first else len(operands) - 1) if operands else None
@@ -1304,6 +1310,14 @@ class Accesses:
                 via = {"name": named["name"], "frame": named["frame"]}
             else:
                 outside = outside_of(variables, made_from, address)
+            unset = pointer_of(variables, via)
+            if unset is not None and unset.get("unset"):
+                # The address a pointer not yet set holds is whatever its
+                # bytes were: the access through it is said with it.
+                writes = kind == "stores" or kind is None and position == written
+                self.found.append({"access": "write" if writes else "read", "cell": target,
+                                   "address": hexa(address), "via": via, "through_unset": True})
+                continue
             if target is None and outside is None:
                 continue
             via = via or {"address": True}
@@ -1330,6 +1344,42 @@ class Accesses:
                     self.origins[address] = self.origin.get(family(operands[source[0]]))
         if kind not in ("stores", "reads_only") and written in registers:
             self.track(mnemonic, operands, written, variables, frame, pc, length)
+
+    def pointer_in(self, frame, operand, variables, pc, length):
+        """The pointer variable an operand holds the value of: a register
+        loaded from it, or its own cell."""
+        if is_register(operand):
+            return pointer_of(variables, self.held.get(family(operand)))
+        found = self.memory_operand(operand)
+        if not found:
+            return None
+        address = self.address(frame, found, pc, length)
+        return next((seen for _, seen in variables if seen["kind"] == "pointer" and "address" in seen
+                     and int(seen["address"], 16) == address), None)
+
+    def pair_across(self, frame, mnemonic, operands, variables, pc, length):
+        """Two pointers into different arrays, or blocks, taken one from
+        the other or compared: C++ defines neither, save == and !=."""
+        operation = next((name for name, kind in (("subtract", "subtracts"), ("compare", "compares"))
+                          if kind in self.pairs and self.pairs[kind].match(mnemonic)), None)
+        if operation is None or len(operands) < 2:
+            return
+        # The written operand first, as the line writes it: start - end.
+        pair = operands[:2] if self.written_first else operands[1::-1]
+        pointers = [self.pointer_in(frame, operand, variables, pc, length) for operand in pair]
+        if None in pointers:
+            return
+        places = [place_of(pointer.get("target", {})) for pointer in pointers]
+        if None in places or places[0] == places[1]:
+            return
+        if operation == "compare" and "equality_tests" in self.pairs:
+            following = frame.architecture().disassemble(pc + length)[0]["asm"].split()[0]
+            if self.pairs["equality_tests"].match(following):
+                return
+        where = {id(seen): w for w, seen in variables}
+        self.found.append({"access": "pointers", "operation": operation,
+                           "pointers": [{"pointer": pointer["name"], "frame": where[id(pointer)],
+                                         "target": pointer["target"]} for pointer in pointers]})
 
     def track(self, mnemonic, operands, written, variables, frame, pc, length):
         """Which registers hold an address taken from a pointer: loaded
@@ -1376,6 +1426,24 @@ class Accesses:
                 self.pending = into
             return
         self.drop(into)
+
+
+def pointer_of(variables, via):
+    """The pointer variable an access goes through, if it goes through one."""
+    if not isinstance(via, dict) or "pointer" not in via:
+        return None
+    return next((seen for where, seen in variables if where == via["frame"] and seen["name"] == via["pointer"]
+                 and seen["kind"] == "pointer"), None)
+
+
+def place_of(target):
+    """The array, variable or block a pointer's target lies in, one past
+    the end included; None where it points at none."""
+    if target.get("heap"):
+        return ("heap", target["heap"])
+    if "name" in target and "frame" in target and not target.get("dangling"):
+        return (target["frame"], target["name"])
+    return None
 
 
 def start_of(variables, address):

@@ -474,6 +474,34 @@ def SaysWhatCppSaysOfEachRun(work):
     expect(block["target"].get("dangling") == "deleted",
            "%s: block once deleted points at %s" % (name, block["target"]))
 
+    name = "unset_pointer_read.cpp"
+    trace, _ = record(work, name)
+    reads = [(fact["cell"] or {}).get("name") if not fact.get("through_unset") else "*" + fact["via"]["pointer"]
+             for fact in ran_at(trace, "double first = *q;", name) if fact["fact"] == "read"]
+    indeterminate = [fact for fact in ran_at(trace, "double first = *q;", name) if fact.get("indeterminate")]
+    expect(reads == ["q", "*q"] and [fact["cell"]["name"] for fact in indeterminate] == ["q"],
+           "%s: the line reads %s, not q, which is not set, and *q through it" % (name, reads))
+    # Where q's bytes held no address the program may read, the run
+    # crashes at the read, its facts said all the same.
+    expect(not any(fact.get("through_unset") for step in steps_at(trace, line_of(name, "double second = *q;"))
+                   for fact in step["facts"]),
+           "%s: the read through q once set is said as through a pointer not set" % name)
+    expect(line_of(name, "double first = *q;") in [warning["line"] for warning in trace.get("warnings", [])],
+           "%s: the compiler's warnings, as -Wall gives them, are %s" % (name, trace.get("warnings")))
+
+    name = "pointers_across.cpp"
+    trace, _ = record(work, name)
+    for text, wanted in [("long within = end - first;", []),
+                         ("long across = start - end;", [("subtract", "start", "copy", "end", "balance")]),
+                         ("bool before = start < end;", [("compare", "start", "copy", "end", "balance")]),
+                         ("bool same = start == end;", [])]:
+        # A comparison's operands come in the order the compiler chose.
+        pairs = [(fact["operation"],) + tuple(part for pointer in (fact["pointers"] if fact["operation"] == "subtract"
+                                                                   else sorted(fact["pointers"], key=lambda p: p["pointer"])[::-1])
+                                              for part in (pointer["pointer"], pointer["target"].get("name")))
+                 for fact in ran_at(trace, text, name) if fact["fact"] == "pointers"]
+        expect(pairs == wanted, "%s: %s is said as %s, not %s" % (name, text, pairs, wanted))
+
     name = "outside.cpp"
     trace, _ = record(work, name)
     for text, access, array, index, count in [("int past = *p;", "read", "a", 9, 9),
