@@ -640,7 +640,9 @@ def points_walk(trace, name):
     for step, k in zip(at, indexes):
         expect(variable(step, "pp")["target"].get("path") == "pts[%d]" % k,
                "%s: pp printed at %d ends at %s" % (name, k, variable(step, "pp")["target"]))
-        expect(variable(step, "handle")["target"] == {"frame": 0, "name": "pp"},
+        # Where pp lies just past pts, as on some machines, that is said beside it.
+        expect({key: value for key, value in variable(step, "handle")["target"].items()
+                if key in ("frame", "name", "index", "path")} == {"frame": 0, "name": "pp"},
                "%s: handle ends at %s, not pp" % (name, variable(step, "handle")["target"]))
         path = "pts[%d].x" % k
         writes = [fact["cell"] for fact in facts(step, "write") if fact["cell"].get("name") == "pts"]
