@@ -496,8 +496,9 @@ def SaysWhatCppSaysOfEachRun(work):
                          ("bool before = start < end;", [("compare", "start", "copy", "end", "balance")]),
                          ("bool same = start == end;", [])]:
         # A comparison's operands come in the order the compiler chose.
-        pairs = [(fact["operation"],) + tuple(part for pointer in (fact["pointers"] if fact["operation"] == "subtract"
-                                                                   else sorted(fact["pointers"], key=lambda p: p["pointer"])[::-1])
+        in_order = lambda fact: fact["pointers"] if fact["operation"] == "subtract" else \
+            sorted(fact["pointers"], key=lambda pointer: pointer["pointer"], reverse=True)
+        pairs = [(fact["operation"],) + tuple(part for pointer in in_order(fact)
                                               for part in (pointer["pointer"], pointer["target"].get("name")))
                  for fact in ran_at(trace, text, name) if fact["fact"] == "pointers"]
         expect(pairs == wanted, "%s: %s is said as %s, not %s" % (name, text, pairs, wanted))
