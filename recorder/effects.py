@@ -130,12 +130,17 @@ def facts_of(step, after):
     facts = []
     seen_access = set()
     for access in step.get("accesses", []):
+        if access["access"] == "pointers":
+            fact = {"fact": "pointers", "operation": access["operation"], "pointers": access["pointers"]}
+            if fact not in facts:
+                facts.append(fact)
+            continue
         key = (access["access"], repr(access["cell"]), repr(access["via"]), repr(access.get("outside")))
         if key not in seen_access:
             seen_access.add(key)
             fact = {"fact": access["access"], "cell": access["cell"], "via": access["via"]}
             # Undefined behaviour, said with what the run did.
-            for said in ("outside", "indeterminate"):
+            for said in ("outside", "indeterminate", "address", "through_unset"):
                 if access.get(said):
                     fact[said] = access[said]
             facts.append(fact)

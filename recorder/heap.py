@@ -24,13 +24,6 @@ CALLS = [
 ]
 # What gives back what each way of allocating made.
 MATCHING = {"new": "delete", "new[]": "delete[]", "malloc": "free", "calloc": "free", "realloc": "free"}
-# A call's first two arguments as it is made, and its result, by gdb's
-# name of the architecture; i386 passes them on the stack.
-ARGUMENTS = {"i386:x86-64": ("rdi", "rsi"), "s390:64-bit": ("r2", "r3")}
-WINDOWS_ARGUMENTS = ("rcx", "rdx")
-RESULT = {"i386:x86-64": "rax", "i386": "eax", "s390:64-bit": "r2"}
-
-
 def call_of(text):
     """What a call instruction does to the heap, if anything: its action
     and kind."""
@@ -44,23 +37,24 @@ class Heap:
     """The blocks of the run so far, in the order they were made; a block
     given back stays, freed, until a new one takes its address."""
 
-    def __init__(self, byte_order, pointer_size, windows):
-        self.order, self.pointer_size, self.windows = byte_order, pointer_size, windows
+    def __init__(self, byte_order, pointer_size, calling):
+        """calling is the machine's entry's: the registers a call's
+        arguments go in, or the count of words on the stack, the result's
+        register and the stack pointer's."""
+        self.order, self.pointer_size, self.calling = byte_order, pointer_size, calling
         self.blocks = []
         self.pending = None
         self.said = []
 
     def arguments(self, frame):
         mask = (1 << 8 * self.pointer_size) - 1
-        name = frame.architecture().name()
-        if name == "i386":
-            stack = int(frame.read_register("esp"))
-            memory = gdb.selected_inferior().read_memory(stack, 8)
-            return [int.from_bytes(bytes(memory[k:k + 4]), self.order) for k in (0, 4)]
-        registers = WINDOWS_ARGUMENTS if self.windows and name == "i386:x86-64" else ARGUMENTS.get(name)
-        if registers is None:
-            return None
-        return [int(frame.read_register(register)) & mask for register in registers]
+        passed = self.calling["arguments"]
+        if isinstance(passed, int):
+            stack = int(frame.read_register(self.calling["stack"]))
+            memory = gdb.selected_inferior().read_memory(stack, 2 * self.pointer_size)
+            return [int.from_bytes(bytes(memory[k:k + self.pointer_size]), self.order)
+                    for k in (0, self.pointer_size)]
+        return [int(frame.read_register(register)) & mask for register in passed[:2]]
 
     def before(self, frame, text, line):
         """At a call the line makes, about to be stepped over: what it asks
@@ -88,8 +82,8 @@ class Heap:
         _, kind, given, line = self.pending
         self.pending = None
         try:
-            start = int(frame.read_register(RESULT[frame.architecture().name()])) & ((1 << 8 * self.pointer_size) - 1)
-        except (gdb.error, KeyError, ValueError):
+            start = int(frame.read_register(self.calling["result"])) & ((1 << 8 * self.pointer_size) - 1)
+        except (gdb.error, ValueError):
             return
         if start == 0:
             return

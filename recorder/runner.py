@@ -126,12 +126,16 @@ def tools_of(machine, build=None, compiler=None):
 
 
 def own_flags(compiler):
-    """What the compiler is given beyond the machine's flags: Clang leaves
-    out of a program's debug information a class that another library
-    instantiates, std::string among them, which gdb then cannot show,
-    unless it is asked for every type the program uses."""
+    """What the compiler is given beyond the machine's flags: -Wall, so
+    that the recording holds the warnings a learner's build with it shows
+    of what the run does, a pointer read before it is set among them, but
+    not those of a name never used, which say nothing of the run and crowd
+    the listing; and Clang leaves out of a program's debug information a
+    class that another library instantiates, std::string among them, which
+    gdb then cannot show, unless it is asked for every type the program
+    uses."""
     said = subprocess.run([compiler, "--version"], capture_output=True, text=True, stdin=subprocess.DEVNULL).stdout
-    return ["-fstandalone-debug"] if "clang" in said.split("\n")[0] else []
+    return ["-Wall", "-Wno-unused"] + (["-fstandalone-debug"] if "clang" in said.split("\n")[0] else [])
 
 
 def compile_error(setup, machine, source, message):

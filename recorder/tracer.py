@@ -553,15 +553,21 @@ class Lifetimes:
 
 LIFETIMES = Lifetimes()
 
-# Where a function's first argument is as it starts, and its result as it
-# returns, by gdb's name of the architecture: a register, or the stack
-# above the return address.
-FIRST_ARGUMENT = {"i386:x86-64": "$rdi", "i386": "*(unsigned int *) ($esp + 4)", "s390:64-bit": "$r2"}
-RESULT = {"i386:x86-64": "$rax", "i386": "$eax", "s390:64-bit": "$r2"}
-# A call's first arguments: in registers, or in the words from the stack
-# pointer on.
-ARGUMENTS = {"i386:x86-64": ["rdi", "rsi", "rdx", "rcx", "r8", "r9"], "i386": 6,
-             "s390:64-bit": ["r2", "r3", "r4", "r5", "r6"]}
+def calling():
+    """How the machine's calls pass their first arguments and give back
+    their result, from its entry: the registers, or the count of words on
+    the stack from the stack pointer on, the result's register, the stack
+    pointer's."""
+    return MACHINE["calling"]
+
+
+def first_argument():
+    """Where a function's first argument is as it starts: its register, or
+    the stack above the return address."""
+    passed = calling()["arguments"]
+    if isinstance(passed, int):
+        return "*(unsigned int *) ($%s + 4)" % calling()["stack"]
+    return "$" + passed[0]
 
 
 def arguments_of(frame, given):
@@ -569,11 +575,11 @@ def arguments_of(frame, given):
     those the line set before it: a register or a stack slot that still
     holds what an earlier line put there is no argument of this call."""
     registers, slots = given
-    passed = ARGUMENTS.get(frame.architecture().name(), [])
+    passed = calling()["arguments"]
     found = []
     try:
         if isinstance(passed, int):
-            stack = int(frame.read_register("esp"))
+            stack = int(frame.read_register(calling()["stack"]))
             for slot in range(stack, stack + 4 * passed, 4):
                 if slot in slots:
                     found.append(int.from_bytes(memory(slot, 4), MACHINE["byte_order"]))
@@ -594,11 +600,9 @@ class Freed:
         self.argument = None
         self.result = None
 
-    def watch(self, architecture):
-        self.argument = FIRST_ARGUMENT.get(architecture.name())
-        self.result = RESULT.get(architecture.name())
-        if self.argument is None:
-            return
+    def watch(self):
+        self.argument = first_argument()
+        self.result = "$" + calling()["result"]
         freed = self
 
         class Free(gdb.Breakpoint):
@@ -934,6 +938,10 @@ def show_heap(decoder, places, pointers):
                 continue
             start, entry = block["start"], typed[block["start"]][1]
             count = max(1, block["size"] // want.sizeof)
+            counted = array_cookie(block, address, want)
+            if counted:
+                start, count = address, counted
+                entry["count_before"] = counted
         kind = want.array(max(count, 1) - 1)
         seen = len(decoder.pointers)
         try:
@@ -941,7 +949,7 @@ def show_heap(decoder, places, pointers):
         except gdb.MemoryError:
             continue
         entry.update(node, element_type=str(want.unqualified()))
-        places.add(start, kind, {"heap": hexa(start)})
+        places.add(start, kind, {"heap": entry["address"]})
         queue += [(address, target) for _, address, target, _ in decoder.pointers[seen:]]
         storages += decoder.storages[taken:]
         taken = len(decoder.storages)
@@ -956,6 +964,18 @@ def show_heap(decoder, places, pointers):
             places.add(block["start"], gdb.lookup_type("unsigned char").array(max(block["size"], 1) - 1),
                        {"heap": hexa(block["start"])})
     return shown
+
+
+def array_cookie(block, address, want):
+    """The count new[] stored before the elements of a class with a
+    destructor, for delete[] to destroy them all, when the pointer into the
+    block starts after it and what it says fills the block; else 0."""
+    skipped = address - block["start"]
+    size_t = HEAP.pointer_size
+    if block["by"] != "new[]" or skipped < size_t or skipped >= block["size"]:
+        return 0
+    count = int.from_bytes(bytes(memory(address - size_t, size_t)), MACHINE["byte_order"])
+    return count if count * want.sizeof == block["size"] - skipped else 0
 
 
 def show_constants(decoder, places, pointers, frame):
@@ -1083,6 +1103,9 @@ class Stops:
 
 
 REGISTER_FAMILY = {}
+# The registers of the machine by gdb's names, which a machine that writes
+# them with no prefix writes bare.
+REGISTER_NAMES = set()
 
 
 def family(register):
@@ -1097,7 +1120,7 @@ def is_register(operand):
     one: a prefix, or where it has none, a register's name."""
     if REGISTER_PREFIX:
         return operand.startswith(REGISTER_PREFIX)
-    return operand in REGISTER_FAMILY or operand in set(REGISTER_FAMILY.values())
+    return operand in REGISTER_NAMES or operand in REGISTER_FAMILY
 
 
 def operands_of(text):
@@ -1142,6 +1165,11 @@ class Accesses:
         self.frame_registers = set(rules["frame_registers"])
         self.kinds = {kind: re.compile(rules[kind]) for kind in
                       ("ignored", "reads_only", "stores", "forms_address", "copies", "keeps_pointer", "calls")}
+        # The instructions that take one pointer from another or compare
+        # two, and those after a comparison that ask only whether they are
+        # equal, where the machine's entry says.
+        self.pairs = {kind: re.compile(rules[kind]) for kind in ("subtracts", "compares", "equality_tests")
+                      if kind in rules}
         for name, members in rules["register_families"].items():
             for member in members:
                 REGISTER_FAMILY[member] = name
@@ -1154,7 +1182,7 @@ class Accesses:
         makes may take as its arguments."""
         if mnemonic.startswith("push"):
             try:
-                stack = int(frame.read_register("esp" if self.pointer_size == 4 else "rsp"))
+                stack = int(frame.read_register(calling()["stack"]))
                 self.set_slots.add(stack - self.pointer_size)
             except (gdb.error, ValueError):
                 pass
@@ -1166,7 +1194,7 @@ class Accesses:
             self.set_registers.add(family(target))
             return
         found = self.memory_operand(target)
-        if found and found.group("base") and family(found.group("base")) in ("esp", "rsp"):
+        if found and found.group("base") and family(found.group("base")) == calling()["stack"]:
             self.set_slots.add(self.address(frame, found, pc, length))
 
     def reset(self):
@@ -1175,6 +1203,7 @@ class Accesses:
         self.found = []
         self.held = {}
         self.origin = {}
+        self.frame_indexed = {}
         self.pending = None
 
     def destination(self, frame):
@@ -1200,10 +1229,12 @@ class Accesses:
     def hold(self, register, via, origin):
         self.held[register] = via
         self.origin[register] = origin
+        self.frame_indexed.pop(register, None)
 
     def drop(self, register):
         self.held.pop(register, None)
         self.origin.pop(register, None)
+        self.frame_indexed.pop(register, None)
 
     def calls(self, mnemonic):
         return self.kinds["calls"].match(mnemonic)
@@ -1246,6 +1277,7 @@ class Accesses:
             return
         if self.kinds["ignored"].match(mnemonic):
             return
+        self.pair_across(frame, mnemonic, operands, variables, pc, length)
         kind = next((k for k in ("forms_address", "reads_only", "stores") if self.kinds[k].match(mnemonic)), None)
         registers = [k for k, operand in enumerate(operands) if is_register(operand)]
         written = (0 if self.written_first else len(operands) - 1) if operands else None
@@ -1276,8 +1308,13 @@ class Accesses:
                 # An array indexed from the frame's base goes through the
                 # array's name, even where the index takes it past the end.
                 named, parts = target, found.groupdict()
+                indexed = None
                 if parts.get("index"):
                     indexed = self.indexed(frame, found, address)
+                elif base in self.frame_indexed:
+                    indexed = (self.frame_indexed[base] + (int(parts["disp"], 0) if parts.get("disp") else 0)) \
+                        & ((1 << 8 * self.pointer_size) - 1)
+                if indexed is not None:
                     named = cell_at(variables, indexed) or target
                     made_from = start_of(variables, indexed)
                 outside = outside_of(variables, made_from, address)
@@ -1288,6 +1325,14 @@ class Accesses:
                 via = {"name": named["name"], "frame": named["frame"]}
             else:
                 outside = outside_of(variables, made_from, address)
+            unset = pointer_of(variables, via)
+            if unset is not None and unset.get("unset"):
+                # The address a pointer not yet set holds is whatever its
+                # bytes were: the access through it is said with it.
+                writes = kind == "stores" or kind is None and position == written
+                self.found.append({"access": "write" if writes else "read", "cell": target,
+                                   "address": hexa(address), "via": via, "through_unset": True})
+                continue
             if target is None and outside is None:
                 continue
             via = via or {"address": True}
@@ -1314,6 +1359,47 @@ class Accesses:
                     self.origins[address] = self.origin.get(family(operands[source[0]]))
         if kind not in ("stores", "reads_only") and written in registers:
             self.track(mnemonic, operands, written, variables, frame, pc, length)
+
+    def pointer_in(self, frame, operand, variables, pc, length):
+        """The pointer variable an operand holds the value of: a register
+        loaded from it, or its own cell."""
+        if is_register(operand):
+            return pointer_of(variables, self.held.get(family(operand)))
+        found = self.memory_operand(operand)
+        if not found:
+            return None
+        address = self.address(frame, found, pc, length)
+        return next((seen for _, seen in variables if seen["kind"] == "pointer" and "address" in seen
+                     and int(seen["address"], 16) == address), None)
+
+    def pair_across(self, frame, mnemonic, operands, variables, pc, length):
+        """Two pointers into different arrays, or blocks, taken one from
+        the other or compared: C++ defines neither, save == and !=."""
+        operation = next((name for name, kind in (("subtract", "subtracts"), ("compare", "compares"))
+                          if kind in self.pairs and self.pairs[kind].match(mnemonic)), None)
+        if operation is None or len(operands) < 2:
+            return
+        # The operands in the line's order, start - end: a machine that
+        # writes its result first names the two after it, or takes the
+        # second from the first; AT&T's syntax takes the first from the last.
+        if len(operands) > 2:
+            pair = operands[1:3] if self.written_first else operands[:2]
+        else:
+            pair = operands[:2] if self.written_first else operands[1::-1]
+        pointers = [self.pointer_in(frame, operand, variables, pc, length) for operand in pair]
+        if None in pointers:
+            return
+        places = [place_of(pointer.get("target", {})) for pointer in pointers]
+        if None in places or places[0] == places[1]:
+            return
+        if operation == "compare" and "equality_tests" in self.pairs:
+            following = frame.architecture().disassemble(pc + length)[0]["asm"].split()[0]
+            if self.pairs["equality_tests"].match(following):
+                return
+        where = {id(seen): w for w, seen in variables}
+        self.found.append({"access": "pointers", "operation": operation,
+                           "pointers": [{"pointer": pointer["name"], "frame": where[id(pointer)],
+                                         "target": pointer["target"]} for pointer in pointers]})
 
     def track(self, mnemonic, operands, written, variables, frame, pc, length):
         """Which registers hold an address taken from a pointer: loaded
@@ -1348,12 +1434,20 @@ class Accesses:
             self.hold(into, self.held.get(from_register[0]), self.origin.get(from_register[0]))
             return
         if adds:
+            indexes_held = any(self.held.get(register) for register in from_register
+                               if register not in self.frame_registers)
             if self.held.get(into) is None:
                 for register in from_register:
                     if register in self.frame_registers:
                         self.hold(into, FRAME, None)
                     elif self.held.get(register) is not None:
                         self.hold(into, self.held[register], self.origin.get(register))
+                # The frame's base plus an index, as mips64el indexes an
+                # array: the access's displacement then says which array.
+                base = [register for register in from_register if register in self.frame_registers]
+                if self.held.get(into) is FRAME and base and len(from_register) > 1 and not indexes_held:
+                    self.frame_indexed[into] = int(frame.read_register(base[0])) & ((1 << 8 * self.pointer_size) - 1)
+                    return
             # An address made from the base and moved on is in the variable
             # it first lands in: s390x makes one from the frame's end.
             if self.held.get(into) is FRAME and self.origin.get(into) is None:
@@ -1362,15 +1456,38 @@ class Accesses:
         self.drop(into)
 
 
+def pointer_of(variables, via):
+    """The pointer variable an access goes through, if it goes through one."""
+    if not isinstance(via, dict) or "pointer" not in via:
+        return None
+    return next((seen for where, seen in variables if where == via["frame"] and seen["name"] == via["pointer"]
+                 and seen["kind"] == "pointer"), None)
+
+
+def place_of(target):
+    """The array, variable or block a pointer's target lies in, one past
+    the end included; None where it points at none."""
+    if target.get("heap"):
+        return ("heap", target["heap"])
+    if "name" in target and "frame" in target and not target.get("dangling"):
+        return (target["frame"], target["name"])
+    return None
+
+
 def start_of(variables, address):
     """The address of the variable an address lies in, or just past the
     end of, where it is an array's."""
+    past = None
     for _, seen in variables:
         if "address" in seen and seen["kind"] != "reference":
             start = int(seen["address"], 16)
-            if start <= address < start + seen["size"] or "count" in seen and address == start + seen["size"]:
+            if start <= address < start + seen["size"]:
                 return start
-    return None
+            if "count" in seen and address == start + seen["size"] and past is None:
+                past = start
+    # Just past an array's end is where the address was made from only
+    # where no variable starts there.
+    return past
 
 
 def outside_of(variables, start, address):
@@ -1402,7 +1519,11 @@ STORE_WIDTH = [(r"v?movs?d$|v?movq$|fstpl|fstl|fistpll|stg|std|stdy|mvghi", 8),
 
 
 def store_width(mnemonic, operands):
-    """How many bytes a store writes, or None where it cannot be told."""
+    """How many bytes a store writes, or None where it cannot be told: by
+    the machine's entry where it says, else by x86's and s390x's ways."""
+    for pattern, width in MACHINE["instructions"].get("store_widths", []):
+        if re.match(pattern, mnemonic):
+            return width
     for pattern, width in STORE_WIDTH[:6]:
         if re.match(pattern, mnemonic):
             return width
@@ -1444,8 +1565,8 @@ def call_target(frame, text):
     """Where a call goes: the address it names, or the register it goes
     through, as a call through a function pointer does."""
     operands = text.split("#")[0]
-    through = re.search(r"\*%s(\w+)\s*$" % re.escape(REGISTER_PREFIX), operands)
-    if through:
+    through = re.search(r"[\s,*]%s(\w+)\s*$" % re.escape(REGISTER_PREFIX), operands)
+    if through and is_register(REGISTER_PREFIX + through.group(1)):
         return int(frame.read_register(family(through.group(1))))
     found = re.search(r"\b0x([0-9a-f]+)\b", operands)
     return int(found.group(1), 16) if found else None
@@ -1504,9 +1625,10 @@ def run():
                     to_string=True)
     gdb.execute("delete", to_string=True)
     stops.watch_catches()
-    FREED.watch(gdb.newest_frame().architecture())
-    global HEAP
-    HEAP = heap.Heap(MACHINE["byte_order"], gdb.lookup_type("void").pointer().sizeof, MACHINE.get("stdio") == "msvcrt")
+    FREED.watch()
+    global HEAP, REGISTER_NAMES
+    HEAP = heap.Heap(MACHINE["byte_order"], gdb.lookup_type("void").pointer().sizeof, calling())
+    REGISTER_NAMES = {register.name for register in gdb.newest_frame().architecture().registers()}
     # MinGW-w64's main starts at its brace, calling __main, the C++
     # run-time's start-up, before the first statement, where the other
     # machines' main starts.
@@ -1595,17 +1717,24 @@ def advance(listing, accesses, stops, inferior, line, variables):
         mnemonic = instruction["asm"].split()[0]
         accesses.before(frame, instruction, variables)
         stops.signal = None
+        target = None
         if accesses.calls(mnemonic):
             target = call_target(frame, instruction["asm"])
             command = "step" if target is not None and in_source(target) else "nexti"
         else:
             command = "stepi"
         given = arguments_of(frame, accesses.given) if command == "nexti" and accesses.calls(mnemonic) else []
+        called = instruction["asm"]
+        if command == "nexti" and target is not None and "<" not in called and hasattr(gdb, "format_address"):
+            # A call through a register, as mips64el calls the C library,
+            # is named by where it goes.
+            called += " " + gdb.format_address(target)
         if command == "nexti":
-            HEAP.before(frame, instruction["asm"], line)
+            HEAP.before(frame, called, line)
         gdb.execute(command, to_string=True)
         if command == "nexti" and inferior.pid != 0 and stops.exit_code is None and not stops.signal:
-            FREED.called(instruction["asm"])
+            out_of_stub(frame)
+            FREED.called(called)
             HEAP.after(gdb.newest_frame())
             # A read of a failed stream writes nothing.
             if given and "failbit" not in stream_state(accesses.pointer_size):
@@ -1649,6 +1778,27 @@ def advance(listing, accesses, stops, inferior, line, variables):
         at = now.pc()
         if at in listing.starts and gdb.find_pc_line(at).line != line or at < pc:
             return None
+
+
+def out_of_stub(caller):
+    """Back in the caller from a call that stopped in a stub: a static
+    program reaches the C library's memset, memcpy and strlen through a
+    table of the functions it chose at start-up, and gdb, unable to unwind
+    the table's nameless jump, stops nexti there as if in the caller. The
+    jump leads into the function itself, whose frame gdb unwinds."""
+    for _ in range(STUB_LENGTH):
+        frame = gdb.newest_frame()
+        if frame.name() is not None or in_source(frame.pc()):
+            break
+        gdb.execute("stepi", to_string=True)
+    frame = gdb.newest_frame()
+    if frame != caller and frame.older() == caller:
+        gdb.execute("finish", to_string=True)
+
+
+# The instructions a stub takes at most to jump on, past which a nameless
+# place is code the recorder does not step through.
+STUB_LENGTH = 4
 
 
 def inlined_into_program(frame):

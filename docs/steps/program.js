@@ -174,10 +174,65 @@
 			(fact.fact === "read" ? "read whatever was there" : "wrote there all the same") + ": " + landed + ".";
 	}
 
-	// A read of a cell no line has set in this lifetime of its frame.
-	function indeterminateWords(fact, at) {
-		return "Undefined behaviour: it read " + cellWords(fact.cell, at) + ", which is not set yet, so its value is " +
-			"indeterminate: the run took whatever bytes were there.";
+	// A read of a cell no line has set in this lifetime of its frame, and,
+	// where the cell is a pointer, the access the line made through the
+	// address those bytes happened to hold.
+	function indeterminateWords(fact, at, through) {
+		const name = cellWords(fact.cell, at);
+		return "Undefined behaviour: it read " + name + ", which is not set yet, so its value is " +
+			"indeterminate: the run took whatever bytes were there" + (through
+			? ", " + through.address + ", and " + (through.fact === "read" ? "read *" : "wrote *") + name +
+				" through that address, where none of the variables shown lies."
+			: ".");
+	}
+
+	// An access through a pointer not yet set, where its own read is not
+	// one of the line's.
+	function throughUnsetWords(fact, at) {
+		const name = named(fact.via.frame, fact.via.pointer, at);
+		return "Undefined behaviour: it " + (fact.fact === "read" ? "read *" : "wrote *") + name + " through " + name +
+			", which is not set yet: the address it held, " + fact.address + ", is whatever bytes were there.";
+	}
+
+	// The lines each function's steps stood at, for the warnings about
+	// what it returns.
+	const linesOfFunction = new Map();
+	function functionLines(name) {
+		if (!linesOfFunction.has(name))
+			linesOfFunction.set(name, new Set(recording.steps.filter((step) => step.frames[step.frames.length - 1].function === name)
+				.map((step) => step.line)));
+		return linesOfFunction.get(name);
+	}
+
+	// The compiler's warning that a function returns a local's address,
+	// beside what this build returned in its place.
+	function returnWarningWords(fact) {
+		const lines = functionLines(fact.function);
+		const warning = (recording.warnings || []).find((each) => lines.has(each.line) && /-Wreturn-(local-addr|stack-address)/.test(each.text));
+		if (!warning)
+			return "";
+		return " The compiler warned at line " + warning.line + ": “" + warning.text + "”" +
+			(fact.value !== undefined && /^0x0+$/.test(fact.value) ? "; this build returns a null pointer in that address's place." : ".");
+	}
+
+	// Where a pointer of a pair points, said as the array or block it is in.
+	function pairedWords(pointer, at) {
+		const target = pointer.target;
+		const into = target.heap !== undefined ? "the block at " + target.heap : named(target.frame, target.name, at);
+		return named(pointer.frame, pointer.pointer, at) + (target.past_end ? " points one past the end of " + into
+			: " points into " + into);
+	}
+
+	// Two pointers into different arrays, or blocks, taken one from the
+	// other or compared, as the run found them when the line did it.
+	function pairWords(fact, at) {
+		const [left, right] = fact.pointers.map((pointer) => named(pointer.frame, pointer.pointer, at));
+		const where = pairedWords(fact.pointers[0], at) + " and " + pairedWords(fact.pointers[1], at);
+		if (fact.operation === "subtract")
+			return "Undefined behaviour: it took " + right + " from " + left + ", but " + where +
+				": C++ subtracts only pointers into the same array, so the result is only how far apart this run placed the two.";
+		return "It compared " + left + " and " + right + ", but " + where + ": the order of pointers into two " +
+			"different arrays is unspecified (only == and != are defined), so the answer is only where this run placed the two.";
 	}
 
 	// How std::cin stands after a read: a failed one leaves what it read
@@ -233,9 +288,20 @@
 			.map((fact) => fact.frame + ":" + fact.name));
 		const accesses = {read: [], write: []};
 		const outsides = [];
+		// An access through a pointer not yet set is said with the read
+		// of the pointer that gave its address, where the line made both.
+		const throughUnset = facts.filter((fact) => fact.through_unset);
+		const unsetRead = (fact) => fact.fact === "read" && fact.indeterminate && fact.cell && fact.cell.index === undefined &&
+			throughUnset.find((through) => through.via.frame === fact.cell.frame && through.via.pointer === fact.cell.name);
 		for (const fact of facts.filter((each) => each.fact === "read" || each.fact === "write")) {
 			const cell = fact.cell;
 			const via = fact.via;
+			if (fact.through_unset) {
+				const said = facts.some((each) => unsetRead(each) === fact) ? null : throughUnsetWords(fact, at);
+				if (said && !outsides.includes(said))
+					outsides.push(said);
+				continue;
+			}
 			if (fact.outside || !cell) {
 				const said = fact.outside ? outsideWords(fact, at) : null;
 				if (said && !outsides.includes(said))
@@ -243,9 +309,11 @@
 				continue;
 			}
 			if (fact.indeterminate) {
-				const said = indeterminateWords(fact, at);
+				// The sentence says the read: the line's list of reads does not.
+				const said = indeterminateWords(fact, at, unsetRead(fact));
 				if (!outsides.includes(said))
 					outsides.push(said);
+				continue;
 			}
 			let words = cellWords(cell, at);
 			const outside = via.name !== undefined && via.name !== cell.name ? beyond(fact, at) : null;
@@ -281,6 +349,8 @@
 		if (parts.length > 0)
 			said.push("It " + parts.join("; it ") + ".");
 		said.push(...outsides);
+		for (const fact of facts.filter((each) => each.fact === "pointers"))
+			said.push(pairWords(fact, at));
 		const pointed = new Set(facts.filter((fact) => fact.fact === "points").map((fact) => fact.frame + ":" + fact.name));
 		for (const fact of facts) {
 			if (fact.fact === "changed") {
@@ -319,7 +389,7 @@
 				said.push("It calls " + fact.function.replace(/\(.*$/, "") + ", whose frame goes on the stack under its caller's.");
 			} else if (fact.fact === "returned") {
 				said.push(fact.function.replace(/\(.*$/, "") + " returns" + (fact.value !== undefined ? " " + valueText(fact.value) : "") +
-					": its frame leaves the stack.");
+					": its frame leaves the stack." + returnWarningWords(fact));
 			} else if (fact.fact === "threw") {
 				said.push(thrownWords(fact));
 			} else if (fact.fact === "stream") {

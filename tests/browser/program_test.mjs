@@ -787,9 +787,36 @@ const truths = [
 			check(kept && !kept.arrows.some((arrow) => arrow.from?.name === "dangling"), "made_from.cpp: a dangling pointer draws no arrow");
 			check(/The compiler warns: .*local/.test(at.warnings[at.lineOf("return &local;")] || ""),
 				"made_from.cpp: the compiler's warning is shown at its line: " + JSON.stringify(at.warnings));
+			// The build returns a null pointer for the local's address: the words say why, from the warning.
+			const substituted = at.steps.find((now) => /local_address returns/.test(now.does));
+			check(substituted && substituted.does.includes("The compiler warned at line " + at.lineOf("return &local;") + ": “address of local") &&
+				/returns a null pointer in that address's place/.test(substituted.does), "made_from.cpp: local_address's return says the warning: " + substituted?.does);
+			const own = at.steps.find((now) => /kept_address returns/.test(now.does));
+			check(own && !/warned/.test(own.does), "made_from.cpp: kept_address, not warned of, is said without a warning: " + own?.does);
 			const deleted = at.ran("delete block;");
 			check(deleted && /dangles/.test(deleted.variables["main/block"]?.text || "") && /deleted/.test(deleted.variables["main/block"]?.text || ""),
 				"made_from.cpp: block dangles once deleted: " + deleted?.variables["main/block"]?.text);
+		},
+	},
+	{
+		file: "unset_pointer_read.cpp",
+		output: null,
+		checks: (at) => {
+			const now = at.ran("double first = *q;");
+			check(now && /Undefined behaviour: it read q, which is not set yet.*, and read \*q through that address/.test(now.does) &&
+				(now.does.match(/read q\b/g) || []).length === 1, "unset_pointer_read.cpp: q's read and the read through it, said once: " + now?.does);
+		},
+	},
+	{
+		file: "pointers_across.cpp",
+		output: "5 0\n",
+		checks: (at) => {
+			const into = "start points into copy and end points one past the end of balance";
+			for (const [text, said] of [["long across = start - end;", "Undefined behaviour: it took end from start, but " + into],
+				["bool before = start < end;", "It compared start and end, but " + into + ": the order of pointers into two different arrays is unspecified"]])
+				check(at.ran(text)?.does.includes(said), "pointers_across.cpp: " + text + " is said from the pointers' targets: " + at.ran(text)?.does);
+			for (const text of ["long within = end - first;", "bool same = start == end;"])
+				check(at.ran(text) && !/different arrays/.test(at.ran(text).does), "pointers_across.cpp: " + text + " is defined: " + at.ran(text)?.does);
 		},
 	},
 	{

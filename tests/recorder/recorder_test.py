@@ -474,6 +474,35 @@ def SaysWhatCppSaysOfEachRun(work):
     expect(block["target"].get("dangling") == "deleted",
            "%s: block once deleted points at %s" % (name, block["target"]))
 
+    name = "unset_pointer_read.cpp"
+    trace, _ = record(work, name)
+    reads = [(fact["cell"] or {}).get("name") if not fact.get("through_unset") else "*" + fact["via"]["pointer"]
+             for fact in ran_at(trace, "double first = *q;", name) if fact["fact"] == "read"]
+    indeterminate = [fact for fact in ran_at(trace, "double first = *q;", name) if fact.get("indeterminate")]
+    expect(reads == ["q", "*q"] and [fact["cell"]["name"] for fact in indeterminate] == ["q"],
+           "%s: the line reads %s, not q, which is not set, and *q through it" % (name, reads))
+    # Where q's bytes held no address the program may read, the run
+    # crashes at the read, its facts said all the same.
+    expect(not any(fact.get("through_unset") for step in steps_at(trace, line_of(name, "double second = *q;"))
+                   for fact in step["facts"]),
+           "%s: the read through q once set is said as through a pointer not set" % name)
+    expect(line_of(name, "double first = *q;") in [warning["line"] for warning in trace.get("warnings", [])],
+           "%s: the compiler's warnings, as -Wall gives them, are %s" % (name, trace.get("warnings")))
+
+    name = "pointers_across.cpp"
+    trace, _ = record(work, name)
+    for text, wanted in [("long within = end - first;", []),
+                         ("long across = start - end;", [("subtract", "start", "copy", "end", "balance")]),
+                         ("bool before = start < end;", [("compare", "start", "copy", "end", "balance")]),
+                         ("bool same = start == end;", [])]:
+        # A comparison's operands come in the order the compiler chose.
+        in_order = lambda fact: fact["pointers"] if fact["operation"] == "subtract" else \
+            sorted(fact["pointers"], key=lambda pointer: pointer["pointer"], reverse=True)
+        pairs = [(fact["operation"],) + tuple(part for pointer in in_order(fact)
+                                              for part in (pointer["pointer"], pointer["target"].get("name")))
+                 for fact in ran_at(trace, text, name) if fact["fact"] == "pointers"]
+        expect(pairs == wanted, "%s: %s is said as %s, not %s" % (name, text, pairs, wanted))
+
     name = "outside.cpp"
     trace, _ = record(work, name)
     for text, access, array, index, count in [("int past = *p;", "read", "a", 9, 9),
@@ -612,7 +641,9 @@ def points_walk(trace, name):
     for step, k in zip(at, indexes):
         expect(variable(step, "pp")["target"].get("path") == "pts[%d]" % k,
                "%s: pp printed at %d ends at %s" % (name, k, variable(step, "pp")["target"]))
-        expect(variable(step, "handle")["target"] == {"frame": 0, "name": "pp"},
+        # Where pp lies just past pts, as on some machines, that is said beside it.
+        expect({key: value for key, value in variable(step, "handle")["target"].items()
+                if key in ("frame", "name", "index", "path")} == {"frame": 0, "name": "pp"},
                "%s: handle ends at %s, not pp" % (name, variable(step, "handle")["target"]))
         path = "pts[%d].x" % k
         writes = [fact["cell"] for fact in facts(step, "write") if fact["cell"].get("name") == "pts"]
@@ -767,15 +798,39 @@ def row_rewritten(trace, name):
            " cell" % (name, filled, lines[-1][1:]))
 
 
+def library_calls(trace, name):
+    """The run is recorded to its end through the C library's calls, each
+    leaving the cells the program printed; new[]'s block holds the
+    elements, not the count stored before them."""
+    length, letter = printed(trace)[0].split()
+    expect(steps_at(trace, line_of(name, "return 0;")),
+           "%s: the recording ends at line %d, before main returns" % (name, trace["steps"][-1]["line"]))
+    text = variable(after(trace, line_of(name, "std::memset(")), "text")["cells"]
+    expect([cell.get("value", "").split()[-1] for cell in text] == ["'x'"] * 8,
+           "%s: text after memset is %s" % (name, text))
+    copy = variable(after(trace, line_of(name, "std::memcpy(")), "copy")["cells"]
+    expect([cell.get("value", "").split()[-1] for cell in copy] == ["'%s'" % letter] * 7 + ["'\\000'"],
+           "%s: copy after memcpy is %s" % (name, copy))
+    expect(variable(after(trace, line_of(name, "std::strlen(")), "length").get("value") == length,
+           "%s: length is not the %s printed" % (name, length))
+    shown = steps_at(trace, line_of(name, 'std::printf("%d %d %d'))[0]
+    target = variable(shown, "counted")["target"]
+    block = block_at(shown, target.get("heap"))
+    values = [field(cell, "value")["value"] for cell in block["cells"]] if block else []
+    expect(target.get("index") == 0 and values == printed(trace)[1].split(),
+           "%s: counted ends at %s in a block of %s, not the first of the elements printed" % (name, target, values))
+
+
 def FollowsPointersThroughAFirstCoursesMemory(work):
     """Small programs of a first course's memory, each printing what says
     where its pointers must end: arrays of arrays, of strings and of
     structs, the heap and a list built on it, a vector and a string, a
-    reference parameter."""
+    reference parameter, the C library's calls and new[] of a class."""
     for name, check in [("grid_walk.cpp", grid_walk), ("words_walk.cpp", words_walk),
                         ("points_walk.cpp", points_walk), ("heap_blocks.cpp", heap_blocks),
                         ("linked_list.cpp", linked_list), ("vector_string.cpp", vector_string),
-                        ("reference_parameter.cpp", reference_parameter), ("row_rewritten.cpp", row_rewritten)]:
+                        ("reference_parameter.cpp", reference_parameter), ("row_rewritten.cpp", row_rewritten),
+                        ("library_calls.cpp", library_calls)]:
         trace, _ = record(work, name)
         expect(trace["end"].get("exit") == 0, "%s: the run ended %s" % (name, trace["end"]))
         try:
