@@ -537,11 +537,15 @@ class Lifetimes:
     def filled(self, addresses):
         """A library call given a variable's address may have filled it,
         as std::cin >> x does, whatever it wrote: the variable, or the
-        array's cell at that address, is set."""
-        for address in addresses:
-            for life in self.lives():
-                if life.holds(address):
-                    life.wrote(address, address + 1 if life.cell != life.size else life.start + life.size)
+        array's cell at that address, is set. Of addresses into one array,
+        the highest is a range's end, as std::fill(first, last, v) is
+        given, and its cell is none of the range."""
+        for life in self.lives():
+            inside = sorted({address for address in addresses if life.holds(address)})
+            if life.cell != life.size and len(inside) > 1:
+                inside.pop()
+            for address in inside:
+                life.wrote(address, address + 1 if life.cell != life.size else life.start + life.size)
 
     def dangling(self, address):
         """The returned frame's variable an address lies in, if any."""

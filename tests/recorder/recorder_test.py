@@ -791,11 +791,13 @@ def row_rewritten(trace, name):
     for step, values in zip(at, lines):
         cells = [cell.get("value") for cell in variable(step, "row", 0)["cells"]]
         expect(cells == values, "%s: the row is %s where the program printed %s" % (name, cells, values))
-    # The fill leaves the last cell as it was: never set.
-    filled = variable(after(trace, line_of(name, "std::fill_n(filled, 3, 7);")), "filled")["cells"]
-    expect([cell.get("value") for cell in filled[:3]] == lines[-1][1:] and [cell.get("unset", False) for cell in filled]
-           == [False, False, False, True], "%s: the filled row is %s where the program printed %s and left its last"
-           " cell" % (name, filled, lines[-1][1:]))
+    # Each fill leaves the last cell as it was: never set.
+    for row, fill, values in [("filled", "std::fill_n(filled, 3, 7);", lines[-1][1:4]),
+                              ("ranged", "std::fill(ranged, ranged + 2, 5);", lines[-1][4:])]:
+        cells = variable(after(trace, line_of(name, fill)), row)["cells"]
+        expect([cell.get("value") for cell in cells[:-1]] == values and [cell.get("unset", False) for cell in cells]
+               == [False] * len(values) + [True], "%s: the %s row is %s where the program printed %s and left its"
+               " last cell" % (name, row, cells, values))
 
 
 def library_calls(trace, name):

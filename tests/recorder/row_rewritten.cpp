@@ -1,6 +1,7 @@
 // A row of cells rewritten a cell at a time and then two at once, the row
 // printed after each change: each step shows the cells the run holds. Then
-// a row that a library call fills but for its last cell, printed.
+// rows that library calls fill but for their last cell, one given its
+// count and one its range's end, printed.
 #include <algorithm>
 #include <cstdio>
 
@@ -20,6 +21,9 @@ int main()
 	show(row);
 	int filled[4];
 	std::fill_n(filled, 3, 7);
-	std::printf("filled %d %d %d\n", filled[0], filled[1], filled[2]);
+	int ranged[3];
+	std::fill(ranged, ranged + 2, 5);
+	std::printf("filled %d %d %d %d %d\n", filled[0], filled[1], filled[2], ranged[0],
+	            ranged[1]);
 	return 0;
 }
