@@ -68,9 +68,9 @@ function shown(tab) {
 		const $ = (id) => document.getElementById(id);
 		const svg = $("general-arrows").getBoundingClientRect();
 		// What was written, then what waits in the buffer.
-		const output = $("general-output").cloneNode(true);
+		const output = $("output").cloneNode(true);
 		output.querySelector(".waiting-text")?.remove();
-		const waiting = $("general-output").querySelector(".held")?.textContent ?? "";
+		const waiting = $("output").querySelector(".held")?.textContent ?? "";
 		const texts = (within) => [...within.querySelectorAll(".cell")].map((each) => each.textContent);
 		const fields = (box) => Object.fromEntries([...box.querySelectorAll(":scope > .field")].map((field) =>
 			[field.querySelector(".field-name").textContent, field.querySelector(".cell, .held")?.textContent]));
@@ -101,8 +101,8 @@ function shown(tab) {
 			}
 		}
 		return {
-			step: Number(/Step (\d+) of (\d+)/.exec($("general-position").textContent)[1]),
-			steps: Number(/Step (\d+) of (\d+)/.exec($("general-position").textContent)[2]),
+			step: Number(/Step (\d+) of (\d+)/.exec($("position").textContent)[1]),
+			steps: Number(/Step (\d+) of (\d+)/.exec($("position").textContent)[2]),
 			frames: document.querySelectorAll("#general-stack .frame:not(.globals):not(.memory-area)").length,
 			output: output.textContent + waiting,
 			arrows, words, cells,
@@ -356,11 +356,11 @@ async function predict(browser, name) {
 			open: !document.getElementById("question").hidden,
 			ask: document.getElementById("ask").textContent,
 			output: (() => {
-				const output = document.getElementById("general-output").cloneNode(true);
+				const output = document.getElementById("output").cloneNode(true);
 				output.querySelector(".waiting-text")?.remove();
-				return output.textContent + (document.querySelector("#general-output .held")?.textContent ?? "");
+				return output.textContent + (document.querySelector("#output .held")?.textContent ?? "");
 			})(),
-			last: /Step (\d+) of (\1)\b/.test(document.getElementById("general-position").textContent),
+			last: /Step (\d+) of (\1)\b/.test(document.getElementById("position").textContent),
 		}));
 		if (!now.open) {
 			if (now.last)
