@@ -634,6 +634,11 @@ endfunction()
 if(PYTHON3)
     set(recordings "")
     string(REPLACE "|" ";" page_machines "${PAGE_MACHINES}")
+    # Every machine is recorded at once: execute_process runs its commands
+    # side by side, as a pipeline, and no recording reads its standard input
+    # or writes to its standard output. One that fails is run again alone,
+    # so that what it says is its own.
+    set(recording_commands "")
     foreach(machine IN LISTS page_machines)
         if(machine STREQUAL "windows")
             string(REPLACE "|" ";" cpp_files "${WINDOWS_SOURCES}")
@@ -645,10 +650,16 @@ if(PYTHON3)
         foreach(file IN LISTS cpp_files)
             list(APPEND also --with "${SOURCE_DIR}/${file}")
         endforeach()
-        execute_process(COMMAND "${PYTHON3}" "${SOURCE_DIR}/recorder/runner.py"
-                --layer "${SOURCE_DIR}/lesson/lesson.py" --facts "${FACTS}" --machine ${machine}
-                ${also} "${SOURCE_DIR}/${main_file}" "${work}/${machine}.js"
-            RESULT_VARIABLE status ERROR_VARIABLE said)
+        set(record_${machine} "${PYTHON3}" "${SOURCE_DIR}/recorder/runner.py"
+            --layer "${SOURCE_DIR}/lesson/lesson.py" --facts "${FACTS}" --machine ${machine}
+            ${also} "${SOURCE_DIR}/${main_file}" "${work}/${machine}.js")
+        list(APPEND recording_commands COMMAND ${record_${machine}})
+    endforeach()
+    execute_process(${recording_commands} RESULTS_VARIABLE statuses ERROR_QUIET)
+    foreach(machine status IN ZIP_LISTS page_machines statuses)
+        if(NOT status EQUAL 0)
+            execute_process(COMMAND ${record_${machine}} RESULT_VARIABLE status ERROR_VARIABLE said)
+        endif()
         if(status EQUAL 0)
             file(READ "${work}/${machine}.js" recording)
         elseif(said MATCHES "runner.py: recording needs ([^\n]*), not installed here")

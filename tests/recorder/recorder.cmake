@@ -68,7 +68,13 @@ function(array_report_recording_wine_prefix test)
         array_report_scripted_test(Page.Recorder.PrepareWinePrefix PYTHON3
             ${PROJECT_SOURCE_DIR}/recorder/runner.py --prepare-wine-prefix ${recorder_wine_prefix})
         add_test(NAME Page.Recorder.RemoveWinePrefix COMMAND ${CMAKE_COMMAND} -E rm -rf ${recorder_wine_prefix})
-        set_tests_properties(Page.Recorder.PrepareWinePrefix PROPERTIES FIXTURES_SETUP recorder_wine_prefix)
+        # The longest tests wait for it, so it starts before any other. It
+        # holds as many processors as the test that records four programs
+        # at once asks for, so that they come free together when it ends,
+        # rather than one by one to the one-processor tests that would
+        # otherwise keep that test waiting to the last.
+        set_tests_properties(Page.Recorder.PrepareWinePrefix PROPERTIES FIXTURES_SETUP recorder_wine_prefix
+            COST 300 PROCESSORS 4)
         set_tests_properties(Page.Recorder.RemoveWinePrefix PROPERTIES FIXTURES_CLEANUP recorder_wine_prefix)
     endif()
     set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED recorder_wine_prefix
@@ -103,9 +109,10 @@ foreach(k RANGE ${last_machine})
             ${CMAKE_CURRENT_LIST_DIR}/recorder_test.py ${compiler} ${case} ${machine} ${program})
         # Each recording under Wine starts from a copy of the prefix the
         # fixture prepared; there are many, and on two processors they
-        # take long.
+        # take long. They are the longest tests of the suite, so they start
+        # first, as soon as the prefix is ready.
         if(machine STREQUAL "windows" AND TEST Page.Recorder.${case}.${machine})
-            set_tests_properties(Page.Recorder.${case}.${machine} PROPERTIES TIMEOUT 900)
+            set_tests_properties(Page.Recorder.${case}.${machine} PROPERTIES TIMEOUT 900 COST 150)
             array_report_recording_wine_prefix(Page.Recorder.${case}.${machine})
         endif()
         # Recording every program, a few at once, each on a processor.
@@ -113,6 +120,10 @@ foreach(k RANGE ${last_machine})
             set(at_once 4)
             set_tests_properties(Page.Recorder.${case}.${machine} PROPERTIES PROCESSORS ${at_once}
                 ENVIRONMENT_MODIFICATION RECORDINGS_AT_ONCE=set:${at_once})
+            # Under Wine, the first to start once the prefix is ready.
+            if(machine STREQUAL "windows")
+                set_tests_properties(Page.Recorder.${case}.${machine} PROPERTIES COST 200)
+            endif()
         endif()
     endforeach()
 endforeach()
