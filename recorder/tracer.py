@@ -1789,14 +1789,19 @@ def out_of_stub(caller):
     program reaches the C library's memset, memcpy and strlen through a
     table of the functions it chose at start-up, and gdb, unable to unwind
     the table's nameless jump, stops nexti there as if in the caller. The
-    jump leads into the function itself, whose frame gdb unwinds."""
+    jump leads into the function itself, whose frame gdb unwinds. Only a
+    stop in such a nameless place is a stub's: a stop in library code
+    inlined into the caller, as newer compilers inline a container's
+    allocator even unoptimized, is the caller's own line going on."""
+    stepped = False
     for _ in range(STUB_LENGTH):
         frame = gdb.newest_frame()
         if frame.name() is not None or in_source(frame.pc()):
             break
         gdb.execute("stepi", to_string=True)
+        stepped = True
     frame = gdb.newest_frame()
-    if frame != caller and frame.older() == caller:
+    if stepped and frame != caller and frame.type() != gdb.INLINE_FRAME and frame.older() == caller:
         gdb.execute("finish", to_string=True)
 
 
