@@ -53,12 +53,26 @@
 		return "the block made by " + block.by + (block.line ? " at line " + block.line : "");
 	}
 
+	// A block given back keeps its place in the heap after a new block takes
+	// its address; what the address reaches now is the newest block there.
+	function liveAt(heap, address) {
+		return heap.findLast((each) => each.address === address);
+	}
+
+	// The key of each block: the newest at an address is the one pointers
+	// holding the address end at; the one given back before it (the
+	// recording keeps only the last) has its own.
+	function blockKeys(heap) {
+		return heap.map((block, k) => "heap:" + block.address +
+			(heap.slice(k + 1).some((later) => later.address === block.address) ? ":given-back" : ""));
+	}
+
 	// What a pointer says it points at, where this module draws the place.
 	function words(target, at) {
 		if (!target || target.dangling || target.null || target.unset || target.past_end)
 			return null;
 		if (target.heap !== undefined) {
-			const block = (at.heap || []).find((each) => each.address === target.heap);
+			const block = liveAt(at.heap || [], target.heap);
 			return (target.path ? target.path + " of " : "") + (block ? blockWords(block, at) : "a block of the heap") + ", in the heap";
 		}
 		if (target.constant !== undefined) {
@@ -216,7 +230,9 @@
 		}
 		const heap = current.heap || [];
 		if (heap.length > 0) {
-			const before = new Map((previous && previous.heap || []).map((each) => [each.address, each]));
+			const earlier = previous && previous.heap || [];
+			const before = new Map(blockKeys(earlier).map((key, k) => [key, earlier[k]]));
+			const keys = blockKeys(heap);
 			const leaked = new Set();
 			for (const fact of current.facts || []) {
 				if (fact.fact === "leaked")
@@ -224,9 +240,13 @@
 			}
 			const view = element("section", {class: "frame memory-area heap", "data-frame": "heap", "aria-label": "the heap"});
 			view.append(element("h3", {}, "The heap"));
-			for (const block of heap) {
-				const key = "heap:" + block.address;
-				const was = before.get(block.address);
+			heap.forEach((block, k) => {
+				const key = keys[k];
+				// A block given back is never live again: a live one where it
+				// was is new.
+				let was = before.get(key) || before.get("heap:" + block.address);
+				if (was && was.freed && !block.freed)
+					was = undefined;
 				const classes = ["block"];
 				if (block.freed)
 					classes.push("freed");
@@ -256,7 +276,7 @@
 					view_.append(drawModel(cells, "", key + ":", context, was && !was.freed && was.cells ? {cells: was.cells} : undefined));
 				}
 				view.append(view_);
-			}
+			});
 			made.push(view);
 		}
 		return made;

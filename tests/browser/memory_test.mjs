@@ -1,9 +1,9 @@
 // Holds the page's drawing of the memory a first course goes on to, past
 // arrays and pointers: the recorder's fixture programs of a 2-D walk, an
 // array of strings walked by const char **, an array of structs through ->
-// and a Point **, new[] and delete[] and a leak, a list of three nodes, a
-// vector across a reallocating push_back and a string, and a reference
-// parameter. Each is recorded by the README's command and stepped by
+// and a Point **, new[] and delete[] and a leak, a block given back whose
+// address the next one takes, a list of three nodes, a vector across a
+// reallocating push_back and a string, and a reference parameter. Each is recorded by the README's command and stepped by
 // keyboard at 1280 and 375 px; at every step each arrow must end inside the
 // cell, field, row or block it names, in a lane of its own with its name
 // at its end, and wherever the program prints, the arrows and the words
@@ -42,7 +42,8 @@ const puppeteer = await puppeteerCore();
 const work = mkdtempSync(join(tmpdir(), "memory-test-"));
 for (const folder of ["recorder", "viewer", "docs"])
 	symlinkSync(join(project, folder), join(work, folder));
-const fixtures = ["grid_walk", "words_walk", "points_walk", "heap_blocks", "linked_list", "vector_string", "reference_parameter"];
+const fixtures = ["grid_walk", "words_walk", "points_walk", "heap_blocks", "heap_reused", "linked_list", "vector_string",
+	"reference_parameter"];
 await Promise.all(fixtures.map((name) => new Promise((done) => {
 	const made = spawn("python3", ["recorder/runner.py", join(project, "tests", "recorder", name + ".cpp"), name + ".js"], {cwd: work});
 	let said = "";
@@ -109,7 +110,7 @@ function shown(tab) {
 			changedFields: [...document.querySelectorAll("#general-stack .field.changed-field")].map((each) =>
 				each.closest("[data-cell]").dataset.cell + "." + each.querySelector(".field-name").textContent),
 			blocks: [...document.querySelectorAll("#general-stack .heap .block")].map((each) => ({
-				address: each.dataset.heap, said: each.querySelector(".block-name").textContent,
+				address: each.dataset.heap, key: each.dataset.cell, said: each.querySelector(".block-name").textContent,
 				leaked: each.classList.contains("leaked"), freed: each.classList.contains("freed")})),
 			globals: [...document.querySelectorAll("#general-stack .globals .var")].map((each) => each.innerText),
 		};
@@ -216,6 +217,26 @@ const expected = {
 				"malloc's block is drawn freed by free, " + where);
 		},
 	},
+	// The block malloc makes takes the address of the one delete gave back,
+	// where the two printed addresses are one.
+	heap_reused: {
+		printed(line, now, where, before, count) {
+			if (count !== 2 || parseInt(line, 16) !== parseInt(now.output.split("\n")[0], 16))
+				return;
+			const there = now.blocks.filter((each) => parseInt(each.address, 16) === parseInt(line, 16));
+			equal(JSON.stringify(there.map((each) => each.freed)), "[true,false]",
+				"the block given back is drawn freed, and malloc's block after it, at the one address, " + where);
+			check(there[0]?.said.includes("freed by delete, which does not match new[]"),
+				"the block given back still says delete did not match its new[], " + where + ": " + there[0]?.said);
+			for (const from of ["0:pair", "0:bytes"]) {
+				const pointer = arrowFrom(now, from);
+				if (check(pointer, from + " has an arrow, " + where))
+					check(pointer.block?.said.includes("malloc") && !pointer.block.said.includes("freed"),
+						from + ", holding the address, ends in malloc's block, " + where + ": " + pointer.block?.said);
+			}
+			check(!now.words["0:pair"].includes("deleted"), "pair holds the new block's address and does not dangle, " + where + ": " + now.words["0:pair"]);
+		},
+	},
 	linked_list: {
 		printed(line, now, where) {
 			const left = /^left (\d+)$/.exec(line);
@@ -318,6 +339,8 @@ async function walk(browser, name, width) {
 		const lanes = now.arrows.map((each) => each.lane);
 		const ends = now.arrows.map((each) => each.to + " " + each.end);
 		equal(new Set(ends).size, ends.length, "arrows into one place end side by side, " + where);
+		const keys = now.blocks.map((each) => each.key);
+		equal(new Set(keys).size, keys.length, "each block of the heap has a place of its own to end at, " + where + ": " + keys.join(", "));
 		if (lanes.length <= 7)
 			equal(new Set(lanes).size, lanes.length, "each arrow runs in a lane of its own, " + where);
 		if (now.frames > (seen.at(-1)?.frames ?? 1))
