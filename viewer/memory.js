@@ -168,6 +168,22 @@
 					view.append(wrap);
 				}
 			});
+			// One past the end, as a row of a grid or a cell of a row,
+			// drawn where a pointer points there.
+			const count = model.cells.length;
+			const end = prefix + path + "[" + count + "]";
+			if (context.pastEnds?.has(end)) {
+				const wrap = element("span", {class: "cell-wrap past-end"});
+				const index = grid ? "[" + count + "]" : [...indices, count].map((each) => "[" + each + "]").join("");
+				wrap.append(element("span", {class: "index"}, index),
+					element("span", {class: "cell past-end-cell", "data-cell": end}, "past the end"));
+				if (grid) {
+					const line = element("div", {class: "grid-row"});
+					line.append(wrap);
+					view.append(line);
+				} else
+					view.append(wrap);
+			}
 			if (model.library === "string" || model.string !== undefined) {
 				const whole = element("div", {class: "model-string"});
 				whole.append(view, element("p", {class: "said string"}, "as text: “" + model.string + "”" +
@@ -318,8 +334,30 @@
 			was.remove();
 	}
 
-	function context(short, previous) {
-		return {short, pointers: [], read: readKeys(previous)};
+	// The places just past an array's end that the step's pointers reach,
+	// by key: each is drawn after the array for the arrow to end at.
+	function pastEndKeys(current) {
+		const keys = new Set();
+		const visit = (model) => {
+			if (!model || typeof model !== "object")
+				return;
+			const target = model.target;
+			if (target && target.past_end && target.path)
+				keys.add((target.heap !== undefined ? "heap:" + target.heap : target.frame) + ":" + target.path);
+			for (const part of model.cells || model.fields || [])
+				visit(part);
+		};
+		for (const frame of current ? [...current.frames, {variables: current.globals || []}] : []) {
+			for (const seen of frame.variables) {
+				visit(seen);
+				visit(seen.model);
+			}
+		}
+		return keys;
+	}
+
+	function context(short, previous, current) {
+		return {short, pointers: [], read: readKeys(previous), pastEnds: pastEndKeys(current)};
 	}
 
 	window.arrayReportMemory = {targetKey, words, variable, areas, context, patch};

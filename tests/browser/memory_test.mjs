@@ -120,6 +120,19 @@ function shown(tab) {
 const arrowFrom = (now, from) => now.arrows.find((each) => each.from === from);
 const quotedChars = (word) => [...word].map((each) => "'" + each + "'").concat(["'\\0'"]);
 
+// Each pointer of ends, one past the end of the array named, has its arrow
+// end at a place drawn as past the end, and says so.
+function pastTheEnd(now, where, ends, array) {
+	for (const [from, to] of Object.entries(ends)) {
+		const pointer = arrowFrom(now, from);
+		if (check(pointer, from + ", one past the end of " + array + ", has an arrow, " + where)) {
+			equal(pointer.to, to, from + " ends one past the end of " + array + ", " + where);
+			equal(pointer.text, "past the end", "the place " + from + " ends at is drawn as past the end, " + where);
+		}
+		check(now.words[from].includes("past the end of " + array), from + "'s words say it is past the end, " + where + ": " + now.words[from]);
+	}
+}
+
 // What each program's printed line says of where its pointers stand, and
 // what must hold at its last step; now is the step the line first shows
 // at, before the step before it.
@@ -143,6 +156,10 @@ const expected = {
 					equal(row.to, "0:grid[" + rows[1] + "]", "row ends at the row it printed, " + where);
 				check(now.words["0:row"].includes("grid[" + rows[1] + "]"), "row's words name its row, " + where + ": " + now.words["0:row"]);
 			}
+			// Both walks ended one past the grid's end: e past its last
+			// row's last cell, row past its last row.
+			if (line === "end")
+				pastTheEnd(now, where, {"0:e": "0:grid[1][3]", "0:row": "0:grid[2]"}, "grid");
 		},
 	},
 	words_walk: {
@@ -168,6 +185,8 @@ const expected = {
 					equal(field.to, "0:pts[1].y", "field ends in pts[1]'s y, " + where);
 					equal(field.text, y[1], "the field it ends in holds what *field printed, " + where);
 				}
+				// The walk printed 0, 1 and 2, then stepped pp on once more.
+				pastTheEnd(now, where, {"0:pp": "0:pts[3]"}, "pts");
 				return;
 			}
 			const index = Number(line);
