@@ -35,7 +35,10 @@ def call_of(text):
 
 class Heap:
     """The blocks of the run so far, in the order they were made; a block
-    given back stays, freed, until a new one takes its address."""
+    given back stays, freed, once a new one takes its address: the new one
+    is a block of its own, after it. Of the blocks given back at one
+    address only the last is kept, so that a loop that makes and gives back
+    a block shows one of them, not every turn's."""
 
     def __init__(self, byte_order, pointer_size, calling):
         """calling is the machine's entry's: the registers a call's
@@ -88,7 +91,8 @@ class Heap:
         if start == 0:
             return
         size = given[0] * given[1] if kind == "calloc" else given[1] if kind == "realloc" else given[0]
-        self.blocks = [block for block in self.blocks if not (block["freed"] and block["start"] == start)]
+        last = next((block for block in reversed(self.blocks) if block["freed"] and block["start"] == start), None)
+        self.blocks = [block for block in self.blocks if block is last or not (block["freed"] and block["start"] == start)]
         self.blocks.append({"start": start, "size": size, "by": kind, "line": line, "freed": False})
 
     def give_back(self, address, kind, line):

@@ -721,7 +721,9 @@ def resolve(variables, pointer, origins):
     gone = LIFETIMES.dangling(address)
     if gone is not None:
         return {"dangling": "returned", "function": gone["function"], "name": gone["name"]}
-    if address in FREED.blocks:
+    # An address given back and taken again is the new block's, however
+    # the call that took it was named.
+    if address in FREED.blocks and HEAP.holding(address) is None:
         return {"dangling": "deleted"}
     return {"nowhere": True}
 

@@ -53,12 +53,26 @@
 		return "the block made by " + block.by + (block.line ? " at line " + block.line : "");
 	}
 
+	// A block given back keeps its place in the heap after a new block takes
+	// its address; what the address reaches now is the newest block there.
+	function liveAt(heap, address) {
+		return heap.findLast((each) => each.address === address);
+	}
+
+	// The key of each block: the newest at an address is the one pointers
+	// holding the address end at; the one given back before it (the
+	// recording keeps only the last) has its own.
+	function blockKeys(heap) {
+		return heap.map((block, k) => "heap:" + block.address +
+			(heap.slice(k + 1).some((later) => later.address === block.address) ? ":given-back" : ""));
+	}
+
 	// What a pointer says it points at, where this module draws the place.
 	function words(target, at) {
 		if (!target || target.dangling || target.null || target.unset || target.past_end)
 			return null;
 		if (target.heap !== undefined) {
-			const block = (at.heap || []).find((each) => each.address === target.heap);
+			const block = liveAt(at.heap || [], target.heap);
 			return (target.path ? target.path + " of " : "") + (block ? blockWords(block, at) : "a block of the heap") + ", in the heap";
 		}
 		if (target.constant !== undefined) {
@@ -154,6 +168,22 @@
 					view.append(wrap);
 				}
 			});
+			// One past the end, as a row of a grid or a cell of a row,
+			// drawn where a pointer points there.
+			const count = model.cells.length;
+			const end = prefix + path + "[" + count + "]";
+			if (context.pastEnds?.has(end)) {
+				const wrap = element("span", {class: "cell-wrap past-end"});
+				const index = grid ? "[" + count + "]" : [...indices, count].map((each) => "[" + each + "]").join("");
+				wrap.append(element("span", {class: "index"}, index),
+					element("span", {class: "cell past-end-cell", "data-cell": end}, "past the end"));
+				if (grid) {
+					const line = element("div", {class: "grid-row"});
+					line.append(wrap);
+					view.append(line);
+				} else
+					view.append(wrap);
+			}
 			if (model.library === "string" || model.string !== undefined) {
 				const whole = element("div", {class: "model-string"});
 				whole.append(view, element("p", {class: "said string"}, "as text: “" + model.string + "”" +
@@ -216,7 +246,9 @@
 		}
 		const heap = current.heap || [];
 		if (heap.length > 0) {
-			const before = new Map((previous && previous.heap || []).map((each) => [each.address, each]));
+			const earlier = previous && previous.heap || [];
+			const before = new Map(blockKeys(earlier).map((key, k) => [key, earlier[k]]));
+			const keys = blockKeys(heap);
 			const leaked = new Set();
 			for (const fact of current.facts || []) {
 				if (fact.fact === "leaked")
@@ -224,9 +256,13 @@
 			}
 			const view = element("section", {class: "frame memory-area heap", "data-frame": "heap", "aria-label": "the heap"});
 			view.append(element("h3", {}, "The heap"));
-			for (const block of heap) {
-				const key = "heap:" + block.address;
-				const was = before.get(block.address);
+			heap.forEach((block, k) => {
+				const key = keys[k];
+				// A block given back is never live again: a live one where it
+				// was is new.
+				let was = before.get(key) || before.get("heap:" + block.address);
+				if (was && was.freed && !block.freed)
+					was = undefined;
 				const classes = ["block"];
 				if (block.freed)
 					classes.push("freed");
@@ -256,7 +292,7 @@
 					view_.append(drawModel(cells, "", key + ":", context, was && !was.freed && was.cells ? {cells: was.cells} : undefined));
 				}
 				view.append(view_);
-			}
+			});
 			made.push(view);
 		}
 		return made;
@@ -298,8 +334,30 @@
 			was.remove();
 	}
 
-	function context(short, previous) {
-		return {short, pointers: [], read: readKeys(previous)};
+	// The places just past an array's end that the step's pointers reach,
+	// by key: each is drawn after the array for the arrow to end at.
+	function pastEndKeys(current) {
+		const keys = new Set();
+		const visit = (model) => {
+			if (!model || typeof model !== "object")
+				return;
+			const target = model.target;
+			if (target && target.past_end && target.path)
+				keys.add((target.heap !== undefined ? "heap:" + target.heap : target.frame) + ":" + target.path);
+			for (const part of model.cells || model.fields || [])
+				visit(part);
+		};
+		for (const frame of current ? [...current.frames, {variables: current.globals || []}] : []) {
+			for (const seen of frame.variables) {
+				visit(seen);
+				visit(seen.model);
+			}
+		}
+		return keys;
+	}
+
+	function context(short, previous, current) {
+		return {short, pointers: [], read: readKeys(previous), pastEnds: pastEndKeys(current)};
 	}
 
 	window.arrayReportMemory = {targetKey, words, variable, areas, context, patch};

@@ -505,7 +505,7 @@
 				pointers.push({key, seen});
 		}
 		const memory = window.arrayReportMemory;
-		const drawing = memory ? memory.context(short, previous) : null;
+		const drawing = memory ? memory.context(short, previous, current) : null;
 		// A part memory.js draws is chosen the way a cell is.
 		if (drawing && choosing) {
 			drawing.choose = (made, key, label) => {

@@ -1,9 +1,9 @@
 // Holds the page's drawing of the memory a first course goes on to, past
 // arrays and pointers: the recorder's fixture programs of a 2-D walk, an
 // array of strings walked by const char **, an array of structs through ->
-// and a Point **, new[] and delete[] and a leak, a list of three nodes, a
-// vector across a reallocating push_back and a string, and a reference
-// parameter. Each is recorded by the README's command and stepped by
+// and a Point **, new[] and delete[] and a leak, a block given back whose
+// address the next one takes, a list of three nodes, a vector across a
+// reallocating push_back and a string, and a reference parameter. Each is recorded by the README's command and stepped by
 // keyboard at 1280 and 375 px; at every step each arrow must end inside the
 // cell, field, row or block it names, in a lane of its own with its name
 // at its end, and wherever the program prints, the arrows and the words
@@ -42,7 +42,8 @@ const puppeteer = await puppeteerCore();
 const work = mkdtempSync(join(tmpdir(), "memory-test-"));
 for (const folder of ["recorder", "viewer", "docs"])
 	symlinkSync(join(project, folder), join(work, folder));
-const fixtures = ["grid_walk", "words_walk", "points_walk", "heap_blocks", "linked_list", "vector_string", "reference_parameter"];
+const fixtures = ["grid_walk", "words_walk", "points_walk", "heap_blocks", "heap_reused", "linked_list", "vector_string",
+	"reference_parameter"];
 await Promise.all(fixtures.map((name) => new Promise((done) => {
 	const made = spawn("python3", ["recorder/runner.py", join(project, "tests", "recorder", name + ".cpp"), name + ".js"], {cwd: work});
 	let said = "";
@@ -109,7 +110,7 @@ function shown(tab) {
 			changedFields: [...document.querySelectorAll("#general-stack .field.changed-field")].map((each) =>
 				each.closest("[data-cell]").dataset.cell + "." + each.querySelector(".field-name").textContent),
 			blocks: [...document.querySelectorAll("#general-stack .heap .block")].map((each) => ({
-				address: each.dataset.heap, said: each.querySelector(".block-name").textContent,
+				address: each.dataset.heap, key: each.dataset.cell, said: each.querySelector(".block-name").textContent,
 				leaked: each.classList.contains("leaked"), freed: each.classList.contains("freed")})),
 			globals: [...document.querySelectorAll("#general-stack .globals .var")].map((each) => each.innerText),
 		};
@@ -118,6 +119,19 @@ function shown(tab) {
 
 const arrowFrom = (now, from) => now.arrows.find((each) => each.from === from);
 const quotedChars = (word) => [...word].map((each) => "'" + each + "'").concat(["'\\0'"]);
+
+// Each pointer of ends, one past the end of the array named, has its arrow
+// end at a place drawn as past the end, and says so.
+function pastTheEnd(now, where, ends, array) {
+	for (const [from, to] of Object.entries(ends)) {
+		const pointer = arrowFrom(now, from);
+		if (check(pointer, from + ", one past the end of " + array + ", has an arrow, " + where)) {
+			equal(pointer.to, to, from + " ends one past the end of " + array + ", " + where);
+			equal(pointer.text, "past the end", "the place " + from + " ends at is drawn as past the end, " + where);
+		}
+		check(now.words[from].includes("past the end of " + array), from + "'s words say it is past the end, " + where + ": " + now.words[from]);
+	}
+}
 
 // What each program's printed line says of where its pointers stand, and
 // what must hold at its last step; now is the step the line first shows
@@ -142,6 +156,10 @@ const expected = {
 					equal(row.to, "0:grid[" + rows[1] + "]", "row ends at the row it printed, " + where);
 				check(now.words["0:row"].includes("grid[" + rows[1] + "]"), "row's words name its row, " + where + ": " + now.words["0:row"]);
 			}
+			// Both walks ended one past the grid's end: e past its last
+			// row's last cell, row past its last row.
+			if (line === "end")
+				pastTheEnd(now, where, {"0:e": "0:grid[1][3]", "0:row": "0:grid[2]"}, "grid");
 		},
 	},
 	words_walk: {
@@ -167,6 +185,8 @@ const expected = {
 					equal(field.to, "0:pts[1].y", "field ends in pts[1]'s y, " + where);
 					equal(field.text, y[1], "the field it ends in holds what *field printed, " + where);
 				}
+				// The walk printed 0, 1 and 2, then stepped pp on once more.
+				pastTheEnd(now, where, {"0:pp": "0:pts[3]"}, "pts");
 				return;
 			}
 			const index = Number(line);
@@ -214,6 +234,26 @@ const expected = {
 				"delete of new[]'s block is named as not matching at some step, " + where);
 			check(walk.some((at) => at.blocks.some((each) => each.said.includes("malloc") && each.freed && each.said.includes("freed by free"))),
 				"malloc's block is drawn freed by free, " + where);
+		},
+	},
+	// The block malloc makes takes the address of the one delete gave back,
+	// where the two printed addresses are one.
+	heap_reused: {
+		printed(line, now, where, before, count) {
+			if (count !== 2 || parseInt(line, 16) !== parseInt(now.output.split("\n")[0], 16))
+				return;
+			const there = now.blocks.filter((each) => parseInt(each.address, 16) === parseInt(line, 16));
+			equal(JSON.stringify(there.map((each) => each.freed)), "[true,false]",
+				"the block given back is drawn freed, and malloc's block after it, at the one address, " + where);
+			check(there[0]?.said.includes("freed by delete, which does not match new[]"),
+				"the block given back still says delete did not match its new[], " + where + ": " + there[0]?.said);
+			for (const from of ["0:pair", "0:bytes"]) {
+				const pointer = arrowFrom(now, from);
+				if (check(pointer, from + " has an arrow, " + where))
+					check(pointer.block?.said.includes("malloc") && !pointer.block.said.includes("freed"),
+						from + ", holding the address, ends in malloc's block, " + where + ": " + pointer.block?.said);
+			}
+			check(!now.words["0:pair"].includes("deleted"), "pair holds the new block's address and does not dangle, " + where + ": " + now.words["0:pair"]);
 		},
 	},
 	linked_list: {
@@ -318,6 +358,8 @@ async function walk(browser, name, width) {
 		const lanes = now.arrows.map((each) => each.lane);
 		const ends = now.arrows.map((each) => each.to + " " + each.end);
 		equal(new Set(ends).size, ends.length, "arrows into one place end side by side, " + where);
+		const keys = now.blocks.map((each) => each.key);
+		equal(new Set(keys).size, keys.length, "each block of the heap has a place of its own to end at, " + where + ": " + keys.join(", "));
 		if (lanes.length <= 7)
 			equal(new Set(lanes).size, lanes.length, "each arrow runs in a lane of its own, " + where);
 		if (now.frames > (seen.at(-1)?.frames ?? 1))

@@ -696,6 +696,30 @@ def heap_blocks(trace, name):
            "%s: kept's block does not hold what the program printed" % name)
 
 
+def heap_reused(trace, name):
+    """A block given back stays in the heap, freed as it was given back,
+    when the next block takes its address; the pointer left holding the
+    address dangles until then, and ends in the new block after, as the run
+    holds it."""
+    made, taken = [int(line, 16) for line in printed(trace)]
+    old, new = "0x%x" % made, "0x%x" % taken
+    freed = after(trace, line_of(name, "delete pair;"))
+    expect(variable(freed, "pair")["target"] == {"dangling": "deleted", "heap": old},
+           "%s: pair after delete ends at %s" % (name, variable(freed, "pair")["target"]))
+    for step, given_back in [(after(trace, line_of(name, "std::malloc(8);")), None), (trace["steps"][-1], "free")]:
+        blocks = [(block["address"], block["by"], block.get("freed_by")) for block in step.get("heap", [])]
+        expect(blocks == [(old, "new[]", "delete"), (new, "malloc", given_back)],
+               "%s: the heap at line %d is %s, not new[]'s block freed by delete and malloc's after it"
+               % (name, step["line"], blocks))
+    if made != taken:
+        print("skipped: %s: this heap gave the block given back's address to no new block (%s, then %s)"
+              % (name, old, new))
+        return
+    target = variable(after(trace, line_of(name, "std::malloc(8);")), "pair")["target"]
+    expect(target.get("heap") == new and "dangling" not in target,
+           "%s: pair, holding the new block's address, ends at %s" % (name, target))
+
+
 def linked_list(trace, name):
     """The walking pointer ends at the node whose value it printed, each
     node's next at the node after it; the node never given back leaks."""
@@ -830,6 +854,7 @@ def FollowsPointersThroughAFirstCoursesMemory(work):
     reference parameter, the C library's calls and new[] of a class."""
     for name, check in [("grid_walk.cpp", grid_walk), ("words_walk.cpp", words_walk),
                         ("points_walk.cpp", points_walk), ("heap_blocks.cpp", heap_blocks),
+                        ("heap_reused.cpp", heap_reused),
                         ("linked_list.cpp", linked_list), ("vector_string.cpp", vector_string),
                         ("reference_parameter.cpp", reference_parameter), ("row_rewritten.cpp", row_rewritten),
                         ("library_calls.cpp", library_calls)]:
