@@ -3,8 +3,9 @@
 source tree configured anew: a new title, or a sixth element, is brought
 into every file that ships, leaving no old copy; a main.cpp whose second
 section reads through the pointer is refused, naming the lesson's check,
-with no file changed; and a run that fails after rendering changes no file
-either.
+with no file changed; a run that fails after rendering changes no file
+either; and a renamed pointer is what the page's sentences and glosses are
+found by, with no entry left under the old name.
 
     facts_copies_test.py CASE CMAKE CXX FACTS
 
@@ -200,6 +201,46 @@ def FailureLateInTheRunChangesNoFile(work):
     expect(not left, "the copy command that stopped left its gdb folder behind: %s" % left)
 
 
+def page_table(tree, path, table):
+    """The object that PATH, one of the page's scripts, gives window.TABLE."""
+    with open(os.path.join(tree, path)) as text:
+        whole = text.read()
+    match = re.search(r"^window\.%s = (\{.*?\n\});$" % re.escape(table), whole, flags=re.S | re.M)
+    return json.loads(match.group(1)) if expect(match, "%s gives no window.%s" % (path, table)) else {}
+
+
+def RenamedPointerIsWhatThePageFindsItsSentencesBy(work):
+    tree = copy_of_tree(work)
+    old = FACTS["names"]["pointer"]
+    new = "q" if old != "q" else "r"
+    word = re.compile(r"(?<![A-Za-z0-9_])%s(?![A-Za-z0-9_])" % re.escape(old))
+    # The two hand edits; the copy command does the rest.
+    for path in ("main.cpp", "tests/expected/output.txt"):
+        with open(os.path.join(tree, path)) as text:
+            was = text.read()
+        with open(os.path.join(tree, path), "w") as out:
+            out.write(word.sub(new, was))
+    done = copies(tree, work)
+    if done is None or not expect(done.returncode == 0, "the copy command fails:\n" + done.stdout + done.stderr):
+        return
+    # The lines the page had a sentence for that name the pointer, as
+    # main.cpp now spells them.
+    renamed = [word.sub(new, line) for line in page_table(ROOT, "viewer/lines.js", "arrayReportLines")
+               if word.search(line)]
+    for folder in ("viewer", "docs/steps"):
+        sentences = page_table(tree, folder + "/lines.js", "arrayReportLines")
+        missing = [line for line in renamed if line not in sentences]
+        expect(not missing, "%s/lines.js has no sentence for %s" % (folder, missing))
+        said = [key + ": " + sentence for key, sentence in sentences.items() if word.search(key + " " + sentence)]
+        expect(not said, "%s/lines.js still names %s in:\n  %s" % (folder, old, "\n  ".join(said)))
+        glosses = page_table(tree, folder + "/instructions.js", "arrayReportInstructions")
+        keys = [machine + ": " + key for machine, table in glosses.items() for key in table]
+        expect(not [key for key in keys if key.endswith("/" + old)],
+               "%s/instructions.js keeps glosses keyed by %s" % (folder, old))
+        expect([key for key in keys if key.endswith("/" + new)],
+               "%s/instructions.js has no gloss keyed by %s" % (folder, new))
+
+
 def read_or_empty(path):
     try:
         with open(path) as text:
@@ -209,7 +250,7 @@ def read_or_empty(path):
 
 
 CASES = [NewTitleLeavesNoCopyOfTheOldOne, SixthElementLeavesNoStaleCount, SecondSectionReadingThroughPIsRefused,
-         FailureLateInTheRunChangesNoFile]
+         FailureLateInTheRunChangesNoFile, RenamedPointerIsWhatThePageFindsItsSentencesBy]
 TOOLS = []
 FACTS = {}
 

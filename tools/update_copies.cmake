@@ -305,7 +305,7 @@ endfunction()
 # The names a copy of main.cpp's lines was written with, which the page's
 # sentences and glosses, the README's gdb session and its listings say too,
 # before this run renames them.
-copy_read(docs/steps/lines.js page_lines)
+copy_read(viewer/lines.js page_lines)
 names_in("${page_lines}" page_names)
 
 # TEXT, as the variable TEXT, with every word that is one of the names
@@ -360,8 +360,10 @@ function(update_file file)
     set(was "${text}")
     # The page's sentences and glosses, and the picture's words, name
     # main.cpp's variables as its lines do, and the benchmark's peer is
-    # main.cpp's run written in C.
-    if(file MATCHES "^docs/steps/(lines|instructions)\\.js$")
+    # main.cpp's run written in C. The page finds a sentence by its line's
+    # text and a gloss by the variable the recording names, so the keys are
+    # renamed with the words.
+    if(file MATCHES "^viewer/(lines|instructions)\\.js$")
         rename_variables(page_names)
     elseif(file STREQUAL "docs/memory.svg")
         rename_variables_in_markup(page_names)
