@@ -313,7 +313,8 @@ function inside(point, rect) {
 
 // Each element as the program prints it.
 const printedValues = [];
-for (const match of expectedOutput.matchAll(/^\*\(p \+ (\d+)\) : (.*)$/gm))
+const printedLine = new RegExp("^\\*\\(" + named.pointer + " \\+ (\\d+)\\) : (.*)$", "gm");
+for (const match of expectedOutput.matchAll(printedLine))
 	printedValues[Number(match[1])] = match[2];
 
 // Every step of every machine, by the keyboard, at a window size, with the
