@@ -61,21 +61,23 @@ endfunction()
 
 # The Wine prefix that the Windows recordings start from, each from a copy
 # of its own, booted once by the fixture that sets it up, in place of
-# once for every recording; removed when they are done.
+# once for every recording; removed when they are done. Its tests are named
+# outside Page., so that a preset that leaves the page's tests out still
+# prepares it for the copy command's cases, which record under Wine too.
 set(recorder_wine_prefix ${CMAKE_CURRENT_BINARY_DIR}/recorder-wine-prefix)
 function(array_report_recording_wine_prefix test)
-    if(NOT TEST Page.Recorder.PrepareWinePrefix)
-        array_report_scripted_test(Page.Recorder.PrepareWinePrefix PYTHON3
+    if(NOT TEST Recorder.PrepareWinePrefix)
+        array_report_scripted_test(Recorder.PrepareWinePrefix PYTHON3
             ${PROJECT_SOURCE_DIR}/recorder/runner.py --prepare-wine-prefix ${recorder_wine_prefix})
-        add_test(NAME Page.Recorder.RemoveWinePrefix COMMAND ${CMAKE_COMMAND} -E rm -rf ${recorder_wine_prefix})
+        add_test(NAME Recorder.RemoveWinePrefix COMMAND ${CMAKE_COMMAND} -E rm -rf ${recorder_wine_prefix})
         # The longest tests wait for it, so it starts before any other. It
         # holds as many processors as the test that records four programs
         # at once asks for, so that they come free together when it ends,
         # rather than one by one to the one-processor tests that would
         # otherwise keep that test waiting to the last.
-        set_tests_properties(Page.Recorder.PrepareWinePrefix PROPERTIES FIXTURES_SETUP recorder_wine_prefix
+        set_tests_properties(Recorder.PrepareWinePrefix PROPERTIES FIXTURES_SETUP recorder_wine_prefix
             COST 300 PROCESSORS 4)
-        set_tests_properties(Page.Recorder.RemoveWinePrefix PROPERTIES FIXTURES_CLEANUP recorder_wine_prefix)
+        set_tests_properties(Recorder.RemoveWinePrefix PROPERTIES FIXTURES_CLEANUP recorder_wine_prefix)
     endif()
     set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED recorder_wine_prefix
         ENVIRONMENT RECORDER_WINE_PREFIX=${recorder_wine_prefix})
