@@ -1832,12 +1832,9 @@ def walk(frame):
 def lesson_hook(path, name):
     """The function a lesson's layer gives gdb's frame to, by the file the
     runner names and the function's name there."""
-    import importlib.util
-    spec = importlib.util.spec_from_file_location(os.path.splitext(os.path.basename(path))[0], path)
-    module = importlib.util.module_from_spec(spec)
+    import runpy
     sys.path.insert(0, os.path.dirname(os.path.abspath(path)))
-    spec.loader.exec_module(module)
-    return getattr(module, name)
+    return runpy.run_path(path)[name]
 
 
 def configure(path):
