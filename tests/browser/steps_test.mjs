@@ -891,11 +891,14 @@ const walks = Promise.all([
 		if (changed.lesson) {
 			const lesson = changed.lesson;
 			const was = lesson.names;
+			// Read both before writing either: a name the build already gave
+			// may be one of the new ones.
 			for (const table of [lesson.cells, lesson.sizeof]) {
-				for (const role of ["array", "pointer"]) {
-					table[renamed[role]] = table[was[role]];
+				const kept = Object.fromEntries(["array", "pointer"].map((role) => [role, table[was[role]]]));
+				for (const role of ["array", "pointer"])
 					delete table[was[role]];
-				}
+				for (const role of ["array", "pointer"])
+					table[renamed[role]] = kept[role];
 			}
 			for (const step of lesson.steps.filter((each) => each.read)) {
 				const role = step.read.sum.from === was.pointer ? "pointer" : "array";
