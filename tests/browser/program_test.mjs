@@ -324,7 +324,9 @@ function shown(tab) {
 			// Where focus is: on one of the open question's choices, or elsewhere.
 			focus: document.activeElement?.closest("#choices, #general-stack") ? "question" : document.activeElement?.id || "body",
 			outputCount: $("output-count").textContent,
-			recorded: $("general-recorded").textContent,
+			recorded: $("recorded").textContent,
+			// The lesson's own panels of the detail, which no other program has.
+			lessonPanels: [...document.querySelectorAll("#detail .lesson-layer")].filter((each) => !each.closest("[hidden]")).map((each) => each.id || each.className),
 			// The output pane wraps what it holds, however long a line.
 			outputWraps: $("output").scrollWidth <= $("output").clientWidth + 1,
 			lessonShown: !$("stepper").hidden,
@@ -390,6 +392,7 @@ async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
 	await tab.goto(at + "?predict=off" + fragment);
 	let now = await shown(tab);
 	check(now.generalShown && !now.lessonShown, "the general view, not the lesson's, shows yours.cpp");
+	equal(now.lessonPanels.join(" "), "", "the lesson's own panels of the detail, in yours.cpp's");
 	equal(now.menuShown, false, "a page of one program shows no program menu");
 	if (fragment)
 		check(now.hash.startsWith(fragment.replace(/\/1$/, "")), "the page shows " + fragment + ": " + now.hash);

@@ -230,6 +230,13 @@ function shown(tab) {
 			sum: $("sum").textContent,
 			compared: [...document.querySelectorAll("#compare .card")].map((card) =>
 				[card.querySelector("h3").textContent, ...[...card.querySelectorAll("dd")].map((fact) => fact.textContent)]),
+			// Every variable as the recording holds it, and why it may lag
+			// the lesson's step.
+			variables: Object.fromEntries([...document.querySelectorAll("#variables tbody tr")].map((row) =>
+				[row.querySelector("th").textContent, row.querySelector("[data-label=value]").textContent])),
+			variablesNote: $("variables-note").closest("[hidden]") ? "" : $("variables-note").textContent,
+			lessonPanelsHidden: [...document.querySelectorAll("#detail .lesson-layer")].filter((each) => each.closest("[hidden]"))
+				.map((each) => each.id || each.className),
 			instructions: [...document.querySelectorAll("#instructions li")].map((item) => ({
 				text: item.querySelector("code").textContent,
 				gloss: item.querySelector(".gloss").textContent,
@@ -455,6 +462,16 @@ async function walk({width, height, full}) {
 					check(!/Linux/.test(now.does), at + ": Windows' sentence speaks of Linux: " + now.does);
 				if (k === trace.steps.length - 1)
 					check(now.does.includes("exit status 0"), at + ": the last step does not say the program ended with exit status 0: " + now.does);
+				// The recording's own variables: p and i as the lesson has them,
+				// save at a loop's last test, which the recording passes over
+				// before the i++ that leads to it.
+				if (expected.pointer !== null)
+					equal(now.variables[named.pointer], expected.pointer, at + ", " + named.pointer + " in the table of variables");
+				if (expected.index !== null)
+					equal(now.variables[named.index], String(expected.loop_ends ? expected.index - 1 : expected.index),
+						at + ", " + named.index + " in the table of variables");
+				equal(now.variablesNote !== "", !!expected.loop_ends, at + ", the note that the variables are the step before's: " + now.variablesNote);
+				equal(now.lessonPanelsHidden.join(" "), "", at + ", the lesson's own panels of the detail hidden");
 				equal(now.held, expected.waiting, at + ", what waits in the buffer, in the output pane");
 				equal(now.waiting, expected.waiting === "" ? "nothing" : "\"" + expected.waiting + "\"",
 					at + ", what waits in the stream's buffer");
