@@ -15,7 +15,7 @@
 	const root = document.getElementById("general");
 	if (!page || !root)
 		return;
-	const {element, drawn, codeLine, decoded} = page;
+	const {element, drawn, functionName, codeLine, decoded} = page;
 	const $ = (id) => document.getElementById(id);
 	const recordings = page.recordings.filter((each) => !each.lesson);
 	const programs = page.programs();
@@ -26,7 +26,7 @@
 	const codeSection = $("code");
 	const arrows = $("general-arrows");
 	const predictSwitch = $("predict");
-	const disclosures = [...root.querySelectorAll("details[data-name]")];
+	const disclosures = page.detail.disclosuresOf({lesson: false});
 	const heading = document.querySelector("h1");
 	const lessonHeading = heading ? heading.firstChild.textContent : "";
 	let recording = null;
@@ -67,9 +67,6 @@
 	}
 
 	// How values, names and places are said.
-	function functionName(frame) {
-		return frame.function.replace(/\(.*$/, "");
-	}
 
 	// gdb writes a char as its code and the character: 's' says enough;
 	// and a double to 17 digits, where the fewest digits that give the same
@@ -1062,41 +1059,15 @@
 	}
 
 	function showDetail(current) {
-		const rows = [];
-		const add = (where, seen) => {
-			const row = element("tr");
-			// Each cell says what it is, for a phone, which shows a row as a block.
-			row.append(element("td", {"data-label": "frame"}, where), element("th", {scope: "row"}, seen.name),
-				element("td", {"data-label": "type"}, seen.type),
-				element("td", {"data-label": "address"}, seen.address || "(a reference: no cell of its own shown)"),
-				element("td", {"data-label": "size"}, String(seen.size)),
-				element("td", {"data-label": "value"}, seen.unset ? "not set yet" : seen.cells ? seen.cells.map((cell) => cell.unset ? "not set yet" : cell.value).join(", ")
-					: seen.value ?? seen.text ?? ""),
-				element("td", {"data-label": "bytes", class: "bytes"}, seen.unset ? "not set yet" : seen.cells ? seen.cells.map((cell) => cell.unset ? "?" : cell.bytes).join(" ")
-					: seen.bytes || ""));
-			rows.push(row);
-		};
-		current.frames.forEach((frame) => frame.variables.forEach((seen) => add(functionName(frame), seen)));
-		for (const seen of current.globals || [])
-			add("global", seen);
-		$("general-variables").tBodies[0].replaceChildren(...rows);
-		const fn = current.frames[current.frames.length - 1].function;
-		const code = (recording.instructions.find((each) => each.function === fn) || {code: []}).code
-			.filter(([, line]) => line === current.line);
-		$("general-instructions").replaceChildren(...code.map(([address, , text]) => {
-			const item = element("li", {class: address === current.pc ? "marked" : ""});
-			item.append(element("code", {}, address + "  " + text));
-			if (address === current.pc)
-				item.append(" ", element("strong", {class: "mark"}, "runs next"));
-			return item;
-		}));
-		$("general-waiting").textContent = current.waiting === "" || flushedAtExit(current) ? "nothing" : quoted(current.waiting);
+		page.detail.showVariables(current);
+		page.detail.showInstructions(page.detail.lineInstructions(recording, current));
+		page.detail.showWaiting(flushedAtExit(current) ? "" : current.waiting);
 	}
 
 	function showRecorded() {
-		$("general-recorded").textContent = recording.program + " on " + recording.title + ", built by " + recording.compiler +
+		page.detail.showRecorded(recording.program + " on " + recording.title + ", built by " + recording.compiler +
 			(recording.steps.length === 0 ? ": it did not compile."
-				: " and recorded with " + recording.debugger + ": " + counted(recording.steps.length, "step") + ".");
+				: " and recorded with " + recording.debugger + ": " + counted(recording.steps.length, "step") + "."));
 	}
 
 	function showCompileError() {
@@ -1106,6 +1077,7 @@
 		$("position").textContent = recording.program + " does not compile";
 		for (const part of root.querySelectorAll(".runs"))
 			part.hidden = true;
+		page.detail.stepless();
 		$("code-legend").hidden = true;
 		$("out").hidden = true;
 		controls.showControls(false, codeSection, "What the line did and does");
@@ -1121,8 +1093,9 @@
 		if (heading)
 			heading.firstChild.textContent = recording.program + ", step by step";
 		document.title = recording.program + ", step by step";
-		showRecorded();
 		page.takeCode(root.querySelector(".stage"), {lesson: false});
+		page.detail.takeDetail(root, {lesson: false});
+		showRecorded();
 		page.takeOutput(root.querySelector(".stage > .memory"));
 		if (recording.steps.length === 0) {
 			showCompileError();

@@ -30,6 +30,12 @@
 		return made;
 	}
 
+	// A frame as the page names it: its function's name, without the
+	// parameters gdb gives.
+	function functionName(frame) {
+		return frame.function.replace(/\(.*$/, "");
+	}
+
 	// A line of code with its indent as a number of tabs, and its string
 	// literals kept whole when the line wraps.
 	function codeLine(text, number) {
@@ -534,7 +540,7 @@
 	window.addEventListener("hashchange", lessonFragment);
 
 	window.arrayReportPage = {
-		element, drawn, codeLine, markLines, waitingText, takeCode, drawListing, takeOutput, writeOutput, countOutput, chosenPredict, asksOfBuffer, remember, copyLink, decoded, stepControls,
+		element, drawn, functionName, codeLine, markLines, waitingText, takeCode, drawListing, takeOutput, writeOutput, countOutput, chosenPredict, asksOfBuffer, remember, copyLink, decoded, stepControls,
 		recordings, programs, isLessonProgram, namedProgram, lessonShown, lessonProgram,
 	};
 })();

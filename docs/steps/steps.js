@@ -15,6 +15,14 @@
 
 (function () {
 	const {element, drawn, codeLine, markLines, takeCode, drawListing, takeOutput, writeOutput, countOutput, asksOfBuffer, decoded, lessonShown, lessonProgram, stepControls, recordings} = window.arrayReportPage;
+	// The recording's own step behind each of the lesson's: the lesson
+	// has one more at the test that ends each loop, which the recording
+	// passes over, so that one has the step before it.
+	function recordedSteps(recording) {
+		let k = -1;
+		return recording.lesson.steps.map((step) => recording.steps[step.loop_ends ? k : ++k]);
+	}
+
 	// Each recording's lesson as the recorder worked it out, with the
 	// recording's own machine, tools and source, and each step's
 	// instructions looked up in the lesson's table of them.
@@ -25,6 +33,7 @@
 			debugger: recording.debugger, emulator: recording.emulator, source: recording.source,
 			cells: {array: lesson.cells[array], pointer: lesson.cells[pointer]},
 			sizeof: {array: lesson.sizeof[array], pointer: lesson.sizeof[pointer]},
+			recorded: recordedSteps(recording),
 			steps: lesson.steps.map((step) => ({...step,
 				instructions: step.instructions.map((address) => ({address, ...lesson.instructions[address]}))}))};
 	});
@@ -36,7 +45,8 @@
 	const showBlanks = $("show-blanks");
 	const source = $("source");
 	const picture = $("picture");
-	const disclosures = [...$("stepper").querySelectorAll("details[data-name]")];
+	const detail = window.arrayReportPage.detail;
+	const disclosures = detail.disclosuresOf({lesson: true});
 	const predictSwitch = $("predict");
 	let trace = traces[0];
 	let step = 0;
@@ -684,24 +694,11 @@
 		};
 	}
 
-	// A list of instructions, each with its gloss and what its marks say.
-	function instructionItems(instructions, glosses, says) {
-		return instructions.map((instruction) => {
-			const item = document.createElement("li");
-			const gloss = element("span", {class: "gloss"}, glossOf(instruction, glosses));
-			item.append(element("code", {}, asm(instruction)), " ", gloss);
-			for (const mark of instruction.marks)
-				item.append(" ", element("strong", {class: "mark " + mark}, says[mark]));
-			item.classList.toggle("marked", instruction.marks.length > 0);
-			return item;
-		});
-	}
-
 	function showInstructions(current) {
-		const glosses = window.arrayReportInstructions || {};
-		$("instructions").replaceChildren(
-			...instructionItems(current.instructions, glosses[trace.instruction_set] || {},
-				marksSaying(named("&{pointer} = ") + trace.cells.pointer, trace.cells.array)));
+		const glosses = (window.arrayReportInstructions || {})[trace.instruction_set] || {};
+		const says = marksSaying(named("&{pointer} = ") + trace.cells.pointer, trace.cells.array);
+		detail.showInstructions(current.instructions.map((instruction) => ({text: asm(instruction),
+			gloss: glossOf(instruction, glosses), marks: instruction.marks.map((kind) => ({kind, says: says[kind]}))})));
 	}
 
 	// The same step on every machine: what differs in kind, the size of a
@@ -806,7 +803,12 @@
 			  ", plus " + sum.offset + " bytes gives " + short(sum.address) + ".";
 		$("addresses").textContent = "Addresses are written short: " + short(trace.cells.array) + " is " +
 			trace.cells.array + named("; the digits left out are the same for every cell, {pointer}'s too.");
-		$("waiting").textContent = current.waiting === "" ? "nothing" : "\"" + current.waiting + "\"";
+		detail.showWaiting(current.waiting);
+		detail.showVariables(trace.recorded[step]);
+		$("variables-note").textContent = current.loop_ends
+			? named("The loop's last test runs between two steps of the recording, which has the variables as the step before left them: {index}++ has made {index} ") +
+			  current.index + " since."
+			: "";
 	}
 
 	function showOutput(current) {
@@ -844,9 +846,12 @@
 		const current = trace.steps[step];
 		const previous = step > 0 ? trace.steps[step - 1] : null;
 		showMachines();
+		detail.takeDetail($("stepper"), {lesson: true});
 		showNames();
 		takeCode(document.querySelector("#stepper .stage"), {lesson: true});
 		takeOutput(document.querySelector("#stepper .hex"), {blanks: true});
+		detail.showRecorded(lessonProgram + " on " + trace.title + ", built by " + trace.compiler + " and recorded with " +
+			trace.debugger + ": " + trace.steps.length + " steps.");
 		controls.showControls(true, null, "The line about to run");
 		controls.showPosition(current.line, code(current.line));
 		$("print-step").textContent = ": " + trace.machine + ", step " + (step + 1) + " of " + trace.steps.length;
