@@ -221,6 +221,7 @@ function shown(tab) {
 			values: rows.map((row) => row.querySelector(".value").textContent),
 			printed: rows.map((row) => row.querySelector(".printed").textContent),
 			facts: $("machine-facts").textContent,
+			recorded: $("recorded").textContent,
 			does: $("does").textContent,
 			waiting: $("waiting").textContent,
 			pCell: $("pointer-cell").textContent,
@@ -472,6 +473,8 @@ async function walk({width, height, full}) {
 						at + ", " + named.index + " in the table of variables");
 				equal(now.variablesNote !== "", !!expected.loop_ends, at + ", the note that the variables are the step before's: " + now.variablesNote);
 				equal(now.lessonPanelsHidden.join(" "), "", at + ", the lesson's own panels of the detail hidden");
+				check(now.recorded.includes(trace.title + ", built by " + trace.compiler) && now.recorded.includes(trace.debugger) &&
+					now.recorded.endsWith(": " + trace.steps.length + " steps."), at + ", how the run was recorded: " + now.recorded);
 				equal(now.held, expected.waiting, at + ", what waits in the buffer, in the output pane");
 				equal(now.waiting, expected.waiting === "" ? "nothing" : "\"" + expected.waiting + "\"",
 					at + ", what waits in the stream's buffer");
