@@ -748,7 +748,7 @@
 	}
 
 	function showDetail(current) {
-		$("machine-facts").textContent = trace.title + ", built by " + trace.compiler + named(": sizeof {pointer} is ") +
+		$("machine-facts").textContent = named("sizeof {pointer} is ") +
 			trace.sizeof.pointer + named(" bytes, sizeof {array} is ") + trace.sizeof.array + " bytes.";
 		$("pointer-cell").textContent = current.pointer_bytes === null
 			? named("{pointer} is not set yet: its ") + trace.sizeof.pointer + named(" bytes at &{pointer} = ") + trace.cells.pointer +
