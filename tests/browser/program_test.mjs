@@ -38,7 +38,7 @@ import {tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 
-import {browserOf, check, equal, failures, launchOptions, onPath, puppeteerCore, skip} from "./harness.mjs";
+import {browserOf, check, checkStep, equal, failures, onPath, panesOf, puppeteerCore, recordingsIn, skip, tabsOf, waitingAt} from "./harness.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const project = resolve(here, "../..");
@@ -228,30 +228,8 @@ page.write("machines-steps", [trace_format.from_script(open(name).read()) for na
 // Each lane of the walks below has browsers of its own, so that the lanes
 // run side by side, each window with its own focus and storage.
 const lanes = new AsyncLocalStorage();
-const browsers = new Map();
-async function browserFor(scheme) {
-	const key = (engine === "chromium" ? "one" : scheme) + "/" + (lanes.getStore() || "");
-	if (!browsers.has(key)) {
-		browsers.set(key, await puppeteer.launch(launchOptions(engine, executable, {
-			protocolTimeout: 60000,
-			firefoxPreferences: {"layout.css.prefers-color-scheme.content-override": scheme === "dark" ? 0 : 1},
-		})));
-	}
-	return browsers.get(key);
-}
-
-async function openTab(width = 1280, height = 800, scheme = "light") {
-	const tab = await (await browserFor(scheme)).newPage();
-	if (engine === "chromium")
-		await tab.emulateMediaFeatures([{name: "prefers-color-scheme", value: scheme}]);
-	await tab.setViewport({width, height});
-	tab.on("pageerror", (error) => check(false, "page error: " + error.message));
-	tab.on("console", (said) => {
-		if (said.type() === "error")
-			check(false, "console error: " + said.text());
-	});
-	return tab;
-}
+const tabs = tabsOf(engine, executable, puppeteer, {laneOf: () => lanes.getStore() || ""});
+const openTab = (width = 1280, height = 800, scheme = "light") => tabs.openTab({width, height, scheme});
 
 // What the general view shows now: the marked line, the sentences, the
 // output, and every arrow with what lies at its two ends, read from the
@@ -388,6 +366,8 @@ const firstStep = new Map();
 const stepOf = (line) => firstStep.get(line);
 
 async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
+	const machine = fragment ? fragment.split("/")[1] : "x86-64";
+	const recording = recordingsIn(fileURLToPath(at).replace(/index\.html$/, "")).find((each) => each.machine === machine);
 	const tab = await openTab(width, height);
 	await tab.goto(at + "?predict=off" + fragment);
 	let now = await shown(tab);
@@ -407,6 +387,8 @@ async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
 			now = await shown(tab);
 		}
 		const where = (fragment || "x86-64") + ", " + width + " px, step " + k + " (line " + now.line + ")";
+		const recorded = recording.steps[k - 1];
+		checkStep(await panesOf(tab), {k: k - 1, steps: total, line: recorded.line, recorded, waiting: waitingAt(recording, k - 1)}, where);
 		if (!firstStep.has(now.line))
 			firstStep.set(now.line, k);
 		equal(now.step, k, "→ steps on, " + where);
@@ -1296,8 +1278,7 @@ try {
 		}),
 	]);
 } finally {
-	for (const browser of browsers.values())
-		await browser.close();
+	await tabs.closeAll();
 	if (failures() === 0)
 		rmSync(work, {recursive: true, force: true});
 	else

@@ -46,7 +46,7 @@ import {dirname, join, resolve} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 import vm from "node:vm";
 
-import {browserOf, check, equal, failures, launchOptions, puppeteerCore, skip} from "./harness.mjs";
+import {browserOf, check, checkStep, equal, failures, panesOf, puppeteerCore, recordingsIn, skip, tabsOf} from "./harness.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const steps = resolve(here, "../../docs/steps");
@@ -73,12 +73,16 @@ try {
 // The traces: the recordings that recordings.js holds, read by the page's
 // reader, and of those with main.cpp's lesson the steps the lesson holds,
 // each instruction looked up in its table.
-const reading = {};
-reading.window = reading;
-for (const file of ["recording.js", "recordings.js"])
-	vm.runInNewContext(readFileSync(join(steps, file), "utf8"), reading);
-const recordings = reading.arrayReportRecordings.map(reading.arrayReportRecording.expand);
+const recordings = recordingsIn(steps);
+// Each of the lesson's steps is a step of the recording, but for the test
+// that ends a loop, which the recording passes over: there the recording
+// has the step before.
+const recordedBehind = (recording) => {
+	let k = -1;
+	return recording.lesson.steps.map((step) => recording.steps[step.loop_ends ? k : ++k]);
+};
 const traces = recordings.filter((each) => each.lesson).map(({lesson, ...recording}) => ({...recording, ...lesson,
+	recorded: recordedBehind({lesson, ...recording}),
 	steps: lesson.steps.map((step) => ({...step,
 		instructions: step.instructions.map((address) => ({address, ...lesson.instructions[address]}))}))}));
 // The machines in the order the page offers them: the order recordings.js
@@ -111,54 +115,9 @@ function notChecked(what) {
 equal(recordings.filter((each) => each.program === "main.cpp").map((each) => each.machine).join(" "),
 	traces.map((each) => each.machine).join(" "), "the machines whose recordings of main.cpp the page shows");
 
-// Chromium takes a tab's colour scheme and scripts through CDP; over
-// WebDriver BiDi, Firefox takes them as preferences, so it gets a browser for
-// each kind of tab.
 // A walk through every step has a browser of its own, its lane, so that
 // the walks run side by side, each window with its own focus.
-const profiles = [];
-const browsers = new Map();
-async function browserFor({scheme, scripts, lane}) {
-	const key = (engine === "chromium" ? "one" : scheme + "/" + scripts) + "/" + lane;
-	if (!browsers.has(key)) {
-		const profile = mkdtempSync(join(tmpdir(), "array-report-" + engine + "-"));
-		profiles.push(profile);
-		browsers.set(key, await puppeteer.launch(launchOptions(engine, executable, {
-			protocolTimeout: 30000,
-			userDataDir: profile,
-			firefoxPreferences: {
-				"layout.css.prefers-color-scheme.content-override": scheme === "dark" ? 0 : 1,
-				"javascript.enabled": scripts,
-			},
-		})));
-	}
-	return browsers.get(key);
-}
-
-// A tab that fails every request that leaves file:// and every error.
-async function openTab({scheme = "light", scripts = true, width = 1280, height = 800, lane = "rest"} = {}) {
-	const tab = await (await browserFor({scheme, scripts, lane})).newPage();
-	if (engine === "chromium") {
-		await tab.setJavaScriptEnabled(scripts);
-		await tab.emulateMediaFeatures([{name: "prefers-color-scheme", value: scheme}]);
-	}
-	await tab.setViewport({width, height});
-	await tab.setRequestInterception(true);
-	tab.on("request", (request) => {
-		if (request.url().startsWith("file://")) {
-			request.continue();
-		} else {
-			check(false, "the page asked the network for " + request.url());
-			request.abort();
-		}
-	});
-	tab.on("console", (message) => {
-		if (message.type() === "error")
-			check(false, "console error: " + message.text());
-	});
-	tab.on("pageerror", (error) => check(false, "page error: " + error.message));
-	return tab;
-}
+const {openTab, closeAll} = tabsOf(engine, executable, puppeteer, {laneOf: () => "rest"});
 
 // What the page shows now, and where.
 function shown(tab) {
@@ -223,7 +182,6 @@ function shown(tab) {
 			facts: $("machine-facts").textContent,
 			recorded: $("recorded").textContent,
 			does: $("does").textContent,
-			waiting: $("waiting").textContent,
 			pCell: $("pointer-cell").textContent,
 			stored: $("stored").textContent,
 			arithmetic: $("arithmetic").textContent,
@@ -347,6 +305,8 @@ async function walk({width, height, full}) {
 			const at = machine + " step " + (k + 1) + " at " + width + "×" + height;
 			const failuresBefore = failures();
 			const code = trace.source[expected.line - 1].trim();
+			checkStep(await panesOf(tab), {k, steps: trace.steps.length, line: expected.line, recorded: trace.recorded[k],
+				waiting: expected.waiting}, at);
 			equal(now.hash, "#" + machine + "/" + (k + 1), at + ", the fragment");
 			check(now.controlsInView, at + ": a control is out of the window");
 			check(now.markedInView, at + ": the marked line, or a line beside it, is out of the source pane's view or the window's");
@@ -441,8 +401,6 @@ async function walk({width, height, full}) {
 			if (full) {
 				equal(now.position, "Step " + (k + 1) + " of " + trace.steps.length + ", line " + expected.line +
 					": " + code, at + ", the position");
-				equal(now.slider, String(k + 1), at + ", the slider");
-				equal(JSON.stringify(now.lines), JSON.stringify([expected.line]), at + ", the marked line");
 				equal(JSON.stringify(now.read), JSON.stringify(expected.read ? [expected.read.index] : []), at + ", the marked cell");
 				equal(now.output, expected.output, at + ", the output");
 				const filled = trace.steps.slice(0, k).some((earlier) => earlier.line === declared);
@@ -476,8 +434,6 @@ async function walk({width, height, full}) {
 				check(now.recorded.includes(trace.title + ", built by " + trace.compiler) && now.recorded.includes(trace.debugger) &&
 					now.recorded.endsWith(": " + trace.steps.length + " steps."), at + ", how the run was recorded: " + now.recorded);
 				equal(now.held, expected.waiting, at + ", what waits in the buffer, in the output pane");
-				equal(now.waiting, expected.waiting === "" ? "nothing" : "\"" + expected.waiting + "\"",
-					at + ", what waits in the stream's buffer");
 				check(expected.pointer_bytes === null ? now.pCell.includes("whatever was there")
 					: now.pCell.includes("holding " + expected.pointer_bytes.join(" ")), at + ", p's own cell: " + now.pCell);
 				// The double nearest 3.4, exactly, and gdb's 17 digits of it.
@@ -1463,10 +1419,7 @@ if (screenshots) {
 }
 
 await walks;
-for (const browser of browsers.values())
-	await browser.close();
-for (const profile of profiles)
-	rmSync(profile, {recursive: true, force: true});
+await closeAll();
 if (failures() === 0)
 	console.log("the page shows every step of " + machines.join(", ") + " as recorded, in " + engine);
 process.exit(failures() === 0 ? 0 : 1);
