@@ -14,7 +14,7 @@
 "use strict";
 
 (function () {
-	const {element, drawn, codeLine, markLines, takeCode, drawListing, takeOutput, writeOutput, countOutput, asksOfBuffer, decoded, lessonShown, lessonProgram, stepControls, recordings} = window.arrayReportPage;
+	const {element, drawn, codeLine, markLines, takeCode, drawListing, takeOutput, writeOutput, countOutput, decoded, lessonShown, lessonProgram, stepControls, recordings} = window.arrayReportPage;
 	// The recording's own step behind each of the lesson's: the lesson
 	// has one more at the test that ends each loop, which the recording
 	// passes over, so that one has the step before it.
@@ -473,137 +473,12 @@
 		return of.names.array + "[" + k + "]";
 	}
 
-	function cells(count, whole = false) {
-		return count + (whole ? " whole" : "") + (count === 1 ? " cell" : " cells");
-	}
-
-	// The first line of a loop's body: the line run right after the for
-	// line first ran.
-	function bodyLine(of, forLine) {
-		const first = of.steps.findIndex((each) => each.line === forLine);
-		return first === -1 || !of.steps[first + 1] ? null : of.steps[first + 1].line;
-	}
-
+	// The lesson's kind of question, over its layer's steps, said as the
+	// lesson says its names, cells and values.
+	const {questions} = window.arrayReportPage;
+	const kinds = [questions.lessonKind({named, withIndex, printed, cellName, cellSize, exactly, short})];
 	function questionsAt(of, k) {
-		const now = of.steps[k];
-		const next = of.steps[k + 1];
-		if (!next)
-			return [];
-		const text = of.source[now.line - 1].trim();
-		if (now.read) {
-			const read = now.read;
-			const name = read.via.split(" ")[0];
-			const sum = withIndex(read.via, now.index, of);
-			const {array, pointer, index} = of.names;
-			const base = name === pointer && now.array ? now.array.findIndex((cell) => cell.address === now.pointer) : 0;
-			const earlier = of.steps.slice(0, k).find((each) => each.read && each.read.index === read.index &&
-				each.read.via !== read.via);
-			const wrote = next.output.slice(now.output.length).slice(now.waiting.length).replace(/\r?\n$/, "");
-			const values = [...new Set(printed(of).filter((value) => value !== undefined))];
-			if (!values.includes(wrote))
-				values.push(wrote);
-			const stored = now.array ? now.array[read.index].value : wrote;
-			return [{
-				kind: "cell",
-				ask: ["Which cell does ", element("code", {}, "*(" + read.via + ")"), " read, with " + index + " = " + now.index +
-					"? Choose it in the picture."],
-				right: read.index,
-				hint: (chosen) => {
-					const said = [];
-					if (name !== pointer) {
-						said.push(earlier
-							? sum + " is the cell " + withIndex(earlier.read.via, now.index, of) + named(" was: the name {array} stands for &{array}[0], the address (& is “the address of”) of its first cell, as {pointer} did.", of)
-							: named("The name {array} stands for &{array}[0], the address (& is “the address of”) of its first cell.", of));
-					}
-					if (chosen === read.index + 1)
-						said.push("One cell too far: " + name + " + 0 is " + cellName(base) + ", so the count starts at 0.");
-					else if (chosen === read.index - 1)
-						said.push("One cell short: " + sum + " is " + cells(now.index, true) + " of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
-					else if (chosen === base)
-						said.push("That is " + name + " + 0, " + cellName(base) + ": adding " + index + " = " + now.index + " moves on " + cells(now.index) + ", and " + name + " itself stays put.");
-					else
-						said.push(sum + " counts " + cells(now.index) + " of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
-					return said.join(" ");
-				},
-				answer: "Right: " + sum + " is " + cellName(read.index) + ", " + now.index + " × " + cellSize(of) + " bytes on from " + cellName(base) + "." +
-					(name === pointer ? "" : " No pointer is read: the name stands for the address."),
-			}, {
-				kind: "choice",
-				ask: ["And what will the line print after the " + (asksOfBuffer() ? "waiting " : "") + "label ", element("code", {}, now.waiting.trim()), "?"],
-				choices: values.map((value) => ({id: value, label: value})),
-				right: wrote,
-				hint: (chosen) => {
-					const other = printed(of).indexOf(chosen);
-					return (other === -1 ? "" : "That is " + cellName(other) + "'s value. ") + sum + " reads " + cellName(read.index) + ".";
-				},
-				answer: "Right: " + cellName(read.index) + " prints " + wrote + "." +
-					(exactly(stored) !== wrote ? " Its cell holds exactly " + exactly(stored) + ", the double nearest " + wrote +
-						"; std::cout prints 6 significant digits unless told otherwise, which give " + wrote + "." : ""),
-			}];
-		}
-		if (now.array && next.pointer !== null && next.pointer !== now.pointer) {
-			const right = next.array.findIndex((cell) => cell.address === next.pointer);
-			if (right === -1)
-				return [];
-			return [{
-				kind: "cell",
-				ask: ["Once ", element("code", {}, text), named(" has run, which cell will {pointer} point at? Choose it in the picture.", of)],
-				right,
-				hint: () => named("The name {array}, used as a value, stands for &", of) + cellName(right, of) +
-					named(", the address (& is “the address of”) of its first cell: that is what {pointer} gets.", of),
-				answer: named("Right: {pointer} gets the address of ", of) + cellName(right, of) + ", " + short(next.pointer) + ".",
-			}];
-		}
-		if (asksOfBuffer() && next.read && (next.output + next.waiting).length > (now.output + now.waiting).length) {
-			const gave = (next.output + next.waiting).slice((now.output + now.waiting).length);
-			const written = next.output.slice(now.output.length);
-			const right = written === "" ? "nothing" : written === gave ? "label" : "both";
-			const label = gave.trim();
-			return [{
-				kind: "choice",
-				ask: ["What will the output show once the marked line has run?"],
-				choices: [
-					{id: "nothing", label: "Nothing yet"},
-					{id: "label", label: "The label"},
-					{id: "both", label: "Label and value"},
-				],
-				right,
-				hint: (chosen) => right === "nothing"
-					? (chosen === "both" ? "This line reads no value, and no" : "No") +
-					  " std::endl ends it: nothing flushes (writes out) the buffer, where output waits, so the label waits there."
-					: "Here the stream writes " + (right === "label" ? "the label at once." : "more than the label."),
-				answer: right === "nothing"
-					? "Right: the label " + label + " waits in the buffer, not yet written, until std::endl flushes the line."
-					: "Right: the output shows " + JSON.stringify(written) + ".",
-			}];
-		}
-		// The loop's test, asked where it lets the body run again as well as
-		// where it ends the loop: back at the for line from the body, i++
-		// runs and then the test, which goes on into the body; the test that
-		// ends the loop is a step of its own, after the last i++.
-		const loop = /for \([^;]*;\s*([^;]*);\s*([^)]*)\)/.exec(text);
-		const body = loop ? bodyLine(of, now.line) : null;
-		const again = loop && !now.loop_ends && !next.loop_ends && now.index !== null && next.index !== null && next.index !== now.index && next.line === body;
-		if (loop && now.index !== null && (now.loop_ends || again)) {
-			const condition = loop[1].trim();
-			const stepping = loop[2].trim();
-			const tested = now.loop_ends ? now.index : next.index;
-			const filled = condition.replace(/\bi\b/, String(tested));
-			const right = next.line === body ? "yes" : "no";
-			const {index} = of.names;
-			const made = now.loop_ends ? "with " + index + " = " + tested + " that is " : stepping + " makes " + index + " " + tested + ", so that is ";
-			return [{
-				kind: "choice",
-				ask: now.loop_ends ? [index + " is " + now.index + ". Does the loop's body run again?"]
-					: [index + " is " + now.index + ". Once ", element("code", {}, stepping), " has run, does the loop's body run again?"],
-				choices: [{id: "yes", label: "Yes, once more"}, {id: "no", label: "No, the loop ends"}],
-				right,
-				hint: () => "The test is " + condition + ": " + made + filled + ", which is " + (right === "yes" ? "true." : "false."),
-				answer: "Right: " + (now.loop_ends ? "" : stepping + " makes " + index + " " + tested + ", and ") + filled + " is " +
-					(right === "yes" ? "true, so the body runs again." : "false, so the loop ends."),
-			}];
-		}
-		return [];
+		return questions.questionsAt(kinds, {of, k});
 	}
 
 	function predicting() {
