@@ -208,3 +208,22 @@ export function checkStep(now, {k, steps, line, recorded, waiting}, where) {
 	equal(now.waiting, waiting === "" ? "nothing" : JSON.stringify(waiting), where + ", what waits in the buffer, in the detail");
 	check(now.wide <= now.width, where + ": the page is " + now.wide + " px wide in a window of " + now.width);
 }
+
+// The walk every view's test takes: each step once, by →, from the first,
+// which the tab shows. At each, what holds for any recording is checked,
+// then visit(k, where, failed) checks what the test's own view adds, failed
+// being the failures counted before the step; a visit that says false stops
+// the walk there, and the walk says false too. expected(k) gives what
+// checkStep wants of step k but for k and the count.
+export async function walkSteps(tab, {count, expected, where}, visit) {
+	for (let k = 0; k < count; k++) {
+		if (k > 0)
+			await tab.keyboard.press("ArrowRight");
+		const at = where(k);
+		const failed = failures();
+		checkStep(await panesOf(tab), {k, steps: count, ...expected(k)}, at);
+		if (await visit(k, at, failed) === false)
+			return false;
+	}
+	return true;
+}

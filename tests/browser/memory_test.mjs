@@ -21,7 +21,7 @@ import {tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 
-import {browserOf, check, checkStep, equal, failures, onPath, panesOf, puppeteerCore, recordingsIn, skip, tabsOf, waitingAt} from "./harness.mjs";
+import {browserOf, check, equal, failures, onPath, puppeteerCore, recordingsIn, skip, tabsOf, waitingAt, walkSteps} from "./harness.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const project = resolve(here, "../..");
@@ -343,16 +343,12 @@ async function walk(name, width) {
 	let now = await shown(tab);
 	let printed = 0;
 	let calls = 0;
-	for (let k = 1; k <= now.steps; k++) {
-		if (k > 1) {
-			await tab.keyboard.press("ArrowRight");
+	await walkSteps(tab, {count: recording.steps.length,
+		expected: (j) => ({line: recording.steps[j].line, recorded: recording.steps[j], waiting: waitingAt(recording, j)}),
+		where: (j) => name + " at " + width + " px, step " + (j + 1)},
+	async (j, where) => {
+		if (j > 0)
 			now = await shown(tab);
-		}
-		const where = name + " at " + width + " px, step " + k;
-		equal(now.step, k, "→ steps on, " + where);
-		const recorded = recording.steps[k - 1];
-		checkStep(await panesOf(tab), {k: k - 1, steps: recording.steps.length, line: recorded.line, recorded,
-			waiting: waitingAt(recording, k - 1)}, where);
 		for (const arrow of now.arrows) {
 			check(arrow.inside, "the arrow from " + arrow.from + " ends inside " + arrow.to + ", " + where);
 			check(arrow.name && arrow.from.endsWith(arrow.name), "the arrow from " + arrow.from + " has its name at its end, " + where + ": " + arrow.name);
@@ -371,7 +367,7 @@ async function walk(name, width) {
 		for (const line of lines.slice(printed))
 			rules.printed?.(line, now, where + " (" + line + ")", seen.at(-1), ++printed);
 		seen.push(now);
-	}
+	});
 	rules.last?.(now, name + " at " + width + " px, last step", seen, now.output);
 	check(printed > 0 || !rules.printed, name + " printed what the test checks by");
 	await tab.close();

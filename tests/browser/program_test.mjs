@@ -38,7 +38,7 @@ import {tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 
-import {browserOf, check, checkStep, equal, failures, onPath, panesOf, puppeteerCore, recordingsIn, skip, tabsOf, waitingAt} from "./harness.mjs";
+import {browserOf, check, equal, failures, onPath, puppeteerCore, recordingsIn, skip, tabsOf, waitingAt, walkSteps} from "./harness.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const project = resolve(here, "../..");
@@ -381,18 +381,15 @@ async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
 	let calls = 0;
 	let wasIn = "main";
 	const total = now.steps;
-	for (let k = 1; k <= total; k++) {
-		if (k > 1) {
-			await tab.keyboard.press("ArrowRight");
+	await walkSteps(tab, {count: total,
+		expected: (j) => ({line: recording.steps[j].line, recorded: recording.steps[j], waiting: waitingAt(recording, j)}),
+		where: (j) => (fragment || "x86-64") + ", " + width + " px, step " + (j + 1) + " (line " + recording.steps[j].line + ")"},
+	async (j, where) => {
+		const k = j + 1;
+		if (k > 1)
 			now = await shown(tab);
-		}
-		const where = (fragment || "x86-64") + ", " + width + " px, step " + k + " (line " + now.line + ")";
-		const recorded = recording.steps[k - 1];
-		checkStep(await panesOf(tab), {k: k - 1, steps: total, line: recorded.line, recorded, waiting: waitingAt(recording, k - 1)}, where);
 		if (!firstStep.has(now.line))
 			firstStep.set(now.line, k);
-		equal(now.step, k, "→ steps on, " + where);
-		equal(now.marked.join(), String(now.line), "the marked line is the step's, " + where);
 		const inside = functionAt(now.line);
 		if (inside === "pick" && wasIn !== "pick")
 			calls++;
@@ -400,7 +397,7 @@ async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
 		const wanted = sortArrows(expectedArrows(now, moved, calls));
 		if (!check(JSON.stringify(sortArrows(now.arrows)) === JSON.stringify(wanted),
 			"the arrows at " + where + ": got " + sortArrows(now.arrows).join(" ") + ", want " + wanted.join(" ")))
-			break;
+			return false;
 		const inMain = inside === "main";
 		if (!inMain || now.line > program.at.none)
 			check(/null/.test(now.variable.none || ""), "none is said to be null, " + where + ": " + now.variable.none);
@@ -441,7 +438,7 @@ async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
 				check(!now.does.includes("It printed") && now.does.includes(JSON.stringify(now.waiting)),
 					"the last step says the end writes what waits, not that its line printed it: " + now.does);
 		}
-	}
+	});
 	equal(moved, program.count, "the steps show p++ once for each of the array's cells");
 	check(now.wide <= width, "nothing is wider than the window at " + width + " px: " + now.wide);
 	await tab.close();

@@ -46,7 +46,7 @@ import {dirname, join, resolve} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 import vm from "node:vm";
 
-import {browserOf, check, checkStep, equal, failures, panesOf, puppeteerCore, recordingsIn, skip, tabsOf} from "./harness.mjs";
+import {browserOf, check, equal, failures, puppeteerCore, recordingsIn, skip, tabsOf, walkSteps} from "./harness.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const steps = resolve(here, "../../docs/steps");
@@ -299,14 +299,13 @@ async function walk({width, height, full}) {
 		let sourceScroll = null;
 		// The cells hold their values from the moment their line has run.
 		const declared = facts.lines.declaration.number;
-		for (let k = 0; k < trace.steps.length; k++) {
+		const walked = await walkSteps(tab, {count: trace.steps.length,
+			expected: (k) => ({line: trace.steps[k].line, recorded: trace.recorded[k], waiting: trace.steps[k].waiting}),
+			where: (k) => machine + " step " + (k + 1) + " at " + width + "×" + height},
+		async (k, at, failuresBefore) => {
 			const expected = trace.steps[k];
 			const now = await shown(tab);
-			const at = machine + " step " + (k + 1) + " at " + width + "×" + height;
-			const failuresBefore = failures();
 			const code = trace.source[expected.line - 1].trim();
-			checkStep(await panesOf(tab), {k, steps: trace.steps.length, line: expected.line, recorded: trace.recorded[k],
-				waiting: expected.waiting}, at);
 			equal(now.hash, "#" + machine + "/" + (k + 1), at + ", the fragment");
 			check(now.controlsInView, at + ": a control is out of the window");
 			check(now.markedInView, at + ": the marked line, or a line beside it, is out of the source pane's view or the window's");
@@ -503,11 +502,16 @@ async function walk({width, height, full}) {
 			if (failures() > failuresBefore) {
 				console.log("FAILED: the walk stops at " + at + "; where the program changed, " +
 					"`cmake --build build --target update-copies` records the traces and writes the page's copies anew");
-				await tab.close();
 				return false;
 			}
-			await tab.keyboard.press("ArrowRight");
+			return true;
+		});
+		if (!walked) {
+			await tab.close();
+			return false;
 		}
+		// → past the last step stays there.
+		await tab.keyboard.press("ArrowRight");
 		// At the last step every line is in view, or the pane says that it
 		// scrolls; on a wide screen it hides lines only where it reaches the
 		// window's foot.
