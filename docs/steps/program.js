@@ -737,12 +737,12 @@
 
 	// Predict: the kinds of question any recording asks, said as this view
 	// says names, cells and values.
-	const kinds = page.questions.recordingKinds({named, cellKey, targetKey, cellWords, targetWords, joined, quoted, valueText, variablesOf});
+	const words = {named, cellKey, targetKey, cellWords, targetWords, joined, quoted, valueText, variablesOf};
 	const questionCache = new Map();
 	function questionsAt(k) {
 		const cacheKey = recording.program + "/" + recording.machine + "/" + k;
 		if (!questionCache.has(cacheKey))
-			questionCache.set(cacheKey, page.questions.questionsAt(kinds, page.questions.stepOf(recording, k)));
+			questionCache.set(cacheKey, page.questions.questionsAt(page.questions.recordingKinds, page.questions.stepOf(recording, k, words)));
 		return questionCache.get(cacheKey);
 	}
 

@@ -473,12 +473,12 @@
 		return of.names.array + "[" + k + "]";
 	}
 
-	// The lesson's kind of question, over its layer's steps, said as the
+	// The lesson's kinds of question, over its layer's steps, said as the
 	// lesson says its names, cells and values.
 	const {questions} = window.arrayReportPage;
-	const kinds = [questions.lessonKind({named, withIndex, printed, cellName, cellSize, exactly, short})];
+	const words = {named, withIndex, printed, cellName, cellSize, exactly, short};
 	function questionsAt(of, k) {
-		return questions.questionsAt(kinds, {of, k});
+		return questions.questionsAt(questions.lessonKinds, questions.lessonStepOf(of, k, words));
 	}
 
 	function predicting() {
