@@ -66,12 +66,10 @@
 		return said.filter(Boolean).join(" ");
 	}
 
-	// How values, names and places are said.
-
-	// gdb writes a char as its code and the character: 's' says enough;
-	// and a double to 17 digits, where the fewest digits that give the same
-	// double back say it shorter (3.4 for 3.3999999999999999). The detail
-	// has gdb's own.
+	// How values, names and places are said. gdb writes a char as its code
+	// and the character: 's' says enough; and a double to 17 digits, where
+	// the fewest digits that give the same double back say it shorter (3.4
+	// for 3.3999999999999999). The detail has gdb's own.
 	function valueText(value) {
 		if (value === null || value === undefined)
 			return "?";
