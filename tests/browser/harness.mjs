@@ -2,10 +2,12 @@
 // puppeteer-core, or skipping (exit 77) where either is missing; checks
 // that count their failures and go on; the options a browser starts with
 // on a machine whose network is closed, as root or not; the tabs every test
-// opens; and what every view shows at a step, with the checks that hold
-// there for main.cpp's lesson and any other program alike.
+// opens and their accessibility audit; and the walk through every step,
+// with the checks that hold there for main.cpp's lesson and any other
+// program alike.
 
 import {existsSync, mkdtempSync, readFileSync, rmSync} from "node:fs";
+import {createRequire} from "node:module";
 import {tmpdir} from "node:os";
 import {delimiter, join} from "node:path";
 import vm from "node:vm";
@@ -72,6 +74,39 @@ export function launchOptions(engine, executable, {protocolTimeout, userDataDir,
 			...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
 		],
 	} : {...common, browser: "firefox", extraPrefsFirefox: firefoxPreferences};
+}
+
+// The accessibility audit (axe-core) of what a tab shows, every violation
+// a failure; hide names the elements left out of it, drawings over text
+// whose contrast axe cannot measure. axeFound skips the test where
+// axe-core is not installed.
+let axeSource = null;
+export function axeFound() {
+	try {
+		axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+	} catch {
+		skip("axe-core is not installed; run npm ci in tests/browser");
+	}
+}
+
+export async function audit(tab, what, {hide = []} = {}) {
+	if (axeSource === null)
+		axeFound();
+	if (!await tab.evaluate(() => "axe" in window))
+		await tab.evaluate(axeSource);
+	const violations = await tab.evaluate(async (hidden) => {
+		const left = hidden.map((id) => document.getElementById(id)).filter(Boolean);
+		for (const each of left)
+			each.style.display = "none";
+		// Preloading would fetch the style sheets anew, which a page from
+		// file:// may not.
+		const result = await window.axe.run(document, {resultTypes: ["violations"], preload: false});
+		for (const each of left)
+			each.style.display = "";
+		return result.violations.map((violation) => violation.id + " (" + violation.impact + ") at " +
+			violation.nodes.map((node) => node.target.join(" ")).join(", "));
+	}, hide);
+	equal(violations.join("; "), "", "the audit of " + what);
 }
 
 // The recordings a built page holds, read by the page's own reader, each

@@ -33,12 +33,11 @@
 import {AsyncLocalStorage} from "node:async_hooks";
 import {execFileSync, spawnSync} from "node:child_process";
 import {appendFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync} from "node:fs";
-import {createRequire} from "node:module";
 import {tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 
-import {browserOf, check, equal, failures, onPath, puppeteerCore, recordingsIn, skip, tabsOf, waitingAt, walkSteps} from "./harness.mjs";
+import {audit, browserOf, check, equal, failures, onPath, puppeteerCore, recordingsIn, skip, tabsOf, waitingAt, walkSteps} from "./harness.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const project = resolve(here, "../..");
@@ -1190,21 +1189,6 @@ async function besideTheLesson() {
 // at a phone's and a laptop's width: a step with a cell to choose, every
 // disclosure open; and a program that does not compile.
 async function audits() {
-	const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-	const audit = async (tab, what) => {
-		await tab.evaluate(axeSource);
-		const violations = await tab.evaluate(async () => {
-			// The arrows lie over the text, which axe then cannot measure
-			// the contrast of: the text is audited without them.
-			const arrows = document.getElementById("general-arrows");
-			arrows.style.display = "none";
-			const result = await window.axe.run(document, {resultTypes: ["violations"], preload: false});
-			arrows.style.display = "";
-			return result.violations.map((violation) => violation.id + " (" + violation.impact + ") at " +
-				violation.nodes.map((node) => node.target.join(" ")).join(", "));
-		});
-		equal(violations.join("; "), "", "the audit of " + what);
-	};
 	const asking = "#yours.cpp/x86-64/0";
 	for (const scheme of ["light", "dark"]) {
 		for (const [width, height] of [[375, 740], [1280, 800]]) {
@@ -1216,12 +1200,14 @@ async function audits() {
 			await tab.evaluate(() => document.querySelectorAll("#general details").forEach((each) => {
 				each.open = true;
 			}));
-			await audit(tab, "yours.cpp, a cell to choose, " + scheme + ", " + width + " px");
+			// The arrows lie over the text, which axe then cannot measure the
+			// contrast of: the text is audited without them.
+			await audit(tab, "yours.cpp, a cell to choose, " + scheme + ", " + width + " px", {hide: ["general-arrows"]});
 			const wide = await tab.evaluate(() => document.documentElement.scrollWidth);
 			check(wide <= width, "nothing is wider than the window with every disclosure open at " + width + " px: " + wide);
 			await tab.goto("about:blank");
 			await tab.goto(pathToFileURL(join(work, "fixtures-steps", "index.html")).href + "#broken.cpp");
-			await audit(tab, "broken.cpp, " + scheme + ", " + width + " px");
+			await audit(tab, "broken.cpp, " + scheme + ", " + width + " px", {hide: ["general-arrows"]});
 			await tab.close();
 		}
 	}

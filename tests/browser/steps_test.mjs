@@ -40,13 +40,12 @@
 
 import {execFileSync} from "node:child_process";
 import {mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from "node:fs";
-import {createRequire} from "node:module";
 import {tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 import vm from "node:vm";
 
-import {browserOf, check, equal, failures, puppeteerCore, recordingsIn, skip, tabsOf, walkSteps} from "./harness.mjs";
+import {audit, axeFound, browserOf, check, equal, failures, puppeteerCore, recordingsIn, tabsOf, walkSteps} from "./harness.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const steps = resolve(here, "../../docs/steps");
@@ -63,12 +62,7 @@ if (!["chromium", "firefox"].includes(engine) || !program) {
 }
 
 const executable = browserOf(engine);const puppeteer = await puppeteerCore();
-let axeSource;
-try {
-	axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-} catch {
-	skip("axe-core is not installed; run npm ci in tests/browser");
-}
+axeFound();
 
 // The traces: the recordings that recordings.js holds, read by the page's
 // reader, and of those with main.cpp's lesson the steps the lesson holds,
@@ -1309,18 +1303,6 @@ check(hint.split(/\s+/).length <= 5, "the keys hint is more than five words: " +
 // closed and all open, and the page without its scripts (a copy of it
 // without script elements, since an engine with scripts off runs none of
 // the audit's either).
-async function audit(tab, what) {
-	if (!await tab.evaluate(() => "axe" in window))
-		await tab.evaluate(axeSource);
-	const violations = await tab.evaluate(async () => {
-		// Preloading would fetch the style sheets anew, which a page from
-		// file:// may not.
-		const result = await window.axe.run(document, {resultTypes: ["violations"], preload: false});
-		return result.violations.map((violation) => violation.id + " (" + violation.impact + ") at " +
-			violation.nodes.map((node) => node.target.join(" ")).join(", "));
-	});
-	equal(violations.join("; "), "", "the audit of " + what);
-}
 for (const scheme of ["light", "dark"]) {
 	for (const width of [1280, 768, 375]) {
 		const audited = await openTab({scheme, width});
