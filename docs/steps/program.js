@@ -31,7 +31,6 @@
 	const lessonHeading = heading ? heading.firstChild.textContent : "";
 	let recording = null;
 	let step = 0;
-	let shownOutput = null;
 
 	for (const name of programs)
 		menu.append(element("option", {value: name}, name));
@@ -816,12 +815,8 @@
 	function showOutput(current) {
 		const exited = flushedAtExit(current);
 		const stdout = exited ? recording.end.stdout : current.stdout;
-		const lines = stdout.split("\n");
-		const rest = lines.pop();
-		const isNew = shownOutput !== null && shownOutput.key === recording.program + "/" + recording.machine && lines.length > shownOutput.count;
-		page.writeOutput(lines, {rest, waiting: exited ? "" : current.waiting, isNew});
-		shownOutput = {key: recording.program + "/" + recording.machine, count: lines.length};
-		page.countOutput(lines.length, {nothing: stdout === "", note: exited && current.stdout !== stdout ? ", written at its end" : ""});
+		const {count} = page.showWritten(recording.program + "/" + recording.machine, stdout, {waiting: exited ? "" : current.waiting});
+		page.countOutput(count, {nothing: stdout === "", note: exited && current.stdout !== stdout ? ", written at its end" : ""});
 		// Standard error apart, where the program writes to it.
 		const any = recording.steps.some((at) => at.stderr !== "") || (recording.end.stderr || "") !== "";
 		$("errors").hidden = !any;

@@ -119,6 +119,19 @@
 		document.getElementById("blanks").hidden = !blanks;
 	}
 
+	// What a step of a recording (key) has written: its lines, the newest
+	// marked as new where there are more than the step shown before of the
+	// same recording had, then a line not ended yet and what waits. Gives
+	// the pane and how many lines it holds, for the view's count.
+	let written = null;
+	function showWritten(key, stdout, {waiting = "", visible} = {}) {
+		const lines = stdout.split("\n");
+		const rest = lines.pop();
+		const isNew = written !== null && written.key === key && lines.length > written.count;
+		written = {key, count: lines.length};
+		return {output: writeOutput(lines, {rest, waiting, isNew, visible}), count: lines.length};
+	}
+
 	// The lines written so far, the newest marked and said where it is
 	// new, then a line not ended yet and what waits in the buffer, each as
 	// the view has it shown.
@@ -540,7 +553,7 @@
 	window.addEventListener("hashchange", lessonFragment);
 
 	window.arrayReportPage = {
-		element, drawn, functionName, codeLine, markLines, waitingText, takeCode, drawListing, takeOutput, writeOutput, countOutput, chosenPredict, asksOfBuffer, remember, copyLink, decoded, stepControls,
+		element, drawn, functionName, codeLine, markLines, waitingText, takeCode, drawListing, takeOutput, showWritten, countOutput, chosenPredict, asksOfBuffer, remember, copyLink, decoded, stepControls,
 		recordings, programs, isLessonProgram, namedProgram, lessonShown, lessonProgram,
 	};
 })();

@@ -14,7 +14,7 @@
 "use strict";
 
 (function () {
-	const {element, drawn, codeLine, markLines, takeCode, drawListing, takeOutput, writeOutput, countOutput, decoded, lessonShown, lessonProgram, stepControls, recordings} = window.arrayReportPage;
+	const {element, drawn, codeLine, markLines, takeCode, drawListing, takeOutput, showWritten, countOutput, decoded, lessonShown, lessonProgram, stepControls, recordings} = window.arrayReportPage;
 	// The recording's own step behind each of the lesson's: the lesson
 	// has one more at the test that ends each loop, which the recording
 	// passes over, so that one has the step before it.
@@ -50,7 +50,6 @@
 	const predictSwitch = $("predict");
 	let trace = traces[0];
 	let step = 0;
-	let shownOutput = null;
 
 	// The menu of machines, which the other view fills with its own while
 	// it is shown.
@@ -687,17 +686,13 @@
 	}
 
 	function showOutput(current) {
-		const lines = current.output.split("\n");
-		lines.pop();
 		const visible = (line) => showBlanks.checked ? line.replace(/ +$/, (blanks) => "␣".repeat(blanks.length)) : line;
-		const isNew = shownOutput !== null && shownOutput.machine === trace.machine && lines.length > shownOutput.count;
 		$("output").style.setProperty("--output-lines", String(trace.steps[trace.steps.length - 1].output.split("\n").length - 1));
-		const output = writeOutput(lines, {waiting: current.waiting, isNew, visible});
-		shownOutput = {machine: trace.machine, count: lines.length};
+		const {output, count} = showWritten("lesson/" + trace.machine, current.output, {waiting: current.waiting, visible});
 		fitOutput();
 		output.scrollTop = output.scrollHeight;
 		const hidden = output.scrollHeight > output.clientHeight + 1;
-		countOutput(lines.length, {note: hidden ? ", more above" : ""});
+		countOutput(count, {note: hidden ? ", more above" : ""});
 	}
 
 	// Where the window is too short for the whole output and the controls
