@@ -15,7 +15,7 @@
 	const root = document.getElementById("general");
 	if (!page || !root)
 		return;
-	const {element, drawn, codeLine, decoded} = page;
+	const {element, drawn, functionName, codeLine, decoded} = page;
 	const $ = (id) => document.getElementById(id);
 	const recordings = page.recordings.filter((each) => !each.lesson);
 	const programs = page.programs();
@@ -26,12 +26,11 @@
 	const codeSection = $("code");
 	const arrows = $("general-arrows");
 	const predictSwitch = $("predict");
-	const disclosures = [...root.querySelectorAll("details[data-name]")];
+	const disclosures = page.detail.disclosuresOf({lesson: false});
 	const heading = document.querySelector("h1");
 	const lessonHeading = heading ? heading.firstChild.textContent : "";
 	let recording = null;
 	let step = 0;
-	let shownOutput = null;
 
 	for (const name of programs)
 		menu.append(element("option", {value: name}, name));
@@ -66,15 +65,10 @@
 		return said.filter(Boolean).join(" ");
 	}
 
-	// How values, names and places are said.
-	function functionName(frame) {
-		return frame.function.replace(/\(.*$/, "");
-	}
-
-	// gdb writes a char as its code and the character: 's' says enough;
-	// and a double to 17 digits, where the fewest digits that give the same
-	// double back say it shorter (3.4 for 3.3999999999999999). The detail
-	// has gdb's own.
+	// How values, names and places are said. gdb writes a char as its code
+	// and the character: 's' says enough; and a double to 17 digits, where
+	// the fewest digits that give the same double back say it shorter (3.4
+	// for 3.3999999999999999). The detail has gdb's own.
 	function valueText(value) {
 		if (value === null || value === undefined)
 			return "?";
@@ -738,232 +732,15 @@
 		arrows.replaceChildren(...parts);
 	}
 
-	// Predict: the questions a step asks before its line runs, each made
-	// from what the recording says the line does.
-	function givenText(now, next) {
-		const before = now.stdout + now.waiting;
-		const after = next ? next.stdout + next.waiting : recording.end.stdout;
-		if (after === undefined || after === null || !after.startsWith(before))
-			return "";
-		return after.slice(before.length);
-	}
-
-	function visible(text) {
-		return text.replace(/\n/g, "↵");
-	}
-
-	// Where the run goes back, frame by frame: the loops it ran, each as
-	// the lines from the one it went back to to the furthest one it went
-	// back from. Going back to one line is one loop, however many ways its
-	// body has to get there: an if in the body is not the loop's end.
-	const loopCache = new Map();
-	function loops(of) {
-		if (!loopCache.has(of)) {
-			const found = [];
-			of.steps.forEach((at, k) => {
-				const next = of.steps[k + 1];
-				if (next && next.frames.length === at.frames.length && next.line <= at.line &&
-					next.frames[next.frames.length - 1].function === at.frames[at.frames.length - 1].function) {
-					const fn = at.frames[at.frames.length - 1].function;
-					const same = found.find((each) => each.function === fn && each.first === next.line);
-					if (same)
-						same.last = Math.max(same.last, at.line);
-					else
-						found.push({function: fn, first: next.line, last: at.line});
-				}
-			});
-			loopCache.set(of, found);
-		}
-		return loopCache.get(of);
-	}
-
-	// A loop's test is a line at the loop's end or start from which the run
-	// sometimes goes on in the loop and sometimes leaves it.
-	function loopAt(of, k) {
-		const now = of.steps[k];
-		const next = of.steps[k + 1];
-		if (!next || next.frames.length !== now.frames.length)
-			return null;
-		const fn = now.frames[now.frames.length - 1].function;
-		// A line that heads one loop and ends the one around it is the
-		// test of the loop it heads.
-		const mine = loops(of).filter((region) => region.function === fn);
-		for (const region of [...mine.filter((each) => each.first === now.line), ...mine.filter((each) => each.last === now.line)]) {
-			const visits = of.steps.map((at, j) => ({at, after: of.steps[j + 1]})).filter(({at, after}) =>
-				after && at.line === now.line && at.frames.length === now.frames.length && after.frames.length === at.frames.length &&
-				at.frames[at.frames.length - 1].function === fn);
-			const inside = (line) => line >= region.first && line <= region.last;
-			const stays = visits.some(({after}) => inside(after.line));
-			const leaves = visits.some(({after}) => !inside(after.line));
-			// Come to from outside the loop, the test is its first.
-			const before = of.steps[k - 1];
-			const entering = !before || before.frames.length !== now.frames.length || !inside(before.line);
-			if (stays && leaves)
-				return {region, again: inside(next.line), next: next.line, entering};
-		}
-		return null;
-	}
-
-	function numbersOf(at) {
-		const found = [];
-		for (const seen of variablesOf(at).values()) {
-			const values = seen.kind === "scalar" && !seen.unset ? [seen.value]
-				: seen.kind === "array" && seen.cells ? seen.cells.filter((cell) => !cell.unset).map((cell) => cell.value) : [];
-			for (const value of values) {
-				if (/^-?\d+(\.\d+)?(e[-+]?\d+)?$/.test(String(value)) && !found.includes(String(value)))
-					found.push(String(value));
-			}
-		}
-		return found;
-	}
-
+	// Predict: the kinds of question any recording asks, said as this view
+	// says names, cells and values.
+	const words = {named, cellKey, targetKey, cellWords, targetWords, joined, quoted, valueText, variablesOf};
 	const questionCache = new Map();
 	function questionsAt(k) {
 		const cacheKey = recording.program + "/" + recording.machine + "/" + k;
-		if (questionCache.has(cacheKey))
-			return questionCache.get(cacheKey);
-		const now = recording.steps[k];
-		const next = recording.steps[k + 1];
-		const asked = [];
-		const line = now.line;
-		const lineCode = element("code", {}, recording.source[line - 1].trim());
-		// Asked only where the cell is one the picture lets be chosen: a
-		// scalar's box or an array's cell, not a part of a structure or of
-		// an array drawn as text, nor a pointer's own box.
-		const memory = window.arrayReportMemory;
-		const drawnByMemory = (target) => memory && !target.past_end && memory.targetKey(target) !== undefined;
-		const choosable = (target) => {
-			if (drawnByMemory(target))
-				return true;
-			const seen = variablesOf(now).get(target.frame + ":" + target.name);
-			return seen && !target.offset && (seen.kind === "scalar" ? target.index === undefined
-				: seen.kind === "array" && target.index !== undefined);
-		};
-		const points = now.facts.find((fact) => fact.fact === "points" && (fact.target.frame !== undefined || drawnByMemory(fact.target)) &&
-			choosable(fact.target));
-		if (points && next && drawnByMemory(points.target)) {
-			// An element, a row, a field or a block of the heap.
-			const right = memory.targetKey(points.target);
-			const who = named(points.frame, points.name, now);
-			asked.push({
-				kind: "cell",
-				ask: ["Once line " + line + ", ", lineCode.cloneNode(true), ", has run, where will " + who +
-					" point: which element, row, field or block? Choose it in the picture."],
-				right,
-				hint: () => points.target.heap !== undefined
-					? who.replace(/^the /, "The ") + " will point into a block of the heap: follow what the line gives it."
-					: who.replace(/^the /, "The ") + " will point into " + named(points.target.frame, points.target.name, now) +
-						": count the whole elements the line moves it on.",
-				answer: "Right: " + who + " now points at " + (memory.words(points.target, next) || targetWords(points.target, next)) + ".",
-			});
-		} else if (points && next) {
-			const right = targetKey(points.target);
-			const who = named(points.frame, points.name, now);
-			asked.push({
-				kind: "cell",
-				ask: ["Once line " + line + ", ", lineCode.cloneNode(true), ", has run, which cell will " + who + " point at? Choose it in the picture."],
-				right,
-				hint: (chosen) => {
-					const [chosenFrame, chosenName, chosenIndex] = chosen.split(":");
-					if (chosenFrame === String(points.target.frame) && chosenName === points.target.name && chosenIndex !== undefined)
-						return "The line makes " + who + " hold the address of a cell " +
-							(Number(chosenIndex) < points.target.index ? "further on." : "nearer the start.");
-					return who.replace(/^the /, "The ") + " will point into " + named(points.target.frame, points.target.name, now) + ".";
-				},
-				answer: "Right: " + who + " now points at " + targetWords(points.target, next) + ".",
-			});
-		}
-		const readsACell = (fact) => fact.fact === "read" && fact.cell && fact.cell.index !== undefined &&
-			!fact.outside && !fact.indeterminate &&
-			(fact.via.pointer || fact.via.reference || fact.via.address || fact.via.name === fact.cell.name);
-		const read = now.facts.find(readsACell);
-		if (read && next) {
-			// Every cell the line reads the way its first read does, as
-			// v[0] + v[1] reads two by the array's name, is a right answer.
-			const reads = now.facts.filter((fact) => readsACell(fact) && JSON.stringify(fact.via) === JSON.stringify(read.via));
-			const keys = [...new Set(reads.map((fact) => cellKey(fact.cell.frame, fact.cell.name, fact.cell.index)))];
-			const indexes = reads.filter((fact) => fact.cell.frame === read.cell.frame && fact.cell.name === read.cell.name)
-				.map((fact) => fact.cell.index);
-			const through = read.via.pointer ? "through the pointer " + named(read.via.frame, read.via.pointer, now)
-				: read.via.reference ? "through " + named(read.via.frame, read.via.reference, now)
-				: read.via.address ? "through an address it works out" : "by the array's name " + named(read.cell.frame, read.cell.name, now);
-			// A read through a pointer with nothing added, as *x is, reads
-			// the cell the pointer points at.
-			const pointer = read.via.pointer ? variablesOf(now).get(read.via.frame + ":" + read.via.pointer) : null;
-			const atItsTarget = pointer && keys.length === 1 && targetKey(pointer.target) === keys[0];
-			asked.push({
-				kind: "cell",
-				ask: ["Which " + (keys.length > 1 ? "cells do" : "cell does") + " line " + line + ", ", lineCode.cloneNode(true), ", read " + through + "? " +
-					(keys.length > 1 ? "Choose one of them in the picture." : "Choose it in the picture.")],
-				right: keys.length > 1 ? keys : keys[0],
-				hint: (chosen) => {
-					const [chosenFrame, chosenName, chosenIndex] = chosen.split(":");
-					if (atItsTarget)
-						return "With nothing added, a read through " + read.via.pointer + " reads the cell " + read.via.pointer + " points at: follow its arrow.";
-					if (chosenFrame === String(read.cell.frame) && chosenName === read.cell.name && chosenIndex !== undefined)
-						return indexes.includes(Number(chosenIndex) - 1) ? "One cell too far: counting starts at 0, at the cell the address starts from."
-							: indexes.includes(Number(chosenIndex) + 1) ? "One cell short: adding n moves on n whole cells."
-							: "Work out the address the line adds up, a whole cell of " + read.cell.name + " for each 1 added.";
-					return "The line reads " + (keys.length > 1 ? "cells" : "a cell") + " of " + named(read.cell.frame, read.cell.name, now) + ".";
-				},
-				answer: "Right: it reads " + joined([...new Set(reads.map((fact) => cellWords(fact.cell, now)))]) + " " + through + ".",
-			});
-		}
-		const given = givenText(now, next);
-		if (given !== "") {
-			const choices = [given];
-			const token = /-?\d+(\.\d+)?(e[-+]?\d+)?(?!.*\d)/s.exec(given);
-			if (token) {
-				for (const other of numbersOf(now)) {
-					const made = given.slice(0, token.index) + other + given.slice(token.index + token[0].length);
-					if (!choices.includes(made) && choices.length < 4)
-						choices.push(made);
-				}
-			}
-			for (let j = 0; j < recording.steps.length && choices.length < 4; j++) {
-				const other = givenText(recording.steps[j], recording.steps[j + 1]);
-				if (other !== "" && !choices.includes(other))
-					choices.push(other);
-			}
-			if (choices.length > 1) {
-				const order = choices.slice().sort();
-				const written = next ? next.stdout.length > now.stdout.length : true;
-				asked.push({
-					kind: "choice",
-					ask: ["What does line " + line + ", ", lineCode.cloneNode(true), ", give the output? (↵ is a line's end.)"],
-					choices: order.map((text) => ({id: text, label: visible(text)})),
-					right: given,
-					hint: () => "Look at what the line gives the stream, and the values it reads now.",
-					answer: "Right: it gives " + quoted(given) + (written ? "." : ", which waits in the buffer, not yet written."),
-				});
-			}
-		}
-		const loop = loopAt(recording, k);
-		if (loop) {
-			// The values the test compares: the variables the line reads, as
-			// the line leaves them (a for loop's k++ runs before its test).
-			const tested = now.facts.filter((fact) => fact.fact === "read" && fact.cell && fact.cell.index === undefined)
-				.map((fact) => variablesOf(next).get(fact.cell.frame + ":" + fact.cell.name))
-				.filter((seen) => seen && seen.kind === "scalar" && !seen.unset)
-				.map((seen) => seen.name + " is " + valueText(seen.value));
-			// The test as the line writes it, where it is a for's or a while's.
-			const code = recording.source[line - 1];
-			const written = /\bfor\s*\([^;]*;([^;]*);/.exec(code) || /\bwhile\s*\((.*)\)/.exec(code);
-			const test = written && written[1].trim() !== "" ? written[1].trim() : null;
-			asked.push({
-				kind: "choice",
-				ask: loop.entering ? ["Line " + line + ", ", lineCode.cloneNode(true), ", decides whether the loop's body runs. Will it run at all?"]
-					: ["Line " + line + ", ", lineCode.cloneNode(true), ", decides whether the loop goes on. Will the loop run again?"],
-				choices: [{id: "yes", label: loop.entering ? "Yes, its body runs" : "Yes, once more"}, {id: "no", label: "No, the loop ends"}],
-				right: loop.again ? "yes" : "no",
-				hint: () => "Work out the test" + (test ? " " + test : " this line makes") +
-					(tested.length ? ": once the line has run, " + joined([...new Set(tested)]) + "." : ", with the values the picture shows."),
-				answer: "Right: " + (loop.again ? (loop.entering ? "its body runs, from line " : "the loop runs again, at line ") + loop.next + "."
-					: "the loop ends, and the run goes on at line " + loop.next + "."),
-			});
-		}
-		questionCache.set(cacheKey, asked);
-		return asked;
+		if (!questionCache.has(cacheKey))
+			questionCache.set(cacheKey, page.questions.questionsAt(page.questions.recordingKinds, page.questions.stepOf(recording, k, words)));
+		return questionCache.get(cacheKey);
 	}
 
 	function predicting() {
@@ -1038,12 +815,8 @@
 	function showOutput(current) {
 		const exited = flushedAtExit(current);
 		const stdout = exited ? recording.end.stdout : current.stdout;
-		const lines = stdout.split("\n");
-		const rest = lines.pop();
-		const isNew = shownOutput !== null && shownOutput.key === recording.program + "/" + recording.machine && lines.length > shownOutput.count;
-		page.writeOutput(lines, {rest, waiting: exited ? "" : current.waiting, isNew});
-		shownOutput = {key: recording.program + "/" + recording.machine, count: lines.length};
-		page.countOutput(lines.length, {nothing: stdout === "", note: exited && current.stdout !== stdout ? ", written at its end" : ""});
+		const {count} = page.showWritten(recording.program + "/" + recording.machine, stdout, {waiting: exited ? "" : current.waiting});
+		page.countOutput(count, {nothing: stdout === "", note: exited && current.stdout !== stdout ? ", written at its end" : ""});
 		// Standard error apart, where the program writes to it.
 		const any = recording.steps.some((at) => at.stderr !== "") || (recording.end.stderr || "") !== "";
 		$("errors").hidden = !any;
@@ -1062,41 +835,15 @@
 	}
 
 	function showDetail(current) {
-		const rows = [];
-		const add = (where, seen) => {
-			const row = element("tr");
-			// Each cell says what it is, for a phone, which shows a row as a block.
-			row.append(element("td", {"data-label": "frame"}, where), element("th", {scope: "row"}, seen.name),
-				element("td", {"data-label": "type"}, seen.type),
-				element("td", {"data-label": "address"}, seen.address || "(a reference: no cell of its own shown)"),
-				element("td", {"data-label": "size"}, String(seen.size)),
-				element("td", {"data-label": "value"}, seen.unset ? "not set yet" : seen.cells ? seen.cells.map((cell) => cell.unset ? "not set yet" : cell.value).join(", ")
-					: seen.value ?? seen.text ?? ""),
-				element("td", {"data-label": "bytes", class: "bytes"}, seen.unset ? "not set yet" : seen.cells ? seen.cells.map((cell) => cell.unset ? "?" : cell.bytes).join(" ")
-					: seen.bytes || ""));
-			rows.push(row);
-		};
-		current.frames.forEach((frame) => frame.variables.forEach((seen) => add(functionName(frame), seen)));
-		for (const seen of current.globals || [])
-			add("global", seen);
-		$("general-variables").tBodies[0].replaceChildren(...rows);
-		const fn = current.frames[current.frames.length - 1].function;
-		const code = (recording.instructions.find((each) => each.function === fn) || {code: []}).code
-			.filter(([, line]) => line === current.line);
-		$("general-instructions").replaceChildren(...code.map(([address, , text]) => {
-			const item = element("li", {class: address === current.pc ? "marked" : ""});
-			item.append(element("code", {}, address + "  " + text));
-			if (address === current.pc)
-				item.append(" ", element("strong", {class: "mark"}, "runs next"));
-			return item;
-		}));
-		$("general-waiting").textContent = current.waiting === "" || flushedAtExit(current) ? "nothing" : quoted(current.waiting);
+		page.detail.showVariables(current);
+		page.detail.showInstructions(page.detail.lineInstructions(recording, current));
+		page.detail.showWaiting(flushedAtExit(current) ? "" : current.waiting);
 	}
 
 	function showRecorded() {
-		$("general-recorded").textContent = recording.program + " on " + recording.title + ", built by " + recording.compiler +
+		page.detail.showRecorded(recording.program + " on " + recording.title + ", built by " + recording.compiler +
 			(recording.steps.length === 0 ? ": it did not compile."
-				: " and recorded with " + recording.debugger + ": " + counted(recording.steps.length, "step") + ".");
+				: " and recorded with " + recording.debugger + ": " + counted(recording.steps.length, "step") + "."));
 	}
 
 	function showCompileError() {
@@ -1106,6 +853,7 @@
 		$("position").textContent = recording.program + " does not compile";
 		for (const part of root.querySelectorAll(".runs"))
 			part.hidden = true;
+		page.detail.stepless();
 		$("code-legend").hidden = true;
 		$("out").hidden = true;
 		controls.showControls(false, codeSection, "What the line did and does");
@@ -1121,8 +869,9 @@
 		if (heading)
 			heading.firstChild.textContent = recording.program + ", step by step";
 		document.title = recording.program + ", step by step";
-		showRecorded();
 		page.takeCode(root.querySelector(".stage"), {lesson: false});
+		page.detail.takeDetail(root, {lesson: false});
+		showRecorded();
 		page.takeOutput(root.querySelector(".stage > .memory"));
 		if (recording.steps.length === 0) {
 			showCompileError();

@@ -30,6 +30,12 @@
 		return made;
 	}
 
+	// A frame as the page names it: its function's name, without the
+	// parameters gdb gives.
+	function functionName(frame) {
+		return frame.function.replace(/\(.*$/, "");
+	}
+
 	// A line of code with its indent as a number of tabs, and its string
 	// literals kept whole when the line wraps.
 	function codeLine(text, number) {
@@ -111,6 +117,19 @@
 			after.after(pane);
 		pane.hidden = false;
 		document.getElementById("blanks").hidden = !blanks;
+	}
+
+	// What a step of a recording (key) has written: its lines, the newest
+	// marked as new where there are more than the step shown before of the
+	// same recording had, then a line not ended yet and what waits. Gives
+	// the pane and how many lines it holds, for the view's count.
+	let written = null;
+	function showWritten(key, stdout, {waiting = "", visible} = {}) {
+		const lines = stdout.split("\n");
+		const rest = lines.pop();
+		const isNew = written !== null && written.key === key && lines.length > written.count;
+		written = {key, count: lines.length};
+		return {output: writeOutput(lines, {rest, waiting, isNew, visible}), count: lines.length};
 	}
 
 	// The lines written so far, the newest marked and said where it is
@@ -534,7 +553,7 @@
 	window.addEventListener("hashchange", lessonFragment);
 
 	window.arrayReportPage = {
-		element, drawn, codeLine, markLines, waitingText, takeCode, drawListing, takeOutput, writeOutput, countOutput, chosenPredict, asksOfBuffer, remember, copyLink, decoded, stepControls,
+		element, drawn, functionName, codeLine, markLines, waitingText, takeCode, drawListing, takeOutput, showWritten, countOutput, chosenPredict, asksOfBuffer, remember, copyLink, decoded, stepControls,
 		recordings, programs, isLessonProgram, namedProgram, lessonShown, lessonProgram,
 	};
 })();

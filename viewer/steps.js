@@ -14,7 +14,15 @@
 "use strict";
 
 (function () {
-	const {element, drawn, codeLine, markLines, takeCode, drawListing, takeOutput, writeOutput, countOutput, asksOfBuffer, decoded, lessonShown, lessonProgram, stepControls, recordings} = window.arrayReportPage;
+	const {element, drawn, codeLine, markLines, takeCode, drawListing, takeOutput, showWritten, countOutput, decoded, lessonShown, lessonProgram, stepControls, recordings} = window.arrayReportPage;
+	// The recording's own step behind each of the lesson's: the lesson
+	// has one more at the test that ends each loop, which the recording
+	// passes over, so that one has the step before it.
+	function recordedSteps(recording) {
+		let k = -1;
+		return recording.lesson.steps.map((step) => recording.steps[step.loop_ends ? k : ++k]);
+	}
+
 	// Each recording's lesson as the recorder worked it out, with the
 	// recording's own machine, tools and source, and each step's
 	// instructions looked up in the lesson's table of them.
@@ -25,6 +33,7 @@
 			debugger: recording.debugger, emulator: recording.emulator, source: recording.source,
 			cells: {array: lesson.cells[array], pointer: lesson.cells[pointer]},
 			sizeof: {array: lesson.sizeof[array], pointer: lesson.sizeof[pointer]},
+			recorded: recordedSteps(recording),
 			steps: lesson.steps.map((step) => ({...step,
 				instructions: step.instructions.map((address) => ({address, ...lesson.instructions[address]}))}))};
 	});
@@ -36,11 +45,11 @@
 	const showBlanks = $("show-blanks");
 	const source = $("source");
 	const picture = $("picture");
-	const disclosures = [...$("stepper").querySelectorAll("details[data-name]")];
+	const detail = window.arrayReportPage.detail;
+	const disclosures = detail.disclosuresOf({lesson: true});
 	const predictSwitch = $("predict");
 	let trace = traces[0];
 	let step = 0;
-	let shownOutput = null;
 
 	// The menu of machines, which the other view fills with its own while
 	// it is shown.
@@ -463,137 +472,12 @@
 		return of.names.array + "[" + k + "]";
 	}
 
-	function cells(count, whole = false) {
-		return count + (whole ? " whole" : "") + (count === 1 ? " cell" : " cells");
-	}
-
-	// The first line of a loop's body: the line run right after the for
-	// line first ran.
-	function bodyLine(of, forLine) {
-		const first = of.steps.findIndex((each) => each.line === forLine);
-		return first === -1 || !of.steps[first + 1] ? null : of.steps[first + 1].line;
-	}
-
+	// The lesson's kinds of question, over its layer's steps, said as the
+	// lesson says its names, cells and values.
+	const {questions} = window.arrayReportPage;
+	const words = {named, withIndex, printed, cellName, cellSize, exactly, short};
 	function questionsAt(of, k) {
-		const now = of.steps[k];
-		const next = of.steps[k + 1];
-		if (!next)
-			return [];
-		const text = of.source[now.line - 1].trim();
-		if (now.read) {
-			const read = now.read;
-			const name = read.via.split(" ")[0];
-			const sum = withIndex(read.via, now.index, of);
-			const {array, pointer, index} = of.names;
-			const base = name === pointer && now.array ? now.array.findIndex((cell) => cell.address === now.pointer) : 0;
-			const earlier = of.steps.slice(0, k).find((each) => each.read && each.read.index === read.index &&
-				each.read.via !== read.via);
-			const wrote = next.output.slice(now.output.length).slice(now.waiting.length).replace(/\r?\n$/, "");
-			const values = [...new Set(printed(of).filter((value) => value !== undefined))];
-			if (!values.includes(wrote))
-				values.push(wrote);
-			const stored = now.array ? now.array[read.index].value : wrote;
-			return [{
-				kind: "cell",
-				ask: ["Which cell does ", element("code", {}, "*(" + read.via + ")"), " read, with " + index + " = " + now.index +
-					"? Choose it in the picture."],
-				right: read.index,
-				hint: (chosen) => {
-					const said = [];
-					if (name !== pointer) {
-						said.push(earlier
-							? sum + " is the cell " + withIndex(earlier.read.via, now.index, of) + named(" was: the name {array} stands for &{array}[0], the address (& is “the address of”) of its first cell, as {pointer} did.", of)
-							: named("The name {array} stands for &{array}[0], the address (& is “the address of”) of its first cell.", of));
-					}
-					if (chosen === read.index + 1)
-						said.push("One cell too far: " + name + " + 0 is " + cellName(base) + ", so the count starts at 0.");
-					else if (chosen === read.index - 1)
-						said.push("One cell short: " + sum + " is " + cells(now.index, true) + " of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
-					else if (chosen === base)
-						said.push("That is " + name + " + 0, " + cellName(base) + ": adding " + index + " = " + now.index + " moves on " + cells(now.index) + ", and " + name + " itself stays put.");
-					else
-						said.push(sum + " counts " + cells(now.index) + " of " + cellSize(of) + " bytes on from " + cellName(base) + ".");
-					return said.join(" ");
-				},
-				answer: "Right: " + sum + " is " + cellName(read.index) + ", " + now.index + " × " + cellSize(of) + " bytes on from " + cellName(base) + "." +
-					(name === pointer ? "" : " No pointer is read: the name stands for the address."),
-			}, {
-				kind: "choice",
-				ask: ["And what will the line print after the " + (asksOfBuffer() ? "waiting " : "") + "label ", element("code", {}, now.waiting.trim()), "?"],
-				choices: values.map((value) => ({id: value, label: value})),
-				right: wrote,
-				hint: (chosen) => {
-					const other = printed(of).indexOf(chosen);
-					return (other === -1 ? "" : "That is " + cellName(other) + "'s value. ") + sum + " reads " + cellName(read.index) + ".";
-				},
-				answer: "Right: " + cellName(read.index) + " prints " + wrote + "." +
-					(exactly(stored) !== wrote ? " Its cell holds exactly " + exactly(stored) + ", the double nearest " + wrote +
-						"; std::cout prints 6 significant digits unless told otherwise, which give " + wrote + "." : ""),
-			}];
-		}
-		if (now.array && next.pointer !== null && next.pointer !== now.pointer) {
-			const right = next.array.findIndex((cell) => cell.address === next.pointer);
-			if (right === -1)
-				return [];
-			return [{
-				kind: "cell",
-				ask: ["Once ", element("code", {}, text), named(" has run, which cell will {pointer} point at? Choose it in the picture.", of)],
-				right,
-				hint: () => named("The name {array}, used as a value, stands for &", of) + cellName(right, of) +
-					named(", the address (& is “the address of”) of its first cell: that is what {pointer} gets.", of),
-				answer: named("Right: {pointer} gets the address of ", of) + cellName(right, of) + ", " + short(next.pointer) + ".",
-			}];
-		}
-		if (asksOfBuffer() && next.read && (next.output + next.waiting).length > (now.output + now.waiting).length) {
-			const gave = (next.output + next.waiting).slice((now.output + now.waiting).length);
-			const written = next.output.slice(now.output.length);
-			const right = written === "" ? "nothing" : written === gave ? "label" : "both";
-			const label = gave.trim();
-			return [{
-				kind: "choice",
-				ask: ["What will the output show once the marked line has run?"],
-				choices: [
-					{id: "nothing", label: "Nothing yet"},
-					{id: "label", label: "The label"},
-					{id: "both", label: "Label and value"},
-				],
-				right,
-				hint: (chosen) => right === "nothing"
-					? (chosen === "both" ? "This line reads no value, and no" : "No") +
-					  " std::endl ends it: nothing flushes (writes out) the buffer, where output waits, so the label waits there."
-					: "Here the stream writes " + (right === "label" ? "the label at once." : "more than the label."),
-				answer: right === "nothing"
-					? "Right: the label " + label + " waits in the buffer, not yet written, until std::endl flushes the line."
-					: "Right: the output shows " + JSON.stringify(written) + ".",
-			}];
-		}
-		// The loop's test, asked where it lets the body run again as well as
-		// where it ends the loop: back at the for line from the body, i++
-		// runs and then the test, which goes on into the body; the test that
-		// ends the loop is a step of its own, after the last i++.
-		const loop = /for \([^;]*;\s*([^;]*);\s*([^)]*)\)/.exec(text);
-		const body = loop ? bodyLine(of, now.line) : null;
-		const again = loop && !now.loop_ends && !next.loop_ends && now.index !== null && next.index !== null && next.index !== now.index && next.line === body;
-		if (loop && now.index !== null && (now.loop_ends || again)) {
-			const condition = loop[1].trim();
-			const stepping = loop[2].trim();
-			const tested = now.loop_ends ? now.index : next.index;
-			const filled = condition.replace(/\bi\b/, String(tested));
-			const right = next.line === body ? "yes" : "no";
-			const {index} = of.names;
-			const made = now.loop_ends ? "with " + index + " = " + tested + " that is " : stepping + " makes " + index + " " + tested + ", so that is ";
-			return [{
-				kind: "choice",
-				ask: now.loop_ends ? [index + " is " + now.index + ". Does the loop's body run again?"]
-					: [index + " is " + now.index + ". Once ", element("code", {}, stepping), " has run, does the loop's body run again?"],
-				choices: [{id: "yes", label: "Yes, once more"}, {id: "no", label: "No, the loop ends"}],
-				right,
-				hint: () => "The test is " + condition + ": " + made + filled + ", which is " + (right === "yes" ? "true." : "false."),
-				answer: "Right: " + (now.loop_ends ? "" : stepping + " makes " + index + " " + tested + ", and ") + filled + " is " +
-					(right === "yes" ? "true, so the body runs again." : "false, so the loop ends."),
-			}];
-		}
-		return [];
+		return questions.questionsAt(questions.lessonKinds, questions.lessonStepOf(of, k, words));
 	}
 
 	function predicting() {
@@ -684,24 +568,11 @@
 		};
 	}
 
-	// A list of instructions, each with its gloss and what its marks say.
-	function instructionItems(instructions, glosses, says) {
-		return instructions.map((instruction) => {
-			const item = document.createElement("li");
-			const gloss = element("span", {class: "gloss"}, glossOf(instruction, glosses));
-			item.append(element("code", {}, asm(instruction)), " ", gloss);
-			for (const mark of instruction.marks)
-				item.append(" ", element("strong", {class: "mark " + mark}, says[mark]));
-			item.classList.toggle("marked", instruction.marks.length > 0);
-			return item;
-		});
-	}
-
 	function showInstructions(current) {
-		const glosses = window.arrayReportInstructions || {};
-		$("instructions").replaceChildren(
-			...instructionItems(current.instructions, glosses[trace.instruction_set] || {},
-				marksSaying(named("&{pointer} = ") + trace.cells.pointer, trace.cells.array)));
+		const glosses = (window.arrayReportInstructions || {})[trace.instruction_set] || {};
+		const says = marksSaying(named("&{pointer} = ") + trace.cells.pointer, trace.cells.array);
+		detail.showInstructions(current.instructions.map((instruction) => ({text: asm(instruction),
+			gloss: glossOf(instruction, glosses), marks: instruction.marks.map((kind) => ({kind, says: says[kind]}))})));
 	}
 
 	// The same step on every machine: what differs in kind, the size of a
@@ -751,7 +622,7 @@
 	}
 
 	function showDetail(current) {
-		$("machine-facts").textContent = trace.title + ", built by " + trace.compiler + named(": sizeof {pointer} is ") +
+		$("machine-facts").textContent = named("sizeof {pointer} is ") +
 			trace.sizeof.pointer + named(" bytes, sizeof {array} is ") + trace.sizeof.array + " bytes.";
 		$("pointer-cell").textContent = current.pointer_bytes === null
 			? named("{pointer} is not set yet: its ") + trace.sizeof.pointer + named(" bytes at &{pointer} = ") + trace.cells.pointer +
@@ -806,21 +677,22 @@
 			  ", plus " + sum.offset + " bytes gives " + short(sum.address) + ".";
 		$("addresses").textContent = "Addresses are written short: " + short(trace.cells.array) + " is " +
 			trace.cells.array + named("; the digits left out are the same for every cell, {pointer}'s too.");
-		$("waiting").textContent = current.waiting === "" ? "nothing" : "\"" + current.waiting + "\"";
+		detail.showWaiting(current.waiting);
+		detail.showVariables(trace.recorded[step]);
+		$("variables-note").textContent = current.loop_ends
+			? named("The loop's last test runs between two steps of the recording, which has the variables as the step before left them: {index}++ has made {index} ") +
+			  current.index + " since."
+			: "";
 	}
 
 	function showOutput(current) {
-		const lines = current.output.split("\n");
-		lines.pop();
 		const visible = (line) => showBlanks.checked ? line.replace(/ +$/, (blanks) => "␣".repeat(blanks.length)) : line;
-		const isNew = shownOutput !== null && shownOutput.machine === trace.machine && lines.length > shownOutput.count;
 		$("output").style.setProperty("--output-lines", String(trace.steps[trace.steps.length - 1].output.split("\n").length - 1));
-		const output = writeOutput(lines, {waiting: current.waiting, isNew, visible});
-		shownOutput = {machine: trace.machine, count: lines.length};
+		const {output, count} = showWritten("lesson/" + trace.machine, current.output, {waiting: current.waiting, visible});
 		fitOutput();
 		output.scrollTop = output.scrollHeight;
 		const hidden = output.scrollHeight > output.clientHeight + 1;
-		countOutput(lines.length, {note: hidden ? ", more above" : ""});
+		countOutput(count, {note: hidden ? ", more above" : ""});
 	}
 
 	// Where the window is too short for the whole output and the controls
@@ -844,9 +716,12 @@
 		const current = trace.steps[step];
 		const previous = step > 0 ? trace.steps[step - 1] : null;
 		showMachines();
+		detail.takeDetail($("stepper"), {lesson: true});
 		showNames();
 		takeCode(document.querySelector("#stepper .stage"), {lesson: true});
 		takeOutput(document.querySelector("#stepper .hex"), {blanks: true});
+		detail.showRecorded(lessonProgram + " on " + trace.title + ", built by " + trace.compiler + " and recorded with " +
+			trace.debugger + ": " + trace.steps.length + " steps.");
 		controls.showControls(true, null, "The line about to run");
 		controls.showPosition(current.line, code(current.line));
 		$("print-step").textContent = ": " + trace.machine + ", step " + (step + 1) + " of " + trace.steps.length;

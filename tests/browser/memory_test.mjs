@@ -21,7 +21,7 @@ import {tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 
-import {browserOf, check, equal, failures, launchOptions, onPath, puppeteerCore, skip} from "./harness.mjs";
+import {browserOf, check, equal, failures, onPath, puppeteerCore, recordingsIn, skip, tabsOf, waitingAt, walkSteps} from "./harness.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const project = resolve(here, "../..");
@@ -334,23 +334,21 @@ const expected = {
 	},
 };
 
-async function walk(browser, name, width) {
-	const tab = await browser.newPage();
-	await tab.setViewport({width, height: 800});
-	tab.on("pageerror", (error) => check(false, "page error: " + error.message));
+async function walk(name, width) {
+	const recording = recordingsIn(fileURLToPath(pageUrl).replace(/index\.html$/, "")).find((each) => each.program === name + ".cpp");
+	const tab = await tabs.openTab({width, height: 800});
 	await tab.goto(pageUrl + "?predict=off#" + name + ".cpp/x86-64/1");
 	const rules = expected[name];
 	const seen = [];
 	let now = await shown(tab);
 	let printed = 0;
 	let calls = 0;
-	for (let k = 1; k <= now.steps; k++) {
-		if (k > 1) {
-			await tab.keyboard.press("ArrowRight");
+	await walkSteps(tab, {count: recording.steps.length,
+		expected: (j) => ({line: recording.steps[j].line, recorded: recording.steps[j], waiting: waitingAt(recording, j)}),
+		where: (j) => name + " at " + width + " px, step " + (j + 1)},
+	async (j, where) => {
+		if (j > 0)
 			now = await shown(tab);
-		}
-		const where = name + " at " + width + " px, step " + k;
-		equal(now.step, k, "→ steps on, " + where);
 		for (const arrow of now.arrows) {
 			check(arrow.inside, "the arrow from " + arrow.from + " ends inside " + arrow.to + ", " + where);
 			check(arrow.name && arrow.from.endsWith(arrow.name), "the arrow from " + arrow.from + " has its name at its end, " + where + ": " + arrow.name);
@@ -369,7 +367,7 @@ async function walk(browser, name, width) {
 		for (const line of lines.slice(printed))
 			rules.printed?.(line, now, where + " (" + line + ")", seen.at(-1), ++printed);
 		seen.push(now);
-	}
+	});
 	rules.last?.(now, name + " at " + width + " px, last step", seen, now.output);
 	check(printed > 0 || !rules.printed, name + " printed what the test checks by");
 	await tab.close();
@@ -386,11 +384,9 @@ const movesOn = {
 	points_walk: {pointer: "pp", printed: /^(\d)$/, next: ([index]) => "0:pts[" + (Number(index) + 1) + "]"},
 };
 
-async function predict(browser, name) {
+async function predict(name) {
 	const rules = movesOn[name];
-	const tab = await browser.newPage();
-	await tab.setViewport({width: 1280, height: 800});
-	tab.on("pageerror", (error) => check(false, "page error: " + error.message));
+	const tab = await tabs.openTab();
 	await tab.goto(pageUrl + "?predict=on#" + name + ".cpp/x86-64/1");
 	let asked = 0;
 	for (let k = 0; k < 200; k++) {
@@ -426,13 +422,13 @@ async function predict(browser, name) {
 	await tab.close();
 }
 
-const browser = await puppeteer.launch(launchOptions(engine, executable, {protocolTimeout: 60000}));
+const tabs = tabsOf(engine, executable, puppeteer);
 try {
 	for (const width of [1280, 375])
-		await Promise.all(fixtures.map((name) => walk(browser, name, width)));
-	await Promise.all(Object.keys(movesOn).map((name) => predict(browser, name)));
+		await Promise.all(fixtures.map((name) => walk(name, width)));
+	await Promise.all(Object.keys(movesOn).map((name) => predict(name)));
 } finally {
-	await browser.close();
+	await tabs.closeAll();
 }
 if (failures() === 0)
 	rmSync(work, {recursive: true, force: true});

@@ -33,12 +33,11 @@
 import {AsyncLocalStorage} from "node:async_hooks";
 import {execFileSync, spawnSync} from "node:child_process";
 import {appendFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync} from "node:fs";
-import {createRequire} from "node:module";
 import {tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 
-import {browserOf, check, equal, failures, launchOptions, onPath, puppeteerCore, skip} from "./harness.mjs";
+import {audit, browserOf, check, equal, failures, onPath, puppeteerCore, recordingsIn, skip, tabsOf, waitingAt, walkSteps} from "./harness.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const project = resolve(here, "../..");
@@ -228,30 +227,8 @@ page.write("machines-steps", [trace_format.from_script(open(name).read()) for na
 // Each lane of the walks below has browsers of its own, so that the lanes
 // run side by side, each window with its own focus and storage.
 const lanes = new AsyncLocalStorage();
-const browsers = new Map();
-async function browserFor(scheme) {
-	const key = (engine === "chromium" ? "one" : scheme) + "/" + (lanes.getStore() || "");
-	if (!browsers.has(key)) {
-		browsers.set(key, await puppeteer.launch(launchOptions(engine, executable, {
-			protocolTimeout: 60000,
-			firefoxPreferences: {"layout.css.prefers-color-scheme.content-override": scheme === "dark" ? 0 : 1},
-		})));
-	}
-	return browsers.get(key);
-}
-
-async function openTab(width = 1280, height = 800, scheme = "light") {
-	const tab = await (await browserFor(scheme)).newPage();
-	if (engine === "chromium")
-		await tab.emulateMediaFeatures([{name: "prefers-color-scheme", value: scheme}]);
-	await tab.setViewport({width, height});
-	tab.on("pageerror", (error) => check(false, "page error: " + error.message));
-	tab.on("console", (said) => {
-		if (said.type() === "error")
-			check(false, "console error: " + said.text());
-	});
-	return tab;
-}
+const tabs = tabsOf(engine, executable, puppeteer, {laneOf: () => lanes.getStore() || ""});
+const openTab = (width = 1280, height = 800, scheme = "light") => tabs.openTab({width, height, scheme});
 
 // What the general view shows now: the marked line, the sentences, the
 // output, and every arrow with what lies at its two ends, read from the
@@ -324,7 +301,9 @@ function shown(tab) {
 			// Where focus is: on one of the open question's choices, or elsewhere.
 			focus: document.activeElement?.closest("#choices, #general-stack") ? "question" : document.activeElement?.id || "body",
 			outputCount: $("output-count").textContent,
-			recorded: $("general-recorded").textContent,
+			recorded: $("recorded").textContent,
+			// The lesson's own panels of the detail, which no other program has.
+			lessonPanels: [...document.querySelectorAll("#detail .lesson-layer")].filter((each) => !each.closest("[hidden]")).map((each) => each.id || each.className),
 			// The output pane wraps what it holds, however long a line.
 			outputWraps: $("output").scrollWidth <= $("output").clientWidth + 1,
 			lessonShown: !$("stepper").hidden,
@@ -386,10 +365,13 @@ const firstStep = new Map();
 const stepOf = (line) => firstStep.get(line);
 
 async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
+	const machine = fragment ? fragment.split("/")[1] : "x86-64";
+	const recording = recordingsIn(fileURLToPath(at).replace(/index\.html$/, "")).find((each) => each.machine === machine);
 	const tab = await openTab(width, height);
 	await tab.goto(at + "?predict=off" + fragment);
 	let now = await shown(tab);
 	check(now.generalShown && !now.lessonShown, "the general view, not the lesson's, shows yours.cpp");
+	equal(now.lessonPanels.join(" "), "", "the lesson's own panels of the detail, in yours.cpp's");
 	equal(now.menuShown, false, "a page of one program shows no program menu");
 	if (fragment)
 		check(now.hash.startsWith(fragment.replace(/\/1$/, "")), "the page shows " + fragment + ": " + now.hash);
@@ -398,16 +380,15 @@ async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
 	let calls = 0;
 	let wasIn = "main";
 	const total = now.steps;
-	for (let k = 1; k <= total; k++) {
-		if (k > 1) {
-			await tab.keyboard.press("ArrowRight");
+	await walkSteps(tab, {count: total,
+		expected: (j) => ({line: recording.steps[j].line, recorded: recording.steps[j], waiting: waitingAt(recording, j)}),
+		where: (j) => (fragment || "x86-64") + ", " + width + " px, step " + (j + 1) + " (line " + recording.steps[j].line + ")"},
+	async (j, where) => {
+		const k = j + 1;
+		if (k > 1)
 			now = await shown(tab);
-		}
-		const where = (fragment || "x86-64") + ", " + width + " px, step " + k + " (line " + now.line + ")";
 		if (!firstStep.has(now.line))
 			firstStep.set(now.line, k);
-		equal(now.step, k, "→ steps on, " + where);
-		equal(now.marked.join(), String(now.line), "the marked line is the step's, " + where);
 		const inside = functionAt(now.line);
 		if (inside === "pick" && wasIn !== "pick")
 			calls++;
@@ -415,7 +396,7 @@ async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
 		const wanted = sortArrows(expectedArrows(now, moved, calls));
 		if (!check(JSON.stringify(sortArrows(now.arrows)) === JSON.stringify(wanted),
 			"the arrows at " + where + ": got " + sortArrows(now.arrows).join(" ") + ", want " + wanted.join(" ")))
-			break;
+			return false;
 		const inMain = inside === "main";
 		if (!inMain || now.line > program.at.none)
 			check(/null/.test(now.variable.none || ""), "none is said to be null, " + where + ": " + now.variable.none);
@@ -456,7 +437,7 @@ async function walkTheRandomProgram(width, height, at = yours, fragment = "") {
 				check(!now.does.includes("It printed") && now.does.includes(JSON.stringify(now.waiting)),
 					"the last step says the end writes what waits, not that its line printed it: " + now.does);
 		}
-	}
+	});
 	equal(moved, program.count, "the steps show p++ once for each of the array's cells");
 	check(now.wide <= width, "nothing is wider than the window at " + width + " px: " + now.wide);
 	await tab.close();
@@ -1208,21 +1189,6 @@ async function besideTheLesson() {
 // at a phone's and a laptop's width: a step with a cell to choose, every
 // disclosure open; and a program that does not compile.
 async function audits() {
-	const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-	const audit = async (tab, what) => {
-		await tab.evaluate(axeSource);
-		const violations = await tab.evaluate(async () => {
-			// The arrows lie over the text, which axe then cannot measure
-			// the contrast of: the text is audited without them.
-			const arrows = document.getElementById("general-arrows");
-			arrows.style.display = "none";
-			const result = await window.axe.run(document, {resultTypes: ["violations"], preload: false});
-			arrows.style.display = "";
-			return result.violations.map((violation) => violation.id + " (" + violation.impact + ") at " +
-				violation.nodes.map((node) => node.target.join(" ")).join(", "));
-		});
-		equal(violations.join("; "), "", "the audit of " + what);
-	};
 	const asking = "#yours.cpp/x86-64/0";
 	for (const scheme of ["light", "dark"]) {
 		for (const [width, height] of [[375, 740], [1280, 800]]) {
@@ -1234,12 +1200,14 @@ async function audits() {
 			await tab.evaluate(() => document.querySelectorAll("#general details").forEach((each) => {
 				each.open = true;
 			}));
-			await audit(tab, "yours.cpp, a cell to choose, " + scheme + ", " + width + " px");
+			// The arrows lie over the text, which axe then cannot measure the
+			// contrast of: the text is audited without them.
+			await audit(tab, "yours.cpp, a cell to choose, " + scheme + ", " + width + " px", {hide: ["general-arrows"]});
 			const wide = await tab.evaluate(() => document.documentElement.scrollWidth);
 			check(wide <= width, "nothing is wider than the window with every disclosure open at " + width + " px: " + wide);
 			await tab.goto("about:blank");
 			await tab.goto(pathToFileURL(join(work, "fixtures-steps", "index.html")).href + "#broken.cpp");
-			await audit(tab, "broken.cpp, " + scheme + ", " + width + " px");
+			await audit(tab, "broken.cpp, " + scheme + ", " + width + " px", {hide: ["general-arrows"]});
 			await tab.close();
 		}
 	}
@@ -1293,8 +1261,7 @@ try {
 		}),
 	]);
 } finally {
-	for (const browser of browsers.values())
-		await browser.close();
+	await tabs.closeAll();
 	if (failures() === 0)
 		rmSync(work, {recursive: true, force: true});
 	else

@@ -40,13 +40,12 @@
 
 import {execFileSync} from "node:child_process";
 import {mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from "node:fs";
-import {createRequire} from "node:module";
 import {tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 import vm from "node:vm";
 
-import {browserOf, check, equal, failures, launchOptions, puppeteerCore, skip} from "./harness.mjs";
+import {audit, axeFound, browserOf, check, equal, failures, puppeteerCore, recordingsIn, tabsOf, walkSteps} from "./harness.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const steps = resolve(here, "../../docs/steps");
@@ -63,22 +62,21 @@ if (!["chromium", "firefox"].includes(engine) || !program) {
 }
 
 const executable = browserOf(engine);const puppeteer = await puppeteerCore();
-let axeSource;
-try {
-	axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-} catch {
-	skip("axe-core is not installed; run npm ci in tests/browser");
-}
+axeFound();
 
 // The traces: the recordings that recordings.js holds, read by the page's
 // reader, and of those with main.cpp's lesson the steps the lesson holds,
 // each instruction looked up in its table.
-const reading = {};
-reading.window = reading;
-for (const file of ["recording.js", "recordings.js"])
-	vm.runInNewContext(readFileSync(join(steps, file), "utf8"), reading);
-const recordings = reading.arrayReportRecordings.map(reading.arrayReportRecording.expand);
+const recordings = recordingsIn(steps);
+// Each of the lesson's steps is a step of the recording, but for the test
+// that ends a loop, which the recording passes over: there the recording
+// has the step before.
+const recordedBehind = (recording) => {
+	let k = -1;
+	return recording.lesson.steps.map((step) => recording.steps[step.loop_ends ? k : ++k]);
+};
 const traces = recordings.filter((each) => each.lesson).map(({lesson, ...recording}) => ({...recording, ...lesson,
+	recorded: recordedBehind({lesson, ...recording}),
 	steps: lesson.steps.map((step) => ({...step,
 		instructions: step.instructions.map((address) => ({address, ...lesson.instructions[address]}))}))}));
 // The machines in the order the page offers them: the order recordings.js
@@ -111,54 +109,9 @@ function notChecked(what) {
 equal(recordings.filter((each) => each.program === "main.cpp").map((each) => each.machine).join(" "),
 	traces.map((each) => each.machine).join(" "), "the machines whose recordings of main.cpp the page shows");
 
-// Chromium takes a tab's colour scheme and scripts through CDP; over
-// WebDriver BiDi, Firefox takes them as preferences, so it gets a browser for
-// each kind of tab.
 // A walk through every step has a browser of its own, its lane, so that
 // the walks run side by side, each window with its own focus.
-const profiles = [];
-const browsers = new Map();
-async function browserFor({scheme, scripts, lane}) {
-	const key = (engine === "chromium" ? "one" : scheme + "/" + scripts) + "/" + lane;
-	if (!browsers.has(key)) {
-		const profile = mkdtempSync(join(tmpdir(), "array-report-" + engine + "-"));
-		profiles.push(profile);
-		browsers.set(key, await puppeteer.launch(launchOptions(engine, executable, {
-			protocolTimeout: 30000,
-			userDataDir: profile,
-			firefoxPreferences: {
-				"layout.css.prefers-color-scheme.content-override": scheme === "dark" ? 0 : 1,
-				"javascript.enabled": scripts,
-			},
-		})));
-	}
-	return browsers.get(key);
-}
-
-// A tab that fails every request that leaves file:// and every error.
-async function openTab({scheme = "light", scripts = true, width = 1280, height = 800, lane = "rest"} = {}) {
-	const tab = await (await browserFor({scheme, scripts, lane})).newPage();
-	if (engine === "chromium") {
-		await tab.setJavaScriptEnabled(scripts);
-		await tab.emulateMediaFeatures([{name: "prefers-color-scheme", value: scheme}]);
-	}
-	await tab.setViewport({width, height});
-	await tab.setRequestInterception(true);
-	tab.on("request", (request) => {
-		if (request.url().startsWith("file://")) {
-			request.continue();
-		} else {
-			check(false, "the page asked the network for " + request.url());
-			request.abort();
-		}
-	});
-	tab.on("console", (message) => {
-		if (message.type() === "error")
-			check(false, "console error: " + message.text());
-	});
-	tab.on("pageerror", (error) => check(false, "page error: " + error.message));
-	return tab;
-}
+const {openTab, closeAll} = tabsOf(engine, executable, puppeteer, {laneOf: () => "rest"});
 
 // What the page shows now, and where.
 function shown(tab) {
@@ -221,8 +174,8 @@ function shown(tab) {
 			values: rows.map((row) => row.querySelector(".value").textContent),
 			printed: rows.map((row) => row.querySelector(".printed").textContent),
 			facts: $("machine-facts").textContent,
+			recorded: $("recorded").textContent,
 			does: $("does").textContent,
-			waiting: $("waiting").textContent,
 			pCell: $("pointer-cell").textContent,
 			stored: $("stored").textContent,
 			arithmetic: $("arithmetic").textContent,
@@ -230,6 +183,13 @@ function shown(tab) {
 			sum: $("sum").textContent,
 			compared: [...document.querySelectorAll("#compare .card")].map((card) =>
 				[card.querySelector("h3").textContent, ...[...card.querySelectorAll("dd")].map((fact) => fact.textContent)]),
+			// Every variable as the recording holds it, and why it may lag
+			// the lesson's step.
+			variables: Object.fromEntries([...document.querySelectorAll("#variables tbody tr")].map((row) =>
+				[row.querySelector("th").textContent, row.querySelector("[data-label=value]").textContent])),
+			variablesNote: $("variables-note").closest("[hidden]") ? "" : $("variables-note").textContent,
+			lessonPanelsHidden: [...document.querySelectorAll("#detail .lesson-layer")].filter((each) => each.closest("[hidden]"))
+				.map((each) => each.id || each.className),
 			instructions: [...document.querySelectorAll("#instructions li")].map((item) => ({
 				text: item.querySelector("code").textContent,
 				gloss: item.querySelector(".gloss").textContent,
@@ -333,11 +293,12 @@ async function walk({width, height, full}) {
 		let sourceScroll = null;
 		// The cells hold their values from the moment their line has run.
 		const declared = facts.lines.declaration.number;
-		for (let k = 0; k < trace.steps.length; k++) {
+		const walked = await walkSteps(tab, {count: trace.steps.length,
+			expected: (k) => ({line: trace.steps[k].line, recorded: trace.recorded[k], waiting: trace.steps[k].waiting}),
+			where: (k) => machine + " step " + (k + 1) + " at " + width + "×" + height},
+		async (k, at, failuresBefore) => {
 			const expected = trace.steps[k];
 			const now = await shown(tab);
-			const at = machine + " step " + (k + 1) + " at " + width + "×" + height;
-			const failuresBefore = failures();
 			const code = trace.source[expected.line - 1].trim();
 			equal(now.hash, "#" + machine + "/" + (k + 1), at + ", the fragment");
 			check(now.controlsInView, at + ": a control is out of the window");
@@ -433,8 +394,6 @@ async function walk({width, height, full}) {
 			if (full) {
 				equal(now.position, "Step " + (k + 1) + " of " + trace.steps.length + ", line " + expected.line +
 					": " + code, at + ", the position");
-				equal(now.slider, String(k + 1), at + ", the slider");
-				equal(JSON.stringify(now.lines), JSON.stringify([expected.line]), at + ", the marked line");
 				equal(JSON.stringify(now.read), JSON.stringify(expected.read ? [expected.read.index] : []), at + ", the marked cell");
 				equal(now.output, expected.output, at + ", the output");
 				const filled = trace.steps.slice(0, k).some((earlier) => earlier.line === declared);
@@ -455,9 +414,19 @@ async function walk({width, height, full}) {
 					check(!/Linux/.test(now.does), at + ": Windows' sentence speaks of Linux: " + now.does);
 				if (k === trace.steps.length - 1)
 					check(now.does.includes("exit status 0"), at + ": the last step does not say the program ended with exit status 0: " + now.does);
+				// The recording's own variables: p and i as the lesson has them,
+				// save at a loop's last test, which the recording passes over
+				// before the i++ that leads to it.
+				if (expected.pointer !== null)
+					equal(now.variables[named.pointer], expected.pointer, at + ", " + named.pointer + " in the table of variables");
+				if (expected.index !== null)
+					equal(now.variables[named.index], String(expected.loop_ends ? expected.index - 1 : expected.index),
+						at + ", " + named.index + " in the table of variables");
+				equal(now.variablesNote !== "", !!expected.loop_ends, at + ", the note that the variables are the step before's: " + now.variablesNote);
+				equal(now.lessonPanelsHidden.join(" "), "", at + ", the lesson's own panels of the detail hidden");
+				check(now.recorded.includes(trace.title + ", built by " + trace.compiler) && now.recorded.includes(trace.debugger) &&
+					now.recorded.endsWith(": " + trace.steps.length + " steps."), at + ", how the run was recorded: " + now.recorded);
 				equal(now.held, expected.waiting, at + ", what waits in the buffer, in the output pane");
-				equal(now.waiting, expected.waiting === "" ? "nothing" : "\"" + expected.waiting + "\"",
-					at + ", what waits in the stream's buffer");
 				check(expected.pointer_bytes === null ? now.pCell.includes("whatever was there")
 					: now.pCell.includes("holding " + expected.pointer_bytes.join(" ")), at + ", p's own cell: " + now.pCell);
 				// The double nearest 3.4, exactly, and gdb's 17 digits of it.
@@ -527,11 +496,16 @@ async function walk({width, height, full}) {
 			if (failures() > failuresBefore) {
 				console.log("FAILED: the walk stops at " + at + "; where the program changed, " +
 					"`cmake --build build --target update-copies` records the traces and writes the page's copies anew");
-				await tab.close();
 				return false;
 			}
-			await tab.keyboard.press("ArrowRight");
+			return true;
+		});
+		if (!walked) {
+			await tab.close();
+			return false;
 		}
+		// → past the last step stays there.
+		await tab.keyboard.press("ArrowRight");
 		// At the last step every line is in view, or the pane says that it
 		// scrolls; on a wide screen it hides lines only where it reaches the
 		// window's foot.
@@ -1329,18 +1303,6 @@ check(hint.split(/\s+/).length <= 5, "the keys hint is more than five words: " +
 // closed and all open, and the page without its scripts (a copy of it
 // without script elements, since an engine with scripts off runs none of
 // the audit's either).
-async function audit(tab, what) {
-	if (!await tab.evaluate(() => "axe" in window))
-		await tab.evaluate(axeSource);
-	const violations = await tab.evaluate(async () => {
-		// Preloading would fetch the style sheets anew, which a page from
-		// file:// may not.
-		const result = await window.axe.run(document, {resultTypes: ["violations"], preload: false});
-		return result.violations.map((violation) => violation.id + " (" + violation.impact + ") at " +
-			violation.nodes.map((node) => node.target.join(" ")).join(", "));
-	});
-	equal(violations.join("; "), "", "the audit of " + what);
-}
 for (const scheme of ["light", "dark"]) {
 	for (const width of [1280, 768, 375]) {
 		const audited = await openTab({scheme, width});
@@ -1443,10 +1405,7 @@ if (screenshots) {
 }
 
 await walks;
-for (const browser of browsers.values())
-	await browser.close();
-for (const profile of profiles)
-	rmSync(profile, {recursive: true, force: true});
+await closeAll();
 if (failures() === 0)
 	console.log("the page shows every step of " + machines.join(", ") + " as recorded, in " + engine);
 process.exit(failures() === 0 ? 0 : 1);
