@@ -172,8 +172,10 @@ export function tabsOf(engine, executable, puppeteer, {laneOf = () => ""} = {}) 
 	async function closeAll() {
 		for (const browser of browsers.values())
 			await browser.close();
+		// Firefox's helper processes may still write to a profile as the
+		// browser's close returns, so its removal is tried again a while.
 		for (const profile of profiles)
-			rmSync(profile, {recursive: true, force: true});
+			rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 200});
 	}
 
 	return {openTab, closeAll};

@@ -184,6 +184,6 @@ try {
 	}
 } finally {
 	await browser.close();
-	rmSync(profile, {recursive: true, force: true});
+	rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 200});
 }
 process.exit(failures() === 0 ? 0 : 1);
